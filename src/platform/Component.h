@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace Engine {
+
+class SceneObject;
+class Scene;
+class Transform;
+
+/// Behaviour attached to a scene object. The scene calls the hooks below at fixed moments:
+///
+/// - OnCreated: once, right after the component is attached (shown or hidden).
+/// - OnEnabled / OnDisabled: when the component becomes active (enabled, and its object shown
+///   in the hierarchy) and when it stops being active, also through a parent. They always
+///   alternate, starting with OnEnabled. Within one show or hide, objects are visited parent
+///   first, then children in sibling order; each object's components in attach order.
+/// - OnFirstUpdate: once in the component's life, in the first frame it is active, before any
+///   OnUpdate of that frame. A component attached during a frame starts in the next one.
+/// - OnUpdate(dt): every frame while active, after every due OnFirstUpdate; components in the
+///   order they were attached.
+/// - OnDestroyed: once, when the destroy takes effect at the end of the frame (after
+///   OnDisabled if it was active). Children are visited after their parent.
+/// - OnAppPause(paused) / OnAppQuit: sent to every active component.
+///
+/// Delayed calls (Invoke) run whether the object is shown or hidden, and are dropped when the
+/// component is destroyed. Routines stop when the object is hidden (see Routine).
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    SceneObject* Owner() const { return owner_; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    /// The component's own switch; it is active only when enabled and its object is shown.
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Removes this component from its object at the end of the frame.
+    void Destroy();
+
+    /// Game time of the current frame and the frame's delta, in seconds.
+    double Time() const;
+    float DeltaTime() const;
+
+    // Delayed calls, addressed by the operation's name. Requests are never merged: two Invokes
+    // of one name schedule two calls. A call registered during a frame runs in a later frame.
+    void Invoke(std::string name, double delay, std::function<void()> call);
+    /// First call after `delay`, then every `rate` seconds until cancelled (rate must be > 0).
+    void InvokeRepeating(std::string name, double delay, double rate, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const { return pendingInvokes_ > 0; }
+
+    /// Starts a routine, which runs at once up to its first wait. On a hidden object nothing
+    /// starts (a warning is logged) and the handle is empty.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstUpdate() {}
+    virtual void OnUpdate(float /*dt*/) {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+
+    /// Called before OnCreated; returning false rejects the component (used by Singleton): it
+    /// gets no hooks and its object is destroyed.
+    virtual bool RegisterSelf() { return true; }
+    /// Called before OnDestroyed.
+    virtual void UnregisterSelf() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    SceneObject* owner_ = nullptr;
+    std::uint32_t registryIndex_ = UINT32_MAX;
+    std::uint32_t pendingInvokes_ = 0;
+    std::uint32_t liveRoutines_ = 0;
+    bool enabled_ = true;
+    bool active_ = false;  // between OnEnabled and OnDisabled
+    bool started_ = false;
+    bool rejected_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace Engine
+
+#include "platform/SceneObject.h"
+
+namespace Engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace Engine

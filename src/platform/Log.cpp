@@ -1,0 +1,60 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    Log::Sink sink;
+    LogLevel minimum = LogLevel::Info;
+    LogCapture* capture = nullptr;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    if (s.capture != nullptr) {
+        // A capture sees every level, so tests can check debug lines too.
+        s.capture->lines_.push_back({level, std::string(message)});
+        return;
+    }
+    if (level < s.minimum) return;
+    if (s.sink) {
+        s.sink(level, message);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                 message.data());
+}
+
+void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+
+LogCapture::LogCapture() : previous_(State().capture) { State().capture = this; }
+LogCapture::~LogCapture() { State().capture = previous_; }
+
+bool LogCapture::Contains(std::string_view text, LogLevel atLeast) const {
+    for (const Line& line : lines_) {
+        if (line.level >= atLeast && line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace Engine

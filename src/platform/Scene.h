@@ -1,0 +1,208 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+
+namespace Engine {
+
+/// The loaded scene: the tree of scene objects, game time, and the frame loop.
+///
+/// One frame (Step) runs, in this order:
+///   1. the input hook (pointer and key events are delivered here);
+///   2. OnFirstUpdate of every component that became active before this frame;
+///   3. OnUpdate of every active, started component, in attach order;
+///   4. routines waiting for the next frame, then delayed calls and routine waits whose time
+///      has come, in order of due time (ties in order of request);
+///   5. routines waiting for the end of the frame, then the deferred destroys;
+///   6. the draw hook, which must not change the scene.
+/// Game time advances by the frame's delta (clamped to [0, MaxDeltaTime]) at the start of the
+/// frame; everything during the frame reads the same time.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The loaded scene: the most recently constructed one that still lives.
+    static Scene* Current() { return current_; }
+
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    std::size_t RootCount() const { return roots_.size(); }
+    SceneObject* Root(std::size_t index) const { return roots_[index].get(); }
+
+    /// The first object with the name anywhere in the scene, depth first in sibling order.
+    SceneObject* Find(std::string_view name, bool includeHidden = false) const;
+    /// An object by its full path from a root ("Canvas/Home/Play").
+    SceneObject* FindByPath(std::string_view path) const;
+    template <class T>
+    T* FindComponent(bool includeHidden = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeHidden = false) const;
+
+    /// Runs one frame with the given delta time in seconds.
+    void Step(float deltaSeconds);
+
+    double Time() const { return time_; }
+    float DeltaTime() const { return deltaTime_; }
+    std::uint64_t FrameCount() const { return frame_; }
+    float MaxDeltaTime() const { return maxDeltaTime_; }
+    void SetMaxDeltaTime(float seconds) { maxDeltaTime_ = seconds; }
+
+    void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
+    void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+    /// Sends OnAppPause / OnAppQuit to every active component.
+    void SendAppPause(bool paused);
+    void SendAppQuit();
+
+    /// True while the destructor takes the scene down (single instances are not created then).
+    bool IsTearingDown() const { return tearingDown_; }
+
+    /// Number of pending delayed calls and live routines (for tests and benchmarks).
+    std::size_t PendingInvokeCount() const;
+    std::size_t LiveRoutineCount() const;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend struct WaitSeconds;
+    friend struct NextFrame;
+    friend struct EndOfFrame;
+    friend class Routine;
+
+    // Life-cycle plumbing.
+    void Register(Component* c);
+    void EnableIfActive(Component* c);
+    void Activate(Component* c);
+    void Deactivate(Component* c);
+    void PropagateActive(SceneObject* obj, bool parentActive);
+    void RequestDestroy(SceneObject* obj);
+    void RequestDestroy(Component* c);
+    void ProcessDestroys();
+    void DestroyNow(SceneObject* obj);
+    void DestroyNow(Component* c);
+    void NotifyDestroyed(SceneObject* obj);
+    void NotifyDestroyed(Component* c);
+    void FinalizeTree(SceneObject* obj);
+    void Unregister(Component* c);
+    std::unique_ptr<SceneObject> DetachFromParent(SceneObject* obj);
+    void CompactRegistry();
+
+    // Delayed calls.
+    struct Scheduled {
+        double due = 0;
+        double repeat = -1;  // seconds between calls; < 0 for a single call
+        std::uint64_t frameAdded = 0;
+        Ref<Component> owner;
+        std::string name;
+        std::function<void()> call;
+        std::uint32_t routine = UINT32_MAX;  // a routine wait instead of a call
+        std::uint32_t routineGeneration = 0;
+        bool live = false;
+    };
+    struct HeapEntry {
+        double due;
+        std::uint64_t sequence;
+        std::uint32_t slot;
+    };
+    std::uint32_t AllocScheduled();
+    void PushScheduled(std::uint32_t slot);
+    void FreeScheduled(std::uint32_t slot);
+    void RunDueScheduled();
+    void Schedule(Component* owner, std::string name, double delay, double repeat,
+                  std::function<void()> call);
+    void CancelScheduled(const Component* owner, std::string_view name, bool allNames);
+    bool HasScheduled(const Component* owner, std::string_view name) const;
+
+    // Routines.
+    struct RoutineRecord {
+        Routine::Handle root;
+        std::coroutine_handle<> current;
+        Ref<Component> owner;
+        std::uint32_t generation = 1;
+        bool live = false;
+        bool running = false;
+        bool stopped = false;
+        bool finished = false;
+    };
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutineOwnedBy(const Component* owner, RoutineHandle h);
+    void StopRoutinesOf(const Component* owner);
+    void ResumeRoutine(std::uint32_t index, std::uint32_t generation);
+    void FreeRoutine(std::uint32_t index);
+    void WaitRoutineSeconds(std::uint32_t index, double seconds);
+    void WaitRoutineNextFrame(std::uint32_t index);
+    void WaitRoutineEndOfFrame(std::uint32_t index);
+    struct Waiter {
+        std::uint32_t index;
+        std::uint32_t generation;
+        std::uint64_t frame;
+    };
+    void ResumeWaiters(std::vector<Waiter>& list, bool skipThisFrame);
+
+    static inline Scene* current_ = nullptr;
+    Scene* previous_ = nullptr;
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> registry_;  // every live component in attach order (holes: nullptr)
+    std::size_t registryHoles_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> startScratch_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+
+    std::vector<Scheduled> scheduled_;
+    std::vector<std::uint32_t> freeScheduled_;
+    std::vector<HeapEntry> heap_;
+    std::vector<HeapEntry> deferredScratch_;
+    std::uint64_t sequence_ = 0;
+    std::size_t liveScheduled_ = 0;
+
+    std::vector<RoutineRecord> routines_;
+    std::vector<std::uint32_t> freeRoutines_;
+    std::size_t liveRoutines_ = 0;
+    std::vector<Waiter> nextFrameWaiters_;
+    std::vector<Waiter> endOfFrameWaiters_;
+    std::vector<Waiter> waiterScratch_;
+
+    std::function<void()> inputHook_;
+    std::function<void()> drawHook_;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float maxDeltaTime_ = 0.25f;
+    std::uint64_t frame_ = 0;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T* Scene::FindComponent(bool includeHidden) const {
+    for (const auto& root : roots_) {
+        if (T* t = root->GetComponentInChildren<T>(includeHidden)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindComponents(bool includeHidden) const {
+    std::vector<T*> out;
+    for (const auto& root : roots_) {
+        auto part = root->GetComponentsInChildren<T>(includeHidden);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+}  // namespace Engine

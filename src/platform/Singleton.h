@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ClassState.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+
+/// Base of every manager component that exists once.
+///
+/// Instance() returns the registered instance. When none is registered it looks for a component
+/// of the type in the loaded scene (shown or hidden) and registers it; when there is none
+/// either, it creates a scene object named "Controller", attaches a new component and returns
+/// that. A component of the type attached while none is registered registers itself; one
+/// attached while another instance is registered is rejected: it gets no hooks and its scene
+/// object is destroyed at the end of the frame, so the first one wins. Destroying the
+/// registered instance unregisters it. While a scene is being taken down, Instance() creates
+/// nothing and may return nullptr.
+template <class T>
+class Singleton : public Component {
+public:
+    static T* Instance() {
+        if (slot_.instance != nullptr) return slot_.instance;
+        Scene* scene = Scene::Current();
+        if (scene == nullptr || scene->IsTearingDown()) return nullptr;
+        if (T* found = scene->FindComponent<T>(true)) {
+            slot_.instance = found;
+            return found;
+        }
+        SceneObject* obj = scene->CreateObject("Controller");
+        return obj->AddComponent<T>();
+    }
+
+    /// The registered instance without creating one.
+    static T* InstanceIfExists() { return slot_.instance; }
+
+protected:
+    bool RegisterSelf() override {
+        if (slot_.instance == nullptr) {
+            slot_.instance = static_cast<T*>(this);
+            return true;
+        }
+        return slot_.instance == this;
+    }
+
+    void UnregisterSelf() override {
+        if (slot_.instance == this) slot_.instance = nullptr;
+    }
+
+private:
+    struct Slot final : ClassState {
+        T* instance = nullptr;
+        void Reset() override { instance = nullptr; }
+    };
+    static inline Slot slot_;
+};
+
+/// A plain single object (not a component), created by the first call of getInstance().
+/// ClassState::ResetAll() deletes it.
+template <class T>
+class SingleObject {
+public:
+    static T* getInstance() {
+        if (!holder_.instance) holder_.instance = std::make_unique<T>();
+        return holder_.instance.get();
+    }
+
+private:
+    struct Holder final : ClassState {
+        std::unique_ptr<T> instance;
+        void Reset() override { instance.reset(); }
+    };
+    static inline Holder holder_;
+};
+
+}  // namespace Engine
