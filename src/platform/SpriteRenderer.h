@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+/// A sprite drawn in the world (not in a UI rectangle) at the object's transform, `size` world
+/// units across before scaling.
+class SpriteRenderer : public Component {
+public:
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 s) { size_ = s; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+private:
+    std::string sprite_;
+    Color color_ = Color::White();
+    Vector2 size_{100.0f, 100.0f};
+    int sortingOrder_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// A UI text (UTF-8) drawn inside the object's UIRect, wrapped to its width.
+class Text : public Component {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    HorizontalAlign GetHorizontalAlign() const { return horizontal_; }
+    VerticalAlign GetVerticalAlign() const { return vertical_; }
+    void SetAlignment(HorizontalAlign h, VerticalAlign v) {
+        horizontal_ = h;
+        vertical_ = v;
+    }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    /// Texts are not pointer targets unless asked.
+    bool PointerTarget() const { return pointerTarget_; }
+    void SetPointerTarget(bool target) { pointerTarget_ = target; }
+
+private:
+    std::string text_;
+    float fontSize_ = 48.0f;
+    Color color_ = Color::White();
+    HorizontalAlign horizontal_ = HorizontalAlign::Center;
+    VerticalAlign vertical_ = VerticalAlign::Middle;
+    bool bold_ = false;
+    bool pointerTarget_ = false;
+};
+
+}  // namespace Engine

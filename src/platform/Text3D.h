@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+/// A text drawn in the world at the object's transform (such as a bomb's counter).
+class Text3D : public Component {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+
+private:
+    std::string text_;
+    Color color_ = Color::White();
+    float fontSize_ = 48.0f;
+};
+
+}  // namespace Engine
