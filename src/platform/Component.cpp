@@ -5,11 +5,16 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-Scene& Component::GetScene() const { return owner_->GetScene(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return owner_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     if (enabled) {
         GetScene().Activate(this);
@@ -18,21 +23,31 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-void Component::Destroy() { GetScene().RequestDestroy(this); }
+void Component::Destroy() {
+    GetScene().RequestDestroy(this);
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_->ActiveInHierarchy();
+}
 
-double Component::Time() const { return GetScene().Time(); }
-float Component::DeltaTime() const { return GetScene().DeltaTime(); }
+double Component::Time() const {
+    return GetScene().Time();
+}
+float Component::DeltaTime() const {
+    return GetScene().DeltaTime();
+}
 
 void Component::Invoke(std::string name, double delay, std::function<void()> call) {
-    if (destroyed_) return;
+    if (destroyed_)
+        return;
     GetScene().Schedule(this, std::move(name), delay, -1.0, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string name, double delay, double rate,
                                 std::function<void()> call) {
-    if (destroyed_) return;
+    if (destroyed_)
+        return;
     if (!(rate > 0.0)) {
         Log::Error("InvokeRepeating '" + name + "' needs a positive rate; nothing scheduled");
         return;
@@ -40,8 +55,12 @@ void Component::InvokeRepeating(std::string name, double delay, double rate,
     GetScene().Schedule(this, std::move(name), delay, rate, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { GetScene().CancelScheduled(this, name, false); }
-void Component::CancelInvoke() { GetScene().CancelScheduled(this, {}, true); }
+void Component::CancelInvoke(std::string_view name) {
+    GetScene().CancelScheduled(this, name, false);
+}
+void Component::CancelInvoke() {
+    GetScene().CancelScheduled(this, {}, true);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
     return GetScene().HasScheduled(this, name);
@@ -56,6 +75,8 @@ void Component::StopRoutine(RoutineHandle handle) {
     GetScene().StopRoutineOwnedBy(this, handle);
 }
 
-void Component::StopAllRoutines() { GetScene().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    GetScene().StopRoutinesOf(this);
+}
 
 }  // namespace Engine

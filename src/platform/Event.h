@@ -32,25 +32,30 @@ public:
 
     void Detach(EventToken token) {
         for (Entry& e : handlers_) {
-            if (e.token == token) Drop(e);
+            if (e.token == token)
+                Drop(e);
         }
         Compact();
     }
 
     void DetachOwner(const void* owner) {
-        if (owner == nullptr) return;
+        if (owner == nullptr)
+            return;
         for (Entry& e : handlers_) {
-            if (e.owner == owner) Drop(e);
+            if (e.owner == owner)
+                Drop(e);
         }
         Compact();
     }
 
     void Raise(Args... args) {
-        if (handlers_.empty()) return;
+        if (handlers_.empty())
+            return;
         ++depth_;
         const std::size_t count = handlers_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (handlers_[i].token == 0) continue;
+            if (handlers_[i].token == 0)
+                continue;
             // A deque keeps the running handler in place when another one is attached.
             handlers_[i].handler(args...);
         }
@@ -60,14 +65,16 @@ public:
 
     bool HasListeners() const {
         for (const Entry& e : handlers_) {
-            if (e.token != 0) return true;
+            if (e.token != 0)
+                return true;
         }
         return false;
     }
 
     std::size_t ListenerCount() const {
         std::size_t n = 0;
-        for (const Entry& e : handlers_) n += e.token != 0 ? 1 : 0;
+        for (const Entry& e : handlers_)
+            n += e.token != 0 ? 1 : 0;
         return n;
     }
 
@@ -91,7 +98,8 @@ private:
     }
 
     void Compact() {
-        if (depth_ > 0 || !dirty_) return;
+        if (depth_ > 0 || !dirty_)
+            return;
         std::erase_if(handlers_, [](const Entry& e) { return e.token == 0; });
         dirty_ = false;
     }

@@ -15,12 +15,14 @@ Harness::~Harness() {
 }
 
 void Harness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) scene_->Step(kFrameSeconds);
+    for (int i = 0; i < frames; ++i)
+        scene_->Step(kFrameSeconds);
 }
 
 void Harness::Advance(double seconds) {
     const double end = scene_->Time() + seconds - 1e-6;
-    while (scene_->Time() < end) scene_->Step(kFrameSeconds);
+    while (scene_->Time() < end)
+        scene_->Step(kFrameSeconds);
 }
 
 }  // namespace Engine

@@ -20,10 +20,14 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -35,7 +39,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         s.capture->lines_.push_back({level, std::string(message)});
         return;
     }
-    if (level < s.minimum) return;
+    if (level < s.minimum)
+        return;
     if (s.sink) {
         s.sink(level, message);
         return;
@@ -44,15 +49,24 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
-LogCapture::LogCapture() : previous_(State().capture) { State().capture = this; }
-LogCapture::~LogCapture() { State().capture = previous_; }
+LogCapture::LogCapture() : previous_(State().capture) {
+    State().capture = this;
+}
+LogCapture::~LogCapture() {
+    State().capture = previous_;
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel atLeast) const {
     for (const Line& line : lines_) {
-        if (line.level >= atLeast && line.text.find(text) != std::string::npos) return true;
+        if (line.level >= atLeast && line.text.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }

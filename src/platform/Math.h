@@ -48,7 +48,9 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 
     constexpr Vector2 XY() const { return {x, y}; }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
@@ -86,9 +88,15 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
@@ -96,14 +104,17 @@ inline Color Lerp(Color a, Color b, float t) {
 /// An angle in degrees brought into [0, 360).
 inline float NormalizeAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);
-    if (a < 0.0f) a += 360.0f;
-    if (a >= 360.0f) a -= 360.0f;
+    if (a < 0.0f)
+        a += 360.0f;
+    if (a >= 360.0f)
+        a -= 360.0f;
     return a;
 }
 
 /// Rotates a point about the origin by an angle in degrees (counter-clockwise, y up).
 inline Vector2 Rotate(Vector2 p, float degrees) {
-    if (degrees == 0.0f) return p;
+    if (degrees == 0.0f)
+        return p;
     const float r = degrees * kDegToRad;
     const float c = std::cos(r);
     const float s = std::sin(r);

@@ -21,7 +21,8 @@ public:
     /// The object in a slot if its generation still matches, else nullptr.
     static Tracked* Lookup(std::uint32_t slot, std::uint32_t generation) {
         const auto& t = Table();
-        if (slot >= t.size() || t[slot].generation != generation) return nullptr;
+        if (slot >= t.size() || t[slot].generation != generation)
+            return nullptr;
         return t[slot].object;
     }
 

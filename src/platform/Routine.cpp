@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void Routine::promise_type::unhandled_exception() { throw; }
+void Routine::promise_type::unhandled_exception() {
+    throw;
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
@@ -14,7 +16,8 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
         p.scene->routines_[p.record].current = p.continuation;
         return p.continuation;
     }
-    if (p.scene != nullptr) p.scene->routines_[p.record].finished = true;
+    if (p.scene != nullptr)
+        p.scene->routines_[p.record].finished = true;
     return std::noop_coroutine();
 }
 

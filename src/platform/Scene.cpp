@@ -18,7 +18,9 @@ bool Later(const auto& a, const auto& b) {
 
 }  // namespace
 
-Scene::Scene() : previous_(current_) { current_ = this; }
+Scene::Scene() : previous_(current_) {
+    current_ = this;
+}
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -26,13 +28,17 @@ Scene::~Scene() {
         root->activeSelf_ = false;
         PropagateActive(root.get(), true);
     }
-    for (auto& root : roots_) NotifyDestroyed(root.get());
+    for (auto& root : roots_)
+        NotifyDestroyed(root.get());
     for (std::uint32_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].live) FreeRoutine(i);
+        if (routines_[i].live)
+            FreeRoutine(i);
     }
-    for (auto& root : roots_) FinalizeTree(root.get());
+    for (auto& root : roots_)
+        FinalizeTree(root.get());
     roots_.clear();
-    if (current_ == this) current_ = previous_;
+    if (current_ == this)
+        current_ = previous_;
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -50,10 +56,13 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
 
 namespace {
 SceneObject* FindIn(SceneObject* obj, std::string_view name, bool includeHidden) {
-    if (!includeHidden && !obj->ActiveInHierarchy()) return nullptr;
-    if (obj->Name() == name) return obj;
+    if (!includeHidden && !obj->ActiveInHierarchy())
+        return nullptr;
+    if (obj->Name() == name)
+        return obj;
     for (std::size_t i = 0; i < obj->ChildCount(); ++i) {
-        if (SceneObject* found = FindIn(obj->Child(i), name, includeHidden)) return found;
+        if (SceneObject* found = FindIn(obj->Child(i), name, includeHidden))
+            return found;
     }
     return nullptr;
 }
@@ -61,7 +70,8 @@ SceneObject* FindIn(SceneObject* obj, std::string_view name, bool includeHidden)
 
 SceneObject* Scene::Find(std::string_view name, bool includeHidden) const {
     for (const auto& root : roots_) {
-        if (SceneObject* found = FindIn(root.get(), name, includeHidden)) return found;
+        if (SceneObject* found = FindIn(root.get(), name, includeHidden))
+            return found;
     }
     return nullptr;
 }
@@ -70,9 +80,12 @@ SceneObject* Scene::FindByPath(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (const auto& root : roots_) {
-        if (root->Name() != first) continue;
-        if (slash == std::string_view::npos) return root.get();
-        if (SceneObject* found = root->FindByPath(path.substr(slash + 1))) return found;
+        if (root->Name() != first)
+            continue;
+        if (slash == std::string_view::npos)
+            return root.get();
+        if (SceneObject* found = root->FindByPath(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
@@ -81,18 +94,21 @@ SceneObject* Scene::FindByPath(std::string_view path) const {
 // The frame
 
 void Scene::Step(float deltaSeconds) {
-    if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;  // also catches NaN
+    if (!(deltaSeconds >= 0.0f))
+        deltaSeconds = 0.0f;  // also catches NaN
     deltaSeconds = std::min(deltaSeconds, maxDeltaTime_);
     ++frame_;
     time_ += deltaSeconds;
     deltaTime_ = deltaSeconds;
 
-    if (inputHook_) inputHook_();
+    if (inputHook_)
+        inputHook_();
 
     startScratch_.swap(pendingStart_);
     for (const Ref<Component>& ref : startScratch_) {
         Component* c = ref.Get();
-        if (c == nullptr || c->started_ || c->destroyed_ || !c->active_) continue;
+        if (c == nullptr || c->started_ || c->destroyed_ || !c->active_)
+            continue;
         c->started_ = true;
         c->OnFirstUpdate();
     }
@@ -101,7 +117,8 @@ void Scene::Step(float deltaSeconds) {
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
-        if (c != nullptr && c->active_ && c->started_) c->OnUpdate(deltaSeconds);
+        if (c != nullptr && c->active_ && c->started_)
+            c->OnUpdate(deltaSeconds);
     }
 
     ResumeWaiters(nextFrameWaiters_, true);
@@ -110,14 +127,16 @@ void Scene::Step(float deltaSeconds) {
     ProcessDestroys();
     CompactRegistry();
 
-    if (drawHook_) drawHook_();
+    if (drawHook_)
+        drawHook_();
 }
 
 void Scene::SendAppPause(bool paused) {
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
-        if (c != nullptr && c->active_) c->OnAppPause(paused);
+        if (c != nullptr && c->active_)
+            c->OnAppPause(paused);
     }
 }
 
@@ -125,7 +144,8 @@ void Scene::SendAppQuit() {
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
-        if (c != nullptr && c->active_) c->OnAppQuit();
+        if (c != nullptr && c->active_)
+            c->OnAppQuit();
     }
 }
 
@@ -145,15 +165,19 @@ void Scene::Register(Component* c) {
 }
 
 void Scene::Activate(Component* c) {
-    if (c->active_ || !c->enabled_ || c->rejected_ || c->destroyed_) return;
-    if (!c->owner_->activeInHierarchy_) return;
+    if (c->active_ || !c->enabled_ || c->rejected_ || c->destroyed_)
+        return;
+    if (!c->owner_->activeInHierarchy_)
+        return;
     c->active_ = true;
-    if (!c->started_) pendingStart_.emplace_back(c);
+    if (!c->started_)
+        pendingStart_.emplace_back(c);
     c->OnEnabled();
 }
 
 void Scene::Deactivate(Component* c) {
-    if (!c->active_) return;
+    if (!c->active_)
+        return;
     c->active_ = false;
     StopRoutinesOf(c);
     c->OnDisabled();
@@ -161,12 +185,14 @@ void Scene::Deactivate(Component* c) {
 
 void Scene::PropagateActive(SceneObject* obj, bool parentActive) {
     const bool now = parentActive && obj->activeSelf_;
-    if (now == obj->activeInHierarchy_) return;
+    if (now == obj->activeInHierarchy_)
+        return;
     obj->activeInHierarchy_ = now;
     // Index loops: handlers may add components or children while we walk. If a handler flips
     // this object back, its own propagation has already put everything in order.
     for (std::size_t i = 0; i < obj->components_.size(); ++i) {
-        if (obj->activeInHierarchy_ != now) return;
+        if (obj->activeInHierarchy_ != now)
+            return;
         Component* c = obj->components_[i].get();
         if (now) {
             Activate(c);
@@ -175,19 +201,22 @@ void Scene::PropagateActive(SceneObject* obj, bool parentActive) {
         }
     }
     for (std::size_t i = 0; i < obj->children_.size(); ++i) {
-        if (obj->activeInHierarchy_ != now) return;
+        if (obj->activeInHierarchy_ != now)
+            return;
         PropagateActive(obj->children_[i].get(), now);
     }
 }
 
 void Scene::RequestDestroy(SceneObject* obj) {
-    if (obj == nullptr || obj->destroyPending_ || tearingDown_) return;
+    if (obj == nullptr || obj->destroyPending_ || tearingDown_)
+        return;
     obj->destroyPending_ = true;
     destroyObjects_.emplace_back(obj);
 }
 
 void Scene::RequestDestroy(Component* c) {
-    if (c == nullptr || c->destroyed_ || tearingDown_) return;
+    if (c == nullptr || c->destroyed_ || tearingDown_)
+        return;
     destroyComponents_.emplace_back(c);
 }
 
@@ -199,10 +228,12 @@ void Scene::ProcessDestroys() {
         objects.swap(destroyObjects_);
         components.swap(destroyComponents_);
         for (const auto& ref : objects) {
-            if (SceneObject* obj = ref.Get()) DestroyNow(obj);
+            if (SceneObject* obj = ref.Get())
+                DestroyNow(obj);
         }
         for (const auto& ref : components) {
-            if (Component* c = ref.Get()) DestroyNow(c);
+            if (Component* c = ref.Get())
+                DestroyNow(c);
         }
         objects.clear();
         components.clear();
@@ -224,7 +255,8 @@ void Scene::DestroyNow(Component* c) {
     Unregister(c);
     auto& list = c->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
 }
 
 void Scene::NotifyDestroyed(SceneObject* obj) {
@@ -237,7 +269,8 @@ void Scene::NotifyDestroyed(SceneObject* obj) {
 }
 
 void Scene::NotifyDestroyed(Component* c) {
-    if (c->destroyed_) return;
+    if (c->destroyed_)
+        return;
     c->destroyed_ = true;
     StopRoutinesOf(c);
     CancelScheduled(c, {}, true);
@@ -256,18 +289,21 @@ void Scene::FinalizeTree(SceneObject* obj) {
         CancelScheduled(c.get(), {}, true);
         Unregister(c.get());
     }
-    for (auto& child : obj->children_) FinalizeTree(child.get());
+    for (auto& child : obj->children_)
+        FinalizeTree(child.get());
 }
 
 void Scene::Unregister(Component* c) {
-    if (c->registryIndex_ == UINT32_MAX) return;
+    if (c->registryIndex_ == UINT32_MAX)
+        return;
     registry_[c->registryIndex_] = nullptr;
     c->registryIndex_ = UINT32_MAX;
     ++registryHoles_;
 }
 
 void Scene::CompactRegistry() {
-    if (registryHoles_ == 0) return;
+    if (registryHoles_ == 0)
+        return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < registry_.size(); ++i) {
         if (Component* c = registry_[i]) {
@@ -281,8 +317,10 @@ void Scene::CompactRegistry() {
 
 std::unique_ptr<SceneObject> Scene::DetachFromParent(SceneObject* obj) {
     auto& list = obj->parent_ != nullptr ? obj->parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
-    if (it == list.end()) return nullptr;
+    auto it =
+        std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
+    if (it == list.end())
+        return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
     return owned;
@@ -303,9 +341,8 @@ std::uint32_t Scene::AllocScheduled() {
 
 void Scene::PushScheduled(std::uint32_t slot) {
     heap_.push_back({scheduled_[slot].due, ++sequence_, slot});
-    std::push_heap(heap_.begin(), heap_.end(), [](const HeapEntry& a, const HeapEntry& b) {
-        return Later(a, b);
-    });
+    std::push_heap(heap_.begin(), heap_.end(),
+                   [](const HeapEntry& a, const HeapEntry& b) { return Later(a, b); });
 }
 
 void Scene::FreeScheduled(std::uint32_t slot) {
@@ -335,19 +372,24 @@ void Scene::Schedule(Component* owner, std::string name, double delay, double re
 }
 
 void Scene::CancelScheduled(const Component* owner, std::string_view name, bool allNames) {
-    if (owner->pendingInvokes_ == 0) return;
+    if (owner->pendingInvokes_ == 0)
+        return;
     for (Scheduled& s : scheduled_) {
-        if (!s.live || s.routine != UINT32_MAX || s.owner.Get() != owner) continue;
-        if (!allNames && s.name != name) continue;
+        if (!s.live || s.routine != UINT32_MAX || s.owner.Get() != owner)
+            continue;
+        if (!allNames && s.name != name)
+            continue;
         s.live = false;
         s.call = nullptr;
         --liveScheduled_;
-        if (Component* c = s.owner.Get()) --c->pendingInvokes_;
+        if (Component* c = s.owner.Get())
+            --c->pendingInvokes_;
     }
 }
 
 bool Scene::HasScheduled(const Component* owner, std::string_view name) const {
-    if (owner->pendingInvokes_ == 0) return false;
+    if (owner->pendingInvokes_ == 0)
+        return false;
     for (const Scheduled& s : scheduled_) {
         if (s.live && s.routine == UINT32_MAX && s.owner.Get() == owner && s.name == name) {
             return true;
@@ -414,7 +456,9 @@ void Scene::RunDueScheduled() {
     }
 }
 
-std::size_t Scene::PendingInvokeCount() const { return liveScheduled_; }
+std::size_t Scene::PendingInvokeCount() const {
+    return liveScheduled_;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Routines
@@ -425,7 +469,8 @@ RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
         return {};
     }
     Routine::Handle h = routine.Release();
-    if (!h) return {};
+    if (!h)
+        return {};
     std::uint32_t index;
     if (!freeRoutines_.empty()) {
         index = freeRoutines_.back();
@@ -452,9 +497,11 @@ RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
 }
 
 void Scene::ResumeRoutine(std::uint32_t index, std::uint32_t generation) {
-    if (index >= routines_.size()) return;
+    if (index >= routines_.size())
+        return;
     RoutineRecord& r = routines_[index];
-    if (!r.live || r.generation != generation || r.stopped || r.running) return;
+    if (!r.live || r.generation != generation || r.stopped || r.running)
+        return;
     if (r.owner.Get() == nullptr) {
         FreeRoutine(index);
         return;
@@ -472,13 +519,16 @@ void Scene::ResumeRoutine(std::uint32_t index, std::uint32_t generation) {
     }
     RoutineRecord& after = routines_[index];  // the vector may have grown meanwhile
     after.running = false;
-    if (after.finished || after.stopped) FreeRoutine(index);
+    if (after.finished || after.stopped)
+        FreeRoutine(index);
 }
 
 void Scene::FreeRoutine(std::uint32_t index) {
     RoutineRecord& r = routines_[index];
-    if (!r.live) return;
-    if (Component* owner = r.owner.Get()) --owner->liveRoutines_;
+    if (!r.live)
+        return;
+    if (Component* owner = r.owner.Get())
+        --owner->liveRoutines_;
     const Routine::Handle root = r.root;
     r.root = {};
     r.current = {};
@@ -487,29 +537,37 @@ void Scene::FreeRoutine(std::uint32_t index) {
     ++r.generation;
     freeRoutines_.push_back(index);
     --liveRoutines_;
-    if (root) root.destroy();  // nested routines go with their parents' frames
+    if (root)
+        root.destroy();  // nested routines go with their parents' frames
 }
 
 void Scene::StopRoutine(RoutineHandle h) {
-    if (h.index >= routines_.size()) return;
+    if (h.index >= routines_.size())
+        return;
     RoutineRecord& r = routines_[h.index];
-    if (!r.live || r.generation != h.generation) return;
+    if (!r.live || r.generation != h.generation)
+        return;
     r.stopped = true;
     // A routine that stops itself ends at its next wait.
-    if (!r.running) FreeRoutine(h.index);
+    if (!r.running)
+        FreeRoutine(h.index);
 }
 
 void Scene::StopRoutineOwnedBy(const Component* owner, RoutineHandle h) {
-    if (h.index >= routines_.size()) return;
+    if (h.index >= routines_.size())
+        return;
     const RoutineRecord& r = routines_[h.index];
-    if (r.live && r.generation == h.generation && r.owner.Get() == owner) StopRoutine(h);
+    if (r.live && r.generation == h.generation && r.owner.Get() == owner)
+        StopRoutine(h);
 }
 
 void Scene::StopRoutinesOf(const Component* owner) {
-    if (owner->liveRoutines_ == 0) return;
+    if (owner->liveRoutines_ == 0)
+        return;
     for (std::uint32_t i = 0; i < routines_.size(); ++i) {
         RoutineRecord& r = routines_[i];
-        if (r.live && r.owner.Get() == owner) StopRoutine({i, r.generation});
+        if (r.live && r.owner.Get() == owner)
+            StopRoutine({i, r.generation});
     }
 }
 
@@ -538,7 +596,8 @@ void Scene::WaitRoutineEndOfFrame(std::uint32_t index) {
 }
 
 void Scene::ResumeWaiters(std::vector<Waiter>& list, bool skipThisFrame) {
-    if (list.empty()) return;
+    if (list.empty())
+        return;
     // Waits requested while we resume land in `list` again, for the next round.
     waiterScratch_.clear();
     waiterScratch_.swap(list);
@@ -552,6 +611,8 @@ void Scene::ResumeWaiters(std::vector<Waiter>& list, bool skipThisFrame) {
     waiterScratch_.clear();
 }
 
-std::size_t Scene::LiveRoutineCount() const { return liveRoutines_; }
+std::size_t Scene::LiveRoutineCount() const {
+    return liveRoutines_;
+}
 
 }  // namespace Engine

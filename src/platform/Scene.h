@@ -190,7 +190,8 @@ private:
 template <class T>
 T* Scene::FindComponent(bool includeHidden) const {
     for (const auto& root : roots_) {
-        if (T* t = root->GetComponentInChildren<T>(includeHidden)) return t;
+        if (T* t = root->GetComponentInChildren<T>(includeHidden))
+            return t;
     }
     return nullptr;
 }

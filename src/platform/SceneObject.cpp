@@ -17,20 +17,23 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     scene_.PropagateActive(this, parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (const SceneObject* p = parent_; p != nullptr; p = p->parent_) {
-        if (p == ancestor) return true;
+        if (p == ancestor)
+            return true;
     }
     return false;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     if (parent == this || (parent != nullptr && parent->IsChildOf(this))) {
         Log::Error("Cannot move '" + Path() + "' under its own descendant");
         return;
@@ -48,8 +51,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
         transform_.SetEulerAngles(worldAngles);
         const Vector3 ps = parent != nullptr ? parent->transform_.LossyScale() : Vector3::One();
         auto div = [](float v, float s) { return s == 0.0f ? v : v / s; };
-        transform_.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y),
-                                  div(worldScale.z, ps.z)});
+        transform_.SetLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     scene_.PropagateActive(this, parent == nullptr || parent->activeInHierarchy_);
 }
@@ -57,7 +60,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
 int SceneObject::SiblingIndex() const {
     const auto& list = parent_ != nullptr ? parent_->children_ : scene_.roots_;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -65,20 +69,27 @@ int SceneObject::SiblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
     auto& list = parent_ != nullptr ? parent_->children_ : scene_.roots_;
     const int from = SiblingIndex();
-    if (from < 0) return;
+    if (from < 0)
+        return;
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return;
+    if (from == to)
+        return;
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void SceneObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (const auto& child : children_) {
-        if (child->name_ == name) return child.get();
+        if (child->name_ == name)
+            return child.get();
     }
     return nullptr;
 }
@@ -95,8 +106,10 @@ SceneObject* SceneObject::FindByPath(std::string_view path) const {
 
 SceneObject* SceneObject::FindInDescendants(std::string_view name) const {
     for (const auto& child : children_) {
-        if (child->name_ == name) return child.get();
-        if (SceneObject* found = child->FindInDescendants(name)) return found;
+        if (child->name_ == name)
+            return child.get();
+        if (SceneObject* found = child->FindInDescendants(name))
+            return found;
     }
     return nullptr;
 }
@@ -113,6 +126,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
-void SceneObject::Destroy() { scene_.RequestDestroy(this); }
+void SceneObject::Destroy() {
+    scene_.RequestDestroy(this);
+}
 
 }  // namespace Engine

@@ -106,7 +106,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            return t;
     }
     return nullptr;
 }
@@ -115,17 +116,21 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeHidden) const {
-    if (!includeHidden && !activeInHierarchy_) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeHidden && !activeInHierarchy_)
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (const auto& child : children_) {
-        if (T* t = child->GetComponentInChildren<T>(includeHidden)) return t;
+        if (T* t = child->GetComponentInChildren<T>(includeHidden))
+            return t;
     }
     return nullptr;
 }
@@ -139,11 +144,14 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeHidden) const {
 
 template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeHidden) const {
-    if (!includeHidden && !activeInHierarchy_) return;
+    if (!includeHidden && !activeInHierarchy_)
+        return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
     }
-    for (const auto& child : children_) child->CollectInChildren(out, includeHidden);
+    for (const auto& child : children_)
+        child->CollectInChildren(out, includeHidden);
 }
 
 }  // namespace Engine

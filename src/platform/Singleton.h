@@ -21,9 +21,11 @@ template <class T>
 class Singleton : public Component {
 public:
     static T* Instance() {
-        if (slot_.instance != nullptr) return slot_.instance;
+        if (slot_.instance != nullptr)
+            return slot_.instance;
         Scene* scene = Scene::Current();
-        if (scene == nullptr || scene->IsTearingDown()) return nullptr;
+        if (scene == nullptr || scene->IsTearingDown())
+            return nullptr;
         if (T* found = scene->FindComponent<T>(true)) {
             slot_.instance = found;
             return found;
@@ -45,7 +47,8 @@ protected:
     }
 
     void UnregisterSelf() override {
-        if (slot_.instance == this) slot_.instance = nullptr;
+        if (slot_.instance == this)
+            slot_.instance = nullptr;
     }
 
 private:
@@ -62,7 +65,8 @@ template <class T>
 class SingleObject {
 public:
     static T* getInstance() {
-        if (!holder_.instance) holder_.instance = std::make_unique<T>();
+        if (!holder_.instance)
+            holder_.instance = std::make_unique<T>();
         return holder_.instance.get();
     }
 

@@ -25,7 +25,9 @@ Vector3 Transform::LocalEulerAngles() const {
             NormalizeAngle(localEuler_.z)};
 }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    localEuler_ = degrees;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scale = LossyScale();
@@ -45,13 +47,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::Position() const {
     const SceneObject* parent = owner_.Parent();
-    if (parent == nullptr) return LocalPosition();
+    if (parent == nullptr)
+        return LocalPosition();
     return parent->GetTransform().TransformPoint(LocalPosition());
 }
 
 void Transform::SetPosition(Vector3 world) {
     const SceneObject* parent = owner_.Parent();
-    SetLocalPosition(parent == nullptr ? world : parent->GetTransform().InverseTransformPoint(world));
+    SetLocalPosition(parent == nullptr ? world
+                                       : parent->GetTransform().InverseTransformPoint(world));
 }
 
 Vector3 Transform::EulerAngles() const {

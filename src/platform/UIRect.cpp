@@ -4,15 +4,19 @@
 
 namespace Engine {
 
-void UIRect::OnCreated() { Owner()->rect_ = this; }
+void UIRect::OnCreated() {
+    Owner()->rect_ = this;
+}
 
 void UIRect::OnDestroyed() {
-    if (Owner()->rect_ == this) Owner()->rect_ = nullptr;
+    if (Owner()->rect_ == this)
+        Owner()->rect_ = nullptr;
 }
 
 Vector2 UIRect::ParentSize() const {
     const SceneObject* parent = Owner()->Parent();
-    if (parent == nullptr || parent->Rect() == nullptr) return {};
+    if (parent == nullptr || parent->Rect() == nullptr)
+        return {};
     return parent->Rect()->Size();
 }
 
@@ -30,14 +34,17 @@ void UIRect::SetSize(Vector2 size) {
 
 Vector2 UIRect::AnchorReference() const {
     const SceneObject* parent = Owner()->Parent();
-    if (parent == nullptr || parent->Rect() == nullptr) return {};
+    if (parent == nullptr || parent->Rect() == nullptr)
+        return {};
     const Rect pr = parent->Rect()->LocalRect();
     const Vector2 a{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
                     Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
-Vector2 UIRect::LocalPivotPosition() const { return AnchorReference() + anchoredPosition_; }
+Vector2 UIRect::LocalPivotPosition() const {
+    return AnchorReference() + anchoredPosition_;
+}
 
 Vector3 UIRect::AnchoredPosition3D() const {
     return {anchoredPosition_.x, anchoredPosition_.y, Owner()->GetTransform().localPosition_.z};

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/Harness.h"
+#include "platform/Singleton.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Manager : Singleton<Manager> {
+    int created = 0;
+    void OnCreated() override { ++created; }
+};
+
+struct Counter {
+    int value = 0;
+};
+struct Tally : SingleObject<Counter> {};
+
+TEST(SingletonTest, CreatesAControllerObjectWhenNoneExists) {
+    Harness h;
+    Manager* m = Manager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Owner()->Name(), "Controller");
+    EXPECT_EQ(Manager::Instance(), m);
+    EXPECT_EQ(m->created, 1);
+}
+
+TEST(SingletonTest, TheFirstAttachedComponentRegistersItselfAndLaterOnesAreRejected) {
+    Harness h;
+    SceneObject* first = h.GetScene().CreateObject("First");
+    SceneObject* second = h.GetScene().CreateObject("Second");
+    Manager* a = first->AddComponent<Manager>();
+    Manager* b = second->AddComponent<Manager>();
+    EXPECT_EQ(Manager::Instance(), a);
+    EXPECT_EQ(b->created, 0) << "a rejected duplicate gets no hooks";
+    Ref<SceneObject> secondRef = second;
+    h.Step();
+    EXPECT_FALSE(secondRef) << "the duplicate destroys its own object";
+    EXPECT_EQ(Manager::Instance(), a);
+}
+
+TEST(SingletonTest, FindsAnUnregisteredComponentInTheScene) {
+    Harness h;
+    Manager* m = h.GetScene().CreateObject("Managers")->AddComponent<Manager>();
+    ClassState::ResetAll();  // forget the registration, keep the scene
+    EXPECT_EQ(Manager::InstanceIfExists(), nullptr);
+    EXPECT_EQ(Manager::Instance(), m);
+    EXPECT_EQ(h.GetScene().RootCount(), 1u) << "no Controller object was made";
+}
+
+TEST(SingletonTest, DestroyingTheInstanceUnregistersIt) {
+    Harness h;
+    Manager* m = Manager::Instance();
+    m->Owner()->Destroy();
+    h.Step();
+    EXPECT_EQ(Manager::InstanceIfExists(), nullptr);
+    Manager* again = Manager::Instance();
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(again->created, 1);
+}
+
+TEST(SingletonTest, EachHarnessStartsClean) {
+    {
+        Harness h;
+        Manager::Instance();
+        Tally::getInstance()->value = 5;
+    }
+    Harness h;
+    EXPECT_EQ(Manager::InstanceIfExists(), nullptr);
+    EXPECT_EQ(Tally::getInstance()->value, 0);
+}
+
+TEST(SingletonTest, PlainSingleObjectIsMadeOnFirstUse) {
+    Harness h;
+    Counter* c = Tally::getInstance();
+    c->value = 3;
+    EXPECT_EQ(Tally::getInstance(), c);
+    EXPECT_EQ(Tally::getInstance()->value, 3);
+}
+
+}  // namespace
