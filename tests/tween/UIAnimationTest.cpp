@@ -46,10 +46,12 @@ TEST_F(UIAnimationTest, FinishedAnimationIsNotReused) {
         ++finished;
     });
     a->Play();
+    const Engine::Ref<UIAnimation> ref = a;
     Step();
     EXPECT_EQ(rect.AnchoredPosition().x, 100.0f) << "duration 0 writes the end at once";
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_FALSE(ref) << "removed at the end of the frame";
+    EXPECT_EQ(Count<UIAnimation>(obj), 1u) << "the new one made in the callback";
 }
 
 TEST_F(UIAnimationTest, ReverseWaitsItsStartDelayAtEachEnd) {
