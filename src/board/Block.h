@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/HitArea.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -43,23 +45,22 @@ public:
     void PlaceBlock(const std::string& spriteTag);
     void Clear();
 
-    /// The hit area: enabled while the cell is free; its rectangle is the cell's s x s rect.
-    bool HitAreaEnabled() const { return colliderEnabled_; }
-    void SetHitAreaEnabled(bool on) { colliderEnabled_ = on; }
-    /// Whether the world point lies inside the cell's rectangle (edges included).
-    bool HitAreaContains(Engine::Vector2 world) const;
-    void SetHitAreaSize(Engine::Vector2 size) { hitAreaSize_ = size; }
+    /// The cell's hit area, enabled while the cell is free.
+    Engine::Ref<Engine::HitArea> thisCollider;
+    bool HitAreaEnabled() const;
+    void SetHitAreaEnabled(bool on);
 
 protected:
     void OnDestroyed() override;
 
 private:
     void PlayClearEffect();
+    void StopClearEffect();
 
+    std::uint64_t clearGeneration_ = 0;
+    std::uint64_t stoppedGeneration_ = 0;
     int _rowId = 0;
     int _columnId = 0;
-    bool colliderEnabled_ = true;
-    Engine::Vector2 hitAreaSize_{100.0f, 100.0f};
 };
 
 }  // namespace Tessera

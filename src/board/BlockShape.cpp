@@ -5,14 +5,16 @@
 #include "board/Block.h"
 #include "board/BoardLook.h"
 #include "board/GamePlay.h"
-#include "board/ShapeMotion.h"
+#include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "session/GamePlayUI.h"
+#include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "tween/TSTweenExtentions.h"
 
 namespace Tessera {
 
@@ -120,41 +122,44 @@ void BlockShape::CollectActiveBlocks() {
 }
 
 Vector3 BlockShape::PointerWorld(Vector2 screen) const {
-    return ShapeMotion::ScreenToWorld(screen);
+    return Engine::Camera::ScreenToWorld(screen);
 }
 
-void BlockShape::OnPointerDown(Vector2 screen, SceneObject* target) {
-    if (target != Owner())
+void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
+    lastPointerScreen_ = e.screenPosition;
+    if (e.target != Owner())
         return;
-    const Vector3 w = PointerWorld(screen);
+    const Vector3 w = PointerWorld(e.screenPosition);
     if (Mode().allowRotation) {
         GetTransform().SetLocalScale(Vector3::One());
         pointerDownTime = static_cast<float>(Time());
         shouldDrag = true;
         return;
     }
-    ShapeMotion::LocalScale(*Owner(), Vector3::One(), 0.05f);
-    ShapeMotion::Position(*Owner(), {w.x, w.y + dragOffset, 0}, 0.05f);
+    TSTweenExtentions::LocalScale(GetTransform(), Vector3::One(), 0.05f);
+    TSTweenExtentions::Position(GetTransform(), {w.x, w.y + dragOffset, 0}, 0.05f);
     shouldDrag = true;
 }
 
-void BlockShape::OnBeginDrag(Vector2 screen) {
+void BlockShape::OnBeginDrag(const Engine::PointerEvent& e) {
     if (!shouldDrag)
         return;
-    const Vector3 w = PointerWorld(screen);
+    const Vector3 w = PointerWorld(e.screenPosition);
     GetTransform().SetLocalScale(Vector3::One());
     GetTransform().SetPosition({w.x, w.y + dragOffset, 0});
 }
 
-void BlockShape::OnDrag(Vector2 screen) {
+void BlockShape::OnDrag(const Engine::PointerEvent& e) {
+    lastPointerScreen_ = e.screenPosition;
     if (!shouldDrag)
         return;
-    const Vector3 w = PointerWorld(screen);
+    const Vector3 w = PointerWorld(e.screenPosition);
     GetTransform().SetPosition({w.x, w.y + dragOffset, 0});
     CheckCanPlaceShape();
 }
 
-void BlockShape::OnPointerUp(Vector2 /*screen*/) {
+void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
+    lastPointerScreen_ = e.screenPosition;
     shouldDrag = false;
     if (TryPlacingShape()) {
         GamePlayUI::Instance()->OnShapePlaced();
@@ -258,8 +263,11 @@ bool BlockShape::TryPlacingShape() {
         p.x = 0;
         p.y = 0;
     }
-    if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get())
+    if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get()) {
+        if (ScoreAnimator* animator = score->scoreAnimator.Get())
+            animator->SetPointerScreen(lastPointerScreen_);
         score->AddScore(lines, static_cast<int>(activeBlocks.size()), p);
+    }
     return true;
 }
 
@@ -290,7 +298,7 @@ void BlockShape::CheckForShapeRotation() {
 void BlockShape::ResetShapeWithAddRotation() {
     const float z = GetTransform().LocalEulerAngles().z;
     Engine::Ref<BlockShape> self(this);
-    ShapeMotion::LocalRotationToZ(*Owner(), z - 90.0f, 0.2f, [self] {
+    TSTweenExtentions::LocalRotationToZ(GetTransform(), z - 90.0f, 0.2f)->OnComplete([self] {
         if (BlockShape* shape = self.Get())
             shape->ResetShape();
     });
@@ -298,8 +306,8 @@ void BlockShape::ResetShapeWithAddRotation() {
 
 void BlockShape::ResetShape() {
     const float k = Mode().shapeInactiveSize;
-    ShapeMotion::LocalPosition(*Owner(), {0, 0, 0}, 0.25f);
-    ShapeMotion::LocalScale(*Owner(), {k, k, k}, 0.25f);
+    TSTweenExtentions::LocalPosition(GetTransform(), {0, 0, 0}, 0.25f);
+    TSTweenExtentions::LocalScale(GetTransform(), {k, k, k}, 0.25f);
 }
 
 }  // namespace Tessera

@@ -8,6 +8,7 @@
 #include "board/ShapeMask.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Pointer.h"
 #include "platform/Ref.h"
 
 namespace Tessera {
@@ -17,7 +18,7 @@ class Block;
 /// One piece: a small grid of blocks made from a catalogue template, resting scaled down in a
 /// tray container. Pressed and dragged over the board it previews the cells it would take and
 /// the lines it would complete; released over free cells it is placed, else it flies back.
-class BlockShape : public Engine::Component {
+class BlockShape : public Engine::Component, public Engine::PointerHandler {
 public:
     int rowSize = 0;
     int columnSize = 0;
@@ -48,11 +49,10 @@ public:
     float GetStartPointY(float blockSize, int columnSize) const;
     Engine::SceneObject* GetBlockInsideGrid(int index) const;
 
-    // Pointer events: the screen position and the object the pointer hits.
-    void OnPointerDown(Engine::Vector2 screen, Engine::SceneObject* target);
-    void OnBeginDrag(Engine::Vector2 screen);
-    void OnDrag(Engine::Vector2 screen);
-    void OnPointerUp(Engine::Vector2 screen);
+    void OnPointerDown(const Engine::PointerEvent& e) override;
+    void OnBeginDrag(const Engine::PointerEvent& e) override;
+    void OnDrag(const Engine::PointerEvent& e) override;
+    void OnPointerUp(const Engine::PointerEvent& e) override;
 
     bool CheckCanPlaceShape();
     bool TryPlacingShape();
@@ -72,6 +72,7 @@ private:
     void CollectActiveBlocks();
 
     BlockShapeTemplate template_;
+    Engine::Vector2 lastPointerScreen_;
     std::array<ShapeMask, 4> masks_{};
 };
 

@@ -80,7 +80,7 @@ void BoardGenerator::GenerateBoard(const ProgressData* progressData) {
             Engine::UIRect* rect = obj->Rect();
             rect->SetAnchoredPosition({x, y});
             rect->SetSize({s, s});
-            cell->SetHitAreaSize({s, s});
+            cell->thisCollider->SetSize({s, s});
             obj->GetComponent<Engine::Image>()->SetSprite(emptySprite);
             obj->SetName("block-" + std::to_string(r) + std::to_string(c));
             obj->SetActive(true);

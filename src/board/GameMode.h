@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "platform/Record.h"
+
 namespace Tessera {
 
 enum class GameMode : int { Tutorial = 0, Classic = 1, Timed = 2, Blast = 3, Advance = 4 };
@@ -17,3 +21,8 @@ inline const char* GameModeName(GameMode mode) {
 }
 
 }  // namespace Tessera
+
+template <>
+struct Engine::EnumNames<Tessera::GameMode> {
+    static constexpr std::pair<Tessera::GameMode, const char*> values[] = {{Tessera::GameMode::Tutorial, "Tutorial"}, {Tessera::GameMode::Classic, "Classic"}, {Tessera::GameMode::Timed, "Timed"}, {Tessera::GameMode::Blast, "Blast"}, {Tessera::GameMode::Advance, "Advance"}};
+};

@@ -5,6 +5,7 @@
 #include "board/Block.h"
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
+#include "platform/HitArea.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
 
@@ -201,13 +202,8 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
 }
 
 Block* GamePlay::GetHittingBlock(Engine::Vector2 world) const {
-    for (const auto& row : allRows) {
-        for (Block* b : row) {
-            if (b->HitAreaEnabled() && b->HitAreaContains(world))
-                return b;
-        }
-    }
-    return nullptr;
+    Engine::HitArea* area = Engine::HitAreas::FirstAt(world);
+    return area == nullptr ? nullptr : area->GetComponent<Block>();
 }
 
 void GamePlay::OnCellDestroyed(const Block* cell) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "platform/Record.h"
+
 namespace Tessera {
 
 enum class ToolReason : int {
@@ -10,3 +14,8 @@ enum class ToolReason : int {
 };
 
 }  // namespace Tessera
+
+template <>
+struct Engine::EnumNames<Tessera::ToolReason> {
+    static constexpr std::pair<Tessera::ToolReason, const char*> values[] = {{Tessera::ToolReason::ROTATE_SHAPE, "ROTATE_SHAPE"}, {Tessera::ToolReason::CHANGE_SHAPE, "CHANGE_SHAPE"}, {Tessera::ToolReason::ADVANCE_HOME_MODE, "ADVANCE_HOME_MODE"}, {Tessera::ToolReason::ADVANCE_MODE_RESTART, "ADVANCE_MODE_RESTART"}};
+};

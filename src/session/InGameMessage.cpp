@@ -1,0 +1,41 @@
+#include "session/InGameMessage.h"
+
+#include "platform/SceneObject.h"
+#include "tween/TSTweenExtentions.h"
+
+namespace Tessera {
+
+std::string InGameMessage::ReasonKey(GameOverReason reason) {
+    switch (reason) {
+        case GameOverReason::GRID_FILLED: return "txtGameOver_gridfull";
+        case GameOverReason::TIME_OVER: return "txtGameOver_timeover";
+        case GameOverReason::BOMB_BLAST: return "txtGameOver_bombexplode";
+    }
+    return "";
+}
+
+std::string InGameMessage::GetRescueReason(GameOverReason reason) const {
+    return ReasonKey(reason);
+}
+
+void InGameMessage::ShowMessage(GameOverReason reason) {
+    Engine::SceneObject* view = messageView.Get();
+    if (view == nullptr)
+        return;
+    view->GetTransform().SetLocalScale({0, 0, 0});
+    if (Engine::Text* text = txtMessageText.Get())
+        text->SetText(GetRescueReason(reason));
+    view->SetActive(true);
+    Engine::Ref<Engine::SceneObject> ref(view);
+    const AnimationCurve curve = animationCurve;
+    TSTweenExtentions::LocalScale(view->GetTransform(), Engine::Vector3::One(), kPopSeconds)
+        ->SetAnimation(curve)
+        ->OnComplete([ref, curve] {
+            if (Engine::SceneObject* v = ref.Get())
+                TSTweenExtentions::LocalScale(v->GetTransform(), {0, 0, 0}, kPopSeconds)
+                    ->SetAnimation(curve)
+                    ->SetDelay(kStaySeconds);
+        });
+}
+
+}  // namespace Tessera
