@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+/// A rectangular hit area for the point test of the board. Its rectangle lies in the object's
+/// local space: the object's UIRect unless a size is set, then `Size()` around `Offset()`
+/// from the pivot. It takes part in the test while the component is enabled and its object is
+/// shown.
+class HitArea : public Component {
+public:
+    /// The local rectangle used by the test.
+    Rect LocalRect() const;
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size);
+    Vector2 Offset() const { return offset_; }
+    void SetOffset(Vector2 offset);
+    /// Goes back to following the object's UIRect.
+    void UseRect();
+    /// The world rectangle (axis-aligned bounds; computed now, not cached).
+    Rect WorldRect() const;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    Vector2 size_;
+    Vector2 offset_;
+    bool ownSize_ = false;
+};
+
+/// The point test over every hit area: "the first enabled hit area that contains this world
+/// point", in the board's plane (z is ignored), in the order the areas were created.
+///
+/// The fit check calls it thousands of times in one frame, so world rectangles are cached.
+/// The cache is rebuilt at the first query of each frame and whenever a hit area is created,
+/// destroyed or resized; code that moves hit areas and queries again within the same frame
+/// calls Invalidate() in between. Queries allocate nothing.
+class HitAreas {
+public:
+    static HitArea* FirstAt(Vector2 world);
+    static void Invalidate();
+    /// Number of live hit areas, shown or hidden.
+    static std::size_t Count();
+};
+
+}  // namespace Engine

@@ -1,0 +1,342 @@
+#include "platform/PreferenceStore.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/ClassState.h"
+#include "platform/Log.h"
+
+namespace Engine {
+namespace {
+
+enum ValueType : int { kInt = 0, kFloat = 1, kString = 2 };
+
+struct Installed final : ClassState {
+    std::unique_ptr<PreferenceStore> store;
+    void Reset() override { store = PreferenceStore::OpenInMemory(); }
+};
+
+Installed& InstalledStore() {
+    static Installed installed;
+    return installed;
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Keeps a broken store for inspection instead of deleting what the player had.
+void MoveAside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec)))
+        return;
+    const std::string base = file.string() + ".corrupt-" + TimeStamp();
+    std::string target = base;
+    for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    fs::rename(file, target, ec);
+    if (ec) {
+        Log::Error("Preference store: could not move the broken file " + file.string() +
+                   " aside: " + ec.message());
+        fs::remove_all(file, ec);
+        return;
+    }
+    Log::Error("Preference store: the file " + file.string() +
+               " could not be opened or was corrupt; it was moved to " + target +
+               " and a fresh store was started");
+    // The journal belongs to the broken file; the shared-memory index is rebuilt on open.
+    fs::path wal = file.string() + "-wal";
+    if (fs::exists(wal, ec))
+        fs::rename(wal, target + "-wal", ec);
+    fs::remove(file.string() + "-shm", ec);
+}
+
+const char* TypeName(const std::variant<int, float, std::string>& v) {
+    switch (v.index()) {
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        default:
+            return "string";
+    }
+}
+
+}  // namespace
+
+PreferenceStore& Preferences() {
+    Installed& installed = InstalledStore();
+    if (!installed.store)
+        installed.store = PreferenceStore::OpenInMemory();
+    return *installed.store;
+}
+
+void PreferenceStore::Install(std::unique_ptr<PreferenceStore> store) {
+    InstalledStore().store = store ? std::move(store) : OpenInMemory();
+}
+
+void PreferenceStore::InstallFile(const std::filesystem::path& folder) {
+    Install(OpenFile(folder));
+}
+
+std::filesystem::path PreferenceStore::ResolveFolder(
+    const std::optional<std::filesystem::path>& commandLine) {
+    if (commandLine && !commandLine->empty())
+        return *commandLine;
+    if (const char* env = std::getenv("QUADRIX_DATA_DIR"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    if (char* pref = SDL_GetPrefPath("Tessera", "Quadrix")) {
+        std::filesystem::path path(pref);
+        SDL_free(pref);
+        return path;
+    }
+    Log::Warning(std::string("Preference store: no user data folder (") + SDL_GetError() +
+                 "); using the current folder");
+    return std::filesystem::current_path();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore());
+    if (!store->Open(":memory:")) {
+        Log::Error("Preference store: the in-memory store could not be opened");
+        store->Close();
+    }
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem::path& folder) {
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore());
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec && !std::filesystem::is_directory(folder)) {
+        Log::Error("Preference store: the folder " + folder.string() + " cannot be created (" +
+                   ec.message() + "); values are kept in memory for this run only");
+        store->Open(":memory:");
+        return store;
+    }
+    const std::filesystem::path file = folder / kFileName;
+    if (store->Open(file.string())) {
+        store->filePath_ = file;
+        return store;
+    }
+    store->Close();
+    MoveAside(file);
+    if (store->Open(file.string())) {
+        store->filePath_ = file;
+        return store;
+    }
+    store->Close();
+    Log::Error("Preference store: a fresh file at " + file.string() +
+               " could not be started either; values are kept in memory for this run only");
+    store->Open(":memory:");
+    return store;
+}
+
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
+
+bool PreferenceStore::Check(int rc, std::string_view what) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return true;
+    Log::Error("Preference store: " + std::string(what) + ": " +
+               (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
+    return false;
+}
+
+bool PreferenceStore::Open(const std::string& uri) {
+    values_.clear();
+    int rc =
+        sqlite3_open_v2(uri.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (!Check(rc, "open " + uri))
+        return false;
+    sqlite3_busy_timeout(db_, 250);
+    // The integrity check reads every page, so a damaged file is caught here, not mid-game.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (!Check(rc, "check " + uri))
+        return false;
+    rc = sqlite3_step(check);
+    const bool healthy =
+        rc == SQLITE_ROW &&
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    if (rc != SQLITE_ROW)
+        Check(rc, "check " + uri);
+    sqlite3_finalize(check);
+    if (!healthy) {
+        Log::Error("Preference store: integrity check of " + uri + " failed");
+        return false;
+    }
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS preferences("
+        " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+    if (!Check(sqlite3_exec(db_, setup, nullptr, nullptr, nullptr), "set up " + uri)) {
+        return false;
+    }
+    const auto prepare = [this, &uri](const char* sql, sqlite3_stmt** out) {
+        return Check(sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr),
+                     "prepare for " + uri);
+    };
+    if (!prepare("INSERT INTO preferences(key, type, value) VALUES(?1, ?2, ?3) "
+                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                 &upsert_) ||
+        !prepare("DELETE FROM preferences WHERE key = ?1", &remove_) ||
+        !prepare("DELETE FROM preferences", &removeAll_)) {
+        return false;
+    }
+    return Load();
+}
+
+bool PreferenceStore::Load() {
+    sqlite3_stmt* all = nullptr;
+    if (!Check(
+            sqlite3_prepare_v2(db_, "SELECT key, type, value FROM preferences", -1, &all, nullptr),
+            "read")) {
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
+        const int type = sqlite3_column_int(all, 1);
+        if (type == kInt) {
+            const sqlite3_int64 v = sqlite3_column_int64(all, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                Log::Warning("Preference store: \"" + key +
+                             "\" holds an out-of-range int; ignored");
+                continue;
+            }
+            values_[std::move(key)] = static_cast<int>(v);
+        } else if (type == kFloat) {
+            // SQLite keeps NaN as NULL.
+            const bool isNull = sqlite3_column_type(all, 2) == SQLITE_NULL;
+            values_[std::move(key)] = isNull ? std::numeric_limits<float>::quiet_NaN()
+                                             : static_cast<float>(sqlite3_column_double(all, 2));
+        } else if (type == kString) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
+            values_[std::move(key)] =
+                std::string(text != nullptr ? text : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+        } else {
+            Log::Warning("Preference store: \"" + key + "\" has an unknown type; ignored");
+        }
+    }
+    const bool ok = Check(rc, "read");
+    sqlite3_finalize(all);
+    return ok;
+}
+
+void PreferenceStore::Close() {
+    for (sqlite3_stmt** s : {&upsert_, &remove_, &removeAll_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+    if (db_ != nullptr)
+        sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void PreferenceStore::Write(std::string_view key, const Value& value) {
+    if (db_ != nullptr) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_double(upsert_, 3, *f);
+        } else {
+            const std::string& s = std::get<std::string>(value);
+            sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        }
+        const int rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+        Check(rc, "could not write \"" + std::string(key) + "\" (kept for this run)");
+    }
+    if (auto it = values_.find(key); it != values_.end()) {
+        it->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
+}
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key, const char* typeName) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        return nullptr;
+    if (const T* v = std::get_if<T>(&it->second))
+        return v;
+    Log::Warning("Preference store: \"" + std::string(key) + "\" holds a " + TypeName(it->second) +
+                 ", not a " + typeName + "; the default is used");
+    return nullptr;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int def) {
+    const int* v = Find<int>(key, "int");
+    return v != nullptr ? *v : def;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) {
+    const float* v = Find<float>(key, "float");
+    return v != nullptr ? *v : def;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) {
+    const std::string* v = Find<std::string>(key, "string");
+    return v != nullptr ? *v : std::string(def);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) {
+    return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (db_ != nullptr) {
+        sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(remove_);
+        sqlite3_reset(remove_);
+        sqlite3_clear_bindings(remove_);
+        Check(rc, "could not delete \"" + std::string(key) + "\"");
+    }
+    if (auto it = values_.find(key); it != values_.end())
+        values_.erase(it);
+}
+
+void PreferenceStore::DeleteAll() {
+    if (db_ != nullptr) {
+        const int rc = sqlite3_step(removeAll_);
+        sqlite3_reset(removeAll_);
+        Check(rc, "could not delete all values");
+    }
+    values_.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+/// The persistent key-value store of ints, floats and strings: one SQLite file in the data
+/// folder (WAL journal, synchronous=NORMAL, every set its own committed transaction through
+/// statements prepared once), so a crash or a kill loses nothing a set already returned from.
+///
+/// Reads come from a copy of every entry kept in memory, loaded when the store opens.
+/// Rules for bad input and failures (the game must always start and carry on):
+/// - A file that cannot be opened or fails its integrity check is moved aside (renamed with a
+///   time stamp, kept for inspection), an error is logged and a fresh file is started. When
+///   even a fresh file cannot be made, the store runs in memory for this run, with an error.
+/// - A failed write is logged; the value stays readable for the rest of the run.
+/// - Each key holds one type. Reading it as another type (GetInt on a string, GetFloat on an
+///   int, ...) returns the default and logs a warning; there is no conversion. A set of
+///   another type replaces the entry and its type.
+class PreferenceStore {
+public:
+    /// The file name of the store inside its folder.
+    static constexpr const char* kFileName = "preferences.db";
+
+    /// A store that lives in memory only (the default, and what tests get).
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+    /// Opens or creates FOLDER/preferences.db, recovering as described above; never fails.
+    static std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& folder);
+
+    /// Opens the file store in the folder and installs it as Preferences().
+    static void InstallFile(const std::filesystem::path& folder);
+    /// Installs a store (nullptr: a fresh in-memory store).
+    static void Install(std::unique_ptr<PreferenceStore> store);
+
+    /// The data folder: the command-line value, else the environment variable
+    /// QUADRIX_DATA_DIR, else SDL's preference path for the game.
+    static std::filesystem::path ResolveFolder(
+        const std::optional<std::filesystem::path>& commandLine);
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int GetInt(std::string_view key, int def = 0);
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float def = 0);
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view def = "");
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// The file behind the store; empty when it lives in memory.
+    const std::filesystem::path& FilePath() const { return filePath_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
+    PreferenceStore() = default;
+    bool Open(const std::string& uri);
+    void Close();
+    bool Load();
+    void Write(std::string_view key, const Value& value);
+    bool Check(int rc, std::string_view what);
+    template <class T>
+    const T* Find(std::string_view key, const char* typeName);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+    std::filesystem::path filePath_;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+};
+
+/// The installed store.
+PreferenceStore& Preferences();
+
+}  // namespace Engine

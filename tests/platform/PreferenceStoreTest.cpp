@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <random>
+
+#include "platform/Harness.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "support/TempFolder.h"
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::PreferenceStore;
+
+namespace {
+
+std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("preferences.db.corrupt-", 0) == 0 &&
+            name.find("-wal") == std::string::npos) {
+            out.push_back(entry.path());
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(PreferenceStore, TypedValuesKeyTestAndDeletes) {
+    Engine::Harness h;
+    auto& p = Engine::Preferences();
+    EXPECT_EQ(p.GetInt("missing", 7), 7);
+    EXPECT_EQ(p.GetFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(p.GetString("missing", "none"), "none");
+    EXPECT_FALSE(p.HasKey("missing"));
+
+    p.SetInt("count", -42);
+    p.SetFloat("volume", 0.3f);
+    p.SetString("name", std::string("caf\xc3\xa9\0x", 7));
+    EXPECT_EQ(p.GetInt("count"), -42);
+    EXPECT_EQ(p.GetFloat("volume"), 0.3f);
+    EXPECT_EQ(p.GetString("name"), std::string("caf\xc3\xa9\0x", 7));
+    EXPECT_TRUE(p.HasKey("count"));
+
+    p.SetInt("count", 5);  // overwrite
+    EXPECT_EQ(p.GetInt("count"), 5);
+    p.DeleteKey("count");
+    EXPECT_FALSE(p.HasKey("count"));
+    EXPECT_TRUE(p.HasKey("volume"));
+    p.DeleteAll();
+    EXPECT_FALSE(p.HasKey("volume"));
+    EXPECT_FALSE(p.HasKey("name"));
+}
+
+TEST(PreferenceStore, ResetGivesEachTestAnEmptyStore) {
+    {
+        Engine::Harness h;
+        Engine::Preferences().SetInt("leftover", 1);
+    }
+    Engine::Harness h;
+    EXPECT_FALSE(Engine::Preferences().HasKey("leftover"));
+}
+
+TEST(PreferenceStore, ReadingAnotherTypeGivesTheDefaultAndWarns) {
+    Engine::Harness h;
+    auto& p = Engine::Preferences();
+    p.SetString("s", "12");
+    p.SetInt("i", 3);
+    p.SetFloat("f", 2.5f);
+    LogCapture log;
+    EXPECT_EQ(p.GetInt("s", -1), -1);
+    EXPECT_EQ(p.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(p.GetString("f", "def"), "def");
+    EXPECT_EQ(p.GetInt("f", 9), 9);
+    EXPECT_EQ(log.Lines().size(), 4u);
+    EXPECT_TRUE(log.Contains("\"s\" holds a string, not a int", LogLevel::Warning));
+    // A set of another type replaces the entry.
+    p.SetInt("s", 4);
+    EXPECT_EQ(p.GetInt("s"), 4);
+}
+
+TEST(PreferenceStore, ValuesSurviveReopeningTheFile) {
+    TempFolder dir;
+    {
+        auto store = PreferenceStore::OpenFile(dir.Path());
+        store->SetInt("max", std::numeric_limits<int>::max());
+        store->SetInt("min", std::numeric_limits<int>::min());
+        store->SetFloat("pi", 3.14159274f);
+        store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store->SetString("text", "-8585000000000000000");
+        store->SetString("gone", "x");
+        store->DeleteKey("gone");
+    }
+    auto store = PreferenceStore::OpenFile(dir.Path());
+    EXPECT_EQ(store->FilePath(), dir.Path() / "preferences.db");
+    EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetFloat("pi"), 3.14159274f);
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+    EXPECT_EQ(store->GetString("text"), "-8585000000000000000");
+    EXPECT_FALSE(store->HasKey("gone"));
+    store->DeleteAll();
+    store.reset();
+    EXPECT_FALSE(PreferenceStore::OpenFile(dir.Path())->HasKey("text"));
+}
+
+TEST(PreferenceStore, InstallFileMakesItThePreferences) {
+    Engine::Harness h;
+    TempFolder dir;
+    PreferenceStore::InstallFile(dir.Path() / "nested" / "data");
+    Engine::Preferences().SetInt("k", 11);
+    EXPECT_EQ(Engine::Preferences().FilePath(), dir.Path() / "nested" / "data" / "preferences.db");
+    PreferenceStore::Install(nullptr);
+    EXPECT_TRUE(Engine::Preferences().FilePath().empty());
+    EXPECT_EQ(PreferenceStore::OpenFile(dir.Path() / "nested" / "data")->GetInt("k"), 11);
+}
+
+// Every set is committed before it returns: a process killed right after keeps all of them.
+TEST(PreferenceStore, ValuesSetBeforeASigkillAreThereAfterReopening) {
+    TempFolder dir;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = PreferenceStore::OpenFile(dir.Path());
+        for (int i = 0; i < 200; ++i)
+            store->SetInt("key" + std::to_string(i), i * 3);
+        store->SetString("last", "written just before the kill");
+        kill(getpid(), SIGKILL);
+        _exit(3);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    LogCapture log;
+    auto store = PreferenceStore::OpenFile(dir.Path());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(store->GetInt("key" + std::to_string(i), -1), i * 3);
+    EXPECT_EQ(store->GetString("last"), "written just before the kill");
+    EXPECT_FALSE(log.Contains("", LogLevel::Error));
+}
+
+TEST(PreferenceStore, CorruptFileIsMovedAsideAndAFreshStoreWorks) {
+    TempFolder dir;
+    PreferenceStore::OpenFile(dir.Path())->SetInt("old", 1);
+    {
+        std::mt19937 rng(7);
+        std::ofstream out(dir.Path() / "preferences.db", std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 16384; ++i)
+            out.put(static_cast<char>(rng()));
+    }
+    LogCapture log;
+    auto store = PreferenceStore::OpenFile(dir.Path());
+    EXPECT_TRUE(log.Contains("moved to", LogLevel::Error));
+    ASSERT_EQ(MovedAside(dir.Path()).size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(MovedAside(dir.Path())[0]), 16384u);
+    EXPECT_FALSE(store->HasKey("old"));
+    store->SetInt("new", 2);
+    store.reset();
+    EXPECT_EQ(PreferenceStore::OpenFile(dir.Path())->GetInt("new"), 2);
+}
+
+// Damage inside a valid-looking file (a flipped page past the header) is caught too.
+TEST(PreferenceStore, DamagedPagesAreCaughtByTheIntegrityCheck) {
+    TempFolder dir;
+    {
+        auto store = PreferenceStore::OpenFile(dir.Path());
+        for (int i = 0; i < 500; ++i)
+            store->SetString("k" + std::to_string(i), std::string(200, 'v'));
+    }
+    {
+        std::fstream f(dir.Path() / "preferences.db",
+                       std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(4096 + 8);
+        for (int i = 0; i < 512; ++i)
+            f.put('\x5a');
+    }
+    LogCapture log;
+    auto store = PreferenceStore::OpenFile(dir.Path());
+    EXPECT_TRUE(log.Contains("moved to", LogLevel::Error));
+    EXPECT_EQ(MovedAside(dir.Path()).size(), 1u);
+    store->SetInt("fresh", 1);
+    EXPECT_EQ(store->GetInt("fresh"), 1);
+}
+
+TEST(PreferenceStore, UnopenableFolderFallsBackToMemory) {
+    TempFolder dir;
+    std::ofstream(dir.Path() / "blocker") << "a file where the folder should be";
+    LogCapture log;
+    auto store = PreferenceStore::OpenFile(dir.Path() / "blocker" / "data");
+    EXPECT_TRUE(log.Contains("in memory for this run", LogLevel::Error));
+    EXPECT_TRUE(store->FilePath().empty());
+    store->SetString("still", "works");
+    EXPECT_EQ(store->GetString("still"), "works");
+}
+
+TEST(PreferenceStore, FailedWriteIsLoggedAndStaysReadable) {
+    TempFolder dir;
+    auto store = PreferenceStore::OpenFile(dir.Path());
+    store->SetInt("before", 1);
+
+    // Another connection holding the write lock makes the store's write fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        store->SetInt("during", 2);
+        EXPECT_TRUE(log.Contains("could not write \"during\"", LogLevel::Error));
+    }
+    EXPECT_EQ(store->GetInt("during"), 2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->SetInt("after", 3);
+    store.reset();
+    auto reopened = PreferenceStore::OpenFile(dir.Path());
+    EXPECT_EQ(reopened->GetInt("before"), 1);
+    EXPECT_EQ(reopened->GetInt("after"), 3);
+    EXPECT_FALSE(reopened->HasKey("during"));  // lost, as the log said
+}
+
+TEST(PreferenceStore, ResolveFolderPrefersCommandLineThenEnvironment) {
+    setenv("QUADRIX_DATA_DIR", "/tmp/from-env", 1);
+    EXPECT_EQ(PreferenceStore::ResolveFolder(std::filesystem::path("/tmp/from-cli")),
+              "/tmp/from-cli");
+    EXPECT_EQ(PreferenceStore::ResolveFolder(std::nullopt), "/tmp/from-env");
+    unsetenv("QUADRIX_DATA_DIR");
+    // SDL's preference path is the game's folder under the user data folder.
+    TempFolder home;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    const auto sdlPath = PreferenceStore::ResolveFolder(std::nullopt);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(std::filesystem::canonical(sdlPath),
+              std::filesystem::canonical(home.Path() / "Tessera" / "Quadrix"));
+}
