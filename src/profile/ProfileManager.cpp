@@ -6,7 +6,6 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Record.h"
 #include "ui/HapticFeedbackGenerator.h"
 
 namespace Tessera {
@@ -18,12 +17,11 @@ constexpr std::string_view kMusicKey = "isMusicEnabled";
 constexpr std::string_view kVibrationKey = "isVibrationEnabled";
 constexpr std::string_view kNotificationKey = "isNotificationEnabled";
 
+constexpr GameMode kAllModes[] = {GameMode::Tutorial, GameMode::Classic, GameMode::Timed,
+                                  GameMode::Blast, GameMode::Advance};
+
 std::string_view ModeName(GameMode mode) {
-    for (const auto& [value, name] : Engine::EnumNames<GameMode>::values) {
-        if (value == mode)
-            return name;
-    }
-    return "Unknown";
+    return GameModeName(mode);
 }
 
 std::string BestScoreKey(GameMode mode) {
@@ -57,7 +55,8 @@ void ProfileManager::Initialise() {
         }
         if (appSettings->showReviewPopupOnLaunch && !appSettings->reviewPopupAppLaunchCount.empty())
             appLaunchReviewSessions = ParseSessionList(appSettings->reviewPopupAppLaunchCount);
-        if (appSettings->showReviewPopupOnGameOver && !appSettings->reviewPopupGameOverCount.empty())
+        if (appSettings->showReviewPopupOnGameOver &&
+            !appSettings->reviewPopupGameOverCount.empty())
             gameOverReviewSessions = ParseSessionList(appSettings->reviewPopupGameOverCount);
     }
     hasInitialised = true;
@@ -159,15 +158,15 @@ nlohmann::ordered_json ProfileManager::DumpSwitches() const {
 
 nlohmann::ordered_json ProfileManager::DumpBestScores() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [mode, name] : Engine::EnumNames<GameMode>::values)
-        out[name] = GetBestScore(mode);
+    for (GameMode mode : kAllModes)
+        out[GameModeName(mode)] = GetBestScore(mode);
     return out;
 }
 
 nlohmann::ordered_json ProfileManager::DumpTotalScores() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [mode, name] : Engine::EnumNames<GameMode>::values)
-        out[name] = GetTotalScore(mode);
+    for (GameMode mode : kAllModes)
+        out[GameModeName(mode)] = GetTotalScore(mode);
     return out;
 }
 

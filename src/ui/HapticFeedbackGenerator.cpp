@@ -26,6 +26,11 @@ Engine::Device* Vibrator() {
     return device.HasVibrator() ? &device : nullptr;
 }
 
+// The legacy pattern call has no amplitudes: every segment at the vibrator's own strength.
+std::vector<int> LegacyAmplitudes(const std::vector<long>& pattern) {
+    return std::vector<int>(pattern.size(), Engine::Device::kDefaultAmplitude);
+}
+
 }  // namespace
 
 void HapticFeedbackGenerator::InitHapticFeedbackGenerator() {
@@ -106,7 +111,7 @@ void HapticFeedbackGenerator::AndroidVibrate(long milliseconds, int amplitude) {
 
 void HapticFeedbackGenerator::AndroidVibrate(const std::vector<long>& pattern, int repeat) {
     if (Engine::Device* vibrator = Vibrator())
-        vibrator->VibrateWaveform(pattern, {}, repeat);
+        vibrator->VibrateWaveform(pattern, LegacyAmplitudes(pattern), repeat);
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(const std::vector<long>& pattern,
@@ -117,7 +122,7 @@ void HapticFeedbackGenerator::AndroidVibrate(const std::vector<long>& pattern,
     if (UsesEffects())
         vibrator->VibrateWaveform(pattern, amplitudes, repeat);
     else
-        vibrator->VibrateWaveform(pattern, {}, repeat);  // the legacy call ignores amplitudes
+        vibrator->VibrateWaveform(pattern, LegacyAmplitudes(pattern), repeat);
 }
 
 void HapticFeedbackGenerator::AndroidCancelVibrations() {
