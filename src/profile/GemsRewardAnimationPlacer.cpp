@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/Templates.h"
 #include "platform/UIRect.h"
 #include "ui/InputManager.h"
 
@@ -14,13 +13,11 @@ constexpr const char* kShow = "ShowAddRewardAnimation";
 
 void GemsRewardAnimationPlacer::OnEnabled() {
     InputManager::Instance()->DisableTouchForDelay(kTouchBlockSeconds);
-    Engine::SceneObject* object =
-        Engine::Templates::Spawn(RewardAddAnimation::kTemplateName, Owner());
-    rewardAddAnimation = object != nullptr ? object->GetComponent<RewardAddAnimation>() : nullptr;
-    if (!rewardAddAnimation) {
-        Engine::Log::Error("The RewardAnimation template made no gem flight");
+    RewardAddAnimation* effect = RewardAddAnimation::SpawnEffect(Owner());
+    rewardAddAnimation = effect;
+    if (effect == nullptr)
         return;
-    }
+    Engine::SceneObject* object = effect->Owner();
     if (Engine::UIRect* rect = object->Rect())
         rect->SetAnchoredPosition({0.0f, 0.0f});
     object->GetTransform().SetLocalScale(Engine::Vector3::One());

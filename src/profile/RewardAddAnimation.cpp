@@ -53,14 +53,24 @@ void RewardAddAnimation::RegisterTemplate() {
     Engine::Templates::Register(kTemplateName, BuildEffect);
 }
 
-RewardAddAnimation* RewardAddAnimation::Launch(Engine::SceneObject* parent, Engine::Vector3 from,
-                                               Engine::Vector3 to, float delay) {
+RewardAddAnimation* RewardAddAnimation::SpawnEffect(Engine::SceneObject* parent) {
+    if (!Engine::Templates::Has(kTemplateName))
+        RegisterTemplate();
     Engine::SceneObject* object = Engine::Templates::Spawn(kTemplateName, parent);
     auto* effect = object != nullptr ? object->GetComponent<RewardAddAnimation>() : nullptr;
-    if (effect == nullptr) {
+    if (effect == nullptr && object != nullptr) {
         Engine::Log::Error("The RewardAnimation template made no gem flight");
-        return nullptr;
+        object->Destroy();
     }
+    return effect;
+}
+
+RewardAddAnimation* RewardAddAnimation::Launch(Engine::SceneObject* parent, Engine::Vector3 from,
+                                               Engine::Vector3 to, float delay) {
+    RewardAddAnimation* effect = SpawnEffect(parent);
+    if (effect == nullptr)
+        return nullptr;
+    Engine::SceneObject* object = effect->Owner();
     object->GetTransform().SetPosition(from);
     object->GetTransform().SetLocalScale(Engine::Vector3::One());
     effect->PlayGemsBalanceUpdateAnimation(to, delay);

@@ -24,6 +24,9 @@ public:
 
     /// Registers the "RewardAnimation" template (a root with this component and its gems).
     static void RegisterTemplate();
+    /// A new effect under `parent` from the template (registered first if nobody has); nullptr
+    /// when the template makes no effect.
+    static RewardAddAnimation* SpawnEffect(Engine::SceneObject* parent);
 
     /// The reusable launch behind both gem flights of the screen controller: spawns the effect
     /// under `parent`, places it at world position `from` with unit scale and starts its flight

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
+#include "ui/HapticFeedbackGenerator.h"
 
 using namespace Tessera;
 using Engine::Preferences;
@@ -44,6 +45,8 @@ TEST_F(ProfileManagerTest, FreshInstallHasEverythingOnAndNoScores) {
         EXPECT_EQ(p->GetTotalScore(m), 0);
     }
     EXPECT_FALSE(Preferences().HasKey("isSoundEnabled")) << "reading writes nothing";
+    EXPECT_EQ(HapticFeedbackGenerator::SdkVersion(), 26)
+        << "enabling the profile reads the API level from the device description";
 }
 
 TEST_F(ProfileManagerTest, StoredOffFlagsReadAsOffAndRaiseTheirEventsOnEveryInitialise) {
