@@ -1,5 +1,7 @@
 #include "platform/Formats.h"
 
+#include <charconv>
+
 #include "platform/ClassState.h"
 
 namespace Engine {
@@ -7,7 +9,8 @@ namespace {
 
 struct Culture final : ClassState {
     std::string groupSeparator = ",";
-    void Reset() override { groupSeparator = ","; }
+    // Swapped in, not assigned: GCC 12 warns falsely about assigning a literal here.
+    void Reset() override { std::string(",").swap(groupSeparator); }
 };
 
 Culture& CurrentCulture() {
@@ -31,17 +34,20 @@ std::string FormatDecimal(long long value) {
 
 std::string FormatN0(long long value) {
     // The magnitude in unsigned arithmetic, so the most negative value has one too.
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
     const std::string& sep = CultureGroupSeparator();
     std::string out;
+    out.reserve(count + (count / 3) * sep.size() + 1);
     if (value < 0)
-        out += '-';
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += sep;
-        out += digits[i];
+        out.push_back('-');
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            out.append(sep);
+        out.push_back(digits[i]);
     }
     return out;
 }
