@@ -1,11 +1,15 @@
 #include "board/Block.h"
 
 #include "board/BoardLook.h"
+#include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "platform/SceneObject.h"
+#include "platform/Templates.h"
+#include "platform/UIRect.h"
+#include "session/GamePlayUI.h"
 #include "tween/TSTween.h"
 #include "tween/TSTweenExtentions.h"
-#include "platform/UIRect.h"
+#include "ui/UIFeedback.h"
 
 namespace Tessera {
 
@@ -122,8 +126,10 @@ void Block::Clear() {
     isAvailable = true;
     SetHitAreaEnabled(true);
     assignedSpriteTag = defaultSpriteTag;
-    if (isBomb)
+    if (isBomb) {
         isBomb = false;
+        ClearBomb();
+    }
 }
 
 void Block::PlayClearEffect() {
@@ -163,6 +169,96 @@ void Block::PlayClearEffect() {
         if (Image* img = overlayRef.Get(); img != nullptr && stillCleared())
             img->Owner()->SetActive(false);
     });
+}
+
+void Block::PlaceBomb(int remainCounter) {
+    if (Bomb* existing = thisBomb.Get(); isBomb && existing != nullptr) {
+        existing->SetCounter(remainCounter);  // one bomb per cell, also from a doubled record
+        return;
+    }
+    Image* image = blockImage.Get();
+    if (image == nullptr)
+        return;
+    const GamePlay* gamePlay = GamePlay::InstanceIfExists();
+    SceneObject* obj = Engine::Templates::Spawn(
+        gamePlay != nullptr ? gamePlay->bombTemplate : std::string(Bomb::kTemplateName),
+        image->Owner());
+    Bomb* bomb = obj == nullptr ? nullptr : obj->GetComponent<Bomb>();
+    if (bomb == nullptr) {
+        if (obj != nullptr)
+            obj->Destroy();
+        return;
+    }
+    // A clear effect still running on a cell that was just freed would shrink and hide the
+    // overlay, and the bomb with it.
+    if (clearGeneration_ != stoppedGeneration_) {
+        StopClearEffect();
+        stoppedGeneration_ = clearGeneration_;
+    }
+    if (isAvailable) {
+        // The bomb sits on the overlay, which a free cell keeps hidden: show the cell's own look
+        // on it, so that a preview passing over the bomb is undone to that look.
+        defaultSprite = BoardLook::BlockSprite(assignedSpriteTag);
+        image->SetSprite(defaultSprite);
+        Color c = image->GetColor();
+        c.a = 1.0f;
+        image->SetColor(c);
+    }
+    image->Owner()->SetActive(true);
+    SetHitAreaEnabled(false);
+    Engine::Transform& t = obj->GetTransform();
+    t.SetLocalScale({0, 0, 0});
+    t.SetLocalPosition({0, 0, 0});
+    thisBomb = bomb;
+    bomb->SetCounter(remainCounter);
+    obj->SetActive(true);
+    TSTweenExtentions::LocalScale(t, {1, 1, 1}, kBombScaleSeconds);
+    isFilled = true;
+    isAvailable = false;
+    isBomb = true;
+}
+
+void Block::ClearBomb() {
+    RemoveBomb(false);
+}
+
+void Block::ClearBombExplicitly() {
+    isFilled = false;
+    isAvailable = true;
+    SetHitAreaEnabled(true);
+    isBomb = false;
+    assignedSpriteTag = defaultSpriteTag;
+    RemoveBomb(true);
+}
+
+void Block::RemoveBomb(bool hideOverlayAfter) {
+    Image* image = blockImage.Get();
+    if (image == nullptr || image->Owner()->ChildCount() == 0)
+        return;
+    UIFeedback::Instance()->PlayHapticHeavy();
+    Bomb* bomb = thisBomb.Get();
+    if (bomb == nullptr)
+        return;
+    bomb->Defuse();
+    TSTweenExtentions::LocalScale(bomb->GetTransform(), {0, 0, 0}, kBombScaleSeconds);
+    // The removal is a delayed call of the cell rather than the tween's completion: the tween
+    // stops when the overlay is hidden (a preview undone on the freed cell), the call does not.
+    Engine::Ref<Bomb> ref(bomb);
+    Invoke("ClearBomb", kBombScaleSeconds, [this, ref, hideOverlayAfter] {
+        if (Bomb* b = ref.Get())
+            b->Owner()->Destroy();
+        if (thisBomb == ref)
+            thisBomb.Reset();
+        Image* overlay = blockImage.Get();
+        if (hideOverlayAfter && overlay != nullptr && isAvailable && !isFilled && !isBomb)
+            overlay->Owner()->SetActive(false);
+    });
+}
+
+int Block::GetRemainingCounter() const {
+    if (const Bomb* bomb = thisBomb.Get())
+        return bomb->remainingCounter;
+    return GamePlayUI::Instance()->blastModeCounter();
 }
 
 void Block::OnDestroyed() {

@@ -14,6 +14,7 @@
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
 #include "tween/TSTweenExtentions.h"
 
 namespace Tessera {
@@ -267,6 +268,10 @@ bool BlockShape::TryPlacingShape() {
         if (ScoreAnimator* animator = score->scoreAnimator.Get())
             animator->SetPointerScreen(lastPointerScreen_);
         score->AddScore(lines, static_cast<int>(activeBlocks.size()), p);
+    }
+    if (GamePlayUI* ui = GamePlayUI::Instance(); ui->currentGameMode == GameMode::Timed) {
+        if (TimeModeProgresssBar* timer = ui->TimeBar())
+            timer->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
     }
     return true;
 }

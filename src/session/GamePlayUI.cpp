@@ -10,6 +10,7 @@
 #include "session/InGameMessage.h"
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
 
 namespace Tessera {
 
@@ -81,18 +82,49 @@ float GamePlayUI::timeModeInitialTimer() {
 float GamePlayUI::timeModeAddSecondsOnLineBreak() {
     return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
 }
-int GamePlayUI::blastModeCounter() { return GetGamePlaySettings().blastModeCounter; }
-int GamePlayUI::addBombAfterMoves() { return GetGamePlaySettings().addBombAfterMoves; }
-bool GamePlayUI::rewardOnGameOver() { return GetGamePlaySettings().rewardOnGameOver; }
-bool GamePlayUI::giveFixedReward() { return GetGamePlaySettings().giveFixedReward; }
-int GamePlayUI::fixedRewardAmount() { return GetGamePlaySettings().fixedRewardAmount; }
-float GamePlayUI::rewardPerLine() { return GetGamePlaySettings().rewardPerLineCompleted; }
+int GamePlayUI::blastModeCounter() {
+    return GetGamePlaySettings().blastModeCounter;
+}
+int GamePlayUI::addBombAfterMoves() {
+    return GetGamePlaySettings().addBombAfterMoves;
+}
+bool GamePlayUI::rewardOnGameOver() {
+    return GetGamePlaySettings().rewardOnGameOver;
+}
+bool GamePlayUI::giveFixedReward() {
+    return GetGamePlaySettings().giveFixedReward;
+}
+int GamePlayUI::fixedRewardAmount() {
+    return GetGamePlaySettings().fixedRewardAmount;
+}
+float GamePlayUI::rewardPerLine() {
+    return GetGamePlaySettings().rewardPerLineCompleted;
+}
+
+int GamePlayUI::GetRemainingTimer() const {
+    const TimeModeProgresssBar* bar = TimeBar();
+    return currentGameMode == GameMode::Timed && bar != nullptr ? bar->GetRemainingTimer() : 0;
+}
+
+TimeModeProgresssBar* GamePlayUI::TimeBar() const {
+    Engine::SceneObject* bar = timeModeProgresssBar.Get();
+    return bar == nullptr ? nullptr : bar->GetComponent<TimeModeProgresssBar>();
+}
 
 void GamePlayUI::SetModeObjectsVisible() {
-    if (Engine::SceneObject* bar = timeModeProgresssBar.Get(); bar != nullptr) {
-        // The countdown itself comes with the timed mode; until then the bar stays hidden.
-        if (currentGameMode != GameMode::Timed && bar->ActiveSelf())
+    Engine::SceneObject* bar = timeModeProgresssBar.Get();
+    if (bar == nullptr)
+        return;
+    if (currentGameMode != GameMode::Timed) {
+        if (bar->ActiveSelf())
             bar->SetActive(false);
+        return;
+    }
+    bar->SetActive(true);
+    if (TimeModeProgresssBar* timer = TimeBar()) {
+        timer->SetTimer(progressData ? static_cast<float>(progressData->remainingTimer)
+                                     : static_cast<float>(GetGamePlaySettings().initialTime));
+        timer->StartTimer();
     }
 }
 
@@ -206,6 +238,8 @@ void GamePlayUI::RestartGame() {
 void GamePlayUI::ResetGame() {
     StopAllRoutines();
     GameProgressTracker::Instance()->CancelPendingSaves();
+    if (TimeModeProgresssBar* timer = TimeBar())
+        timer->StopTimer();
     ending_ = false;
     progressData.reset();
     totalLinesCompleted = 0;
