@@ -23,14 +23,6 @@ bool Contains(const std::vector<int>& list, int value) {
 bool LineComplete(const std::vector<Block*>& line) {
     return std::none_of(line.begin(), line.end(), [](const Block* b) { return !b->isFilled; });
 }
-// A line's far cells are cleared up to 0.15 s after the drop, later than a bomb at zero would
-// go off (0.3 s) less its 0.25 s removal: its bombs stop counting as soon as the line goes.
-void DefuseBombs(const std::vector<Block*>& line) {
-    for (Block* b : line) {
-        if (Bomb* bomb = b->thisBomb.Get(); b->isBomb && bomb != nullptr)
-            bomb->Defuse();
-    }
-}
 }  // namespace
 
 void GamePlay::OnBoardGridReady() {
@@ -124,7 +116,6 @@ void GamePlay::StopHighlight(const std::vector<int>& excludingRows,
 
 void GamePlay::ClearRows(const std::vector<int>& rowIds) {
     for (int id : rowIds) {
-        DefuseBombs(allRows[id]);
         std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
@@ -133,7 +124,6 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
 
 void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
     for (int id : columnIds) {
-        DefuseBombs(allColumns[id]);
         std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
