@@ -239,6 +239,8 @@ void Block::RemoveBomb(bool hideOverlayAfter) {
     Bomb* bomb = thisBomb.Get();
     if (bomb == nullptr)
         return;
+    // A line reaches its far cells up to 0.15 s after the drop; a bomb there would finish its
+    // 0.3 s pulse before its 0.25 s shrink and end the game, so it stops counting at once.
     bomb->Defuse();
     TSTweenExtentions::LocalScale(bomb->GetTransform(), {0, 0, 0}, kBombScaleSeconds);
     // The removal is a delayed call of the cell rather than the tween's completion: the tween
