@@ -4,6 +4,7 @@
 #include "board/GamePlay.h"
 #include "platform/SceneObject.h"
 #include "tween/TSTween.h"
+#include "ui/UIFeedback.h"
 #include "tween/TSTweenExtentions.h"
 #include "platform/UIRect.h"
 
@@ -133,6 +134,7 @@ void Block::PlayClearEffect() {
         c.a = 0.0f;
         background->SetColor(c);
     }
+    UIFeedback::Instance()->PlayHapticLight();
     Image* image = blockImage.Get();
     if (image == nullptr)
         return;
