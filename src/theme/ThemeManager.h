@@ -17,9 +17,10 @@ namespace Tessera {
 /// theme is first known and when it changes.
 ///
 /// The theme is resolved when the manager is created: the stored "currentThemeName", else the
-/// free theme at `defaultTheme`. A stored name that matches no listed theme, and a
-/// `defaultTheme` beyond the free themes, fall back to the first free theme (with a warning),
-/// so a removed theme never leaves the game without colours. A tag the theme lacks gives white
+/// free theme at `defaultTheme`. A stored name that matches no listed theme is treated as a
+/// fresh install (the default theme, stored anew) and a `defaultTheme` beyond the free themes
+/// picks the first free theme, both with a warning, so a removed theme never leaves the game
+/// without colours. A tag the theme lacks gives white
 /// (colours) or the empty name (sprites) and a warning; the tag components then leave their
 /// widget as designed.
 class ThemeManager : public Engine::Singleton<ThemeManager> {
