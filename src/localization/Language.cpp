@@ -7,13 +7,15 @@ namespace Tessera {
 
 Language::Language()
     : language_(Engine::GetDevice().SystemLanguage() == "ChineseSimplified" ? SimpleChinese
-                                                                             : English) {
+                                                                            : English) {
     Engine::Log::Info("Language: using the " + language_ + " text table");
     const std::string path = "jar://language/" + language_ + ".txt";
     const std::string text = Engine::GetDevice().ReadPackagedFile(path).value_or("");
-    if (text.empty()) Engine::Log::Warning("Language: " + path + " is missing or empty");
+    if (text.empty())
+        Engine::Log::Warning("Language: " + path + " is missing or empty");
     table_ = KeyValueTable::Parse(text, path);
-    for (const std::string& p : table_.problems) Engine::Log::Warning("Language: " + p);
+    for (const std::string& p : table_.problems)
+        Engine::Log::Warning("Language: " + p);
 }
 
 std::string Language::GetValue(std::string_view key) const {

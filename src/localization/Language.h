@@ -14,7 +14,8 @@ namespace Tessera {
 class Language : public Engine::SingleObject<Language> {
 public:
     static constexpr const char* isloadingAdvertisement = "isloadingAdvertisement";
-    static constexpr const char* advertisementLoadFail = "advertisementLoadFail,Please Check NetWork";
+    static constexpr const char* advertisementLoadFail =
+        "advertisementLoadFail,Please Check NetWork";
     static constexpr const char* advertisementOpenFail = "advertisementOpenFail";
     static constexpr const char* EMPTY = "empty";
     static constexpr const char* gameCenterOpenTips = "gameCenterOpenTips";

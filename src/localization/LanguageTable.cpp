@@ -24,8 +24,8 @@ LanguageTable LanguageTable::Parse(std::string_view xml, std::string_view file) 
         const pugi::xml_attribute name = node.attribute("name");
         const pugi::xml_attribute text = node.attribute("text");
         if (!name || !text) {
-            table.problems.push_back(at + "string element without \"" +
-                                     (name ? "text" : "name") + "\" attribute");
+            table.problems.push_back(at + "string element without \"" + (name ? "text" : "name") +
+                                     "\" attribute");
             continue;
         }
         const std::string tag = name.value();
@@ -67,7 +67,8 @@ std::string FormatComposite(std::string_view format, const std::vector<std::stri
             if (close != std::string_view::npos && close > i + 1) {
                 const std::string_view digits = format.substr(i + 1, close - i - 1);
                 bool numeric = digits.size() <= 2;
-                for (char d : digits) numeric = numeric && d >= '0' && d <= '9';
+                for (char d : digits)
+                    numeric = numeric && d >= '0' && d <= '9';
                 if (numeric) {
                     const std::size_t n = std::stoul(std::string(digits));
                     if (n < args.size()) {

@@ -47,9 +47,11 @@ std::multiset<std::string> Placeholders(const std::string& text) {
             ++i;
             continue;
         }
-        if (text[i] != '{') continue;
+        if (text[i] != '{')
+            continue;
         const std::size_t close = text.find('}', i);
-        if (close == std::string::npos) break;
+        if (close == std::string::npos)
+            break;
         out.insert(text.substr(i, close - i + 1));
         i = close;
     }
@@ -60,18 +62,22 @@ class Checker {
 public:
     std::vector<std::string> Run() {
         TextTagList list;
-        if (!Read(kTagList, list)) return problems_;
+        if (!Read(kTagList, list))
+            return problems_;
         std::set<std::string> tags;
         for (std::size_t i = 0; i < list.textTags.size(); ++i) {
             if (!tags.insert(list.textTags[i].tag).second)
-                problems_.push_back(std::string(kTagList) + ".json: /textTags/" + std::to_string(i) +
-                                    ": tag \"" + list.textTags[i].tag + "\" listed twice");
+                problems_.push_back(std::string(kTagList) + ".json: /textTags/" +
+                                    std::to_string(i) + ": tag \"" + list.textTags[i].tag +
+                                    "\" listed twice");
         }
 
         LocalizationSettings settings;
-        if (Read(kSettings, settings)) CheckLanguages(settings, list, tags);
+        if (Read(kSettings, settings))
+            CheckLanguages(settings, list, tags);
 
-        for (const char* file : kPackagedTables) CheckPackaged(file, list.packagedTextKeys);
+        for (const char* file : kPackagedTables)
+            CheckPackaged(file, list.packagedTextKeys);
         return problems_;
     }
 
@@ -95,11 +101,14 @@ private:
         for (std::size_t i = 0; i < settings.localizedLanguages.size(); ++i) {
             const LocalizedLanguage& l = settings.localizedLanguages[i];
             const std::string at = file + ": /localizedLanguages/" + std::to_string(i);
-            if (l.languageName.empty()) problems_.push_back(at + "/languageName: empty");
-            if (l.languageCode.empty()) problems_.push_back(at + "/languageCode: empty");
+            if (l.languageName.empty())
+                problems_.push_back(at + "/languageName: empty");
+            if (l.languageCode.empty())
+                problems_.push_back(at + "/languageCode: empty");
             else if (!codes.insert(l.languageCode).second)
                 problems_.push_back(at + "/languageCode: \"" + l.languageCode + "\" used twice");
-            if (l.localizedTextFile.empty()) problems_.push_back(at + "/localizedTextFile: empty");
+            if (l.localizedTextFile.empty())
+                problems_.push_back(at + "/localizedTextFile: empty");
             if (l.isLanguageEnabled && !l.languageCode.empty() && !l.localizedTextFile.empty())
                 usable.push_back(&l);
         }
@@ -107,19 +116,22 @@ private:
             problems_.push_back(file + ": /localizedLanguages: no usable language");
         if (!usable.empty() && (settings.defaultLangauge < 0 ||
                                 settings.defaultLangauge >= static_cast<int>(usable.size())))
-            problems_.push_back(file + ": /defaultLangauge: " +
-                                std::to_string(settings.defaultLangauge) +
+            problems_.push_back(file +
+                                ": /defaultLangauge: " + std::to_string(settings.defaultLangauge) +
                                 " is not the index of a usable language");
 
         // The default table first: the others are compared with its placeholders.
         std::map<std::string, std::string> reference;
         const LocalizedLanguage* def =
-            usable.empty() ? nullptr
-                           : usable[static_cast<std::size_t>(std::clamp(
-                                 settings.defaultLangauge, 0, static_cast<int>(usable.size()) - 1))];
-        if (def != nullptr) CheckTable(*def, list, tags, nullptr, &reference);
+            usable.empty()
+                ? nullptr
+                : usable[static_cast<std::size_t>(std::clamp(settings.defaultLangauge, 0,
+                                                             static_cast<int>(usable.size()) - 1))];
+        if (def != nullptr)
+            CheckTable(*def, list, tags, nullptr, &reference);
         for (const LocalizedLanguage& l : settings.localizedLanguages) {
-            if (&l == def || l.localizedTextFile.empty()) continue;
+            if (&l == def || l.localizedTextFile.empty())
+                continue;
             CheckTable(l, list, tags, def != nullptr ? &reference : nullptr, nullptr);
         }
     }
@@ -130,7 +142,8 @@ private:
                     std::map<std::string, std::string>* keep) {
         const LanguageTable table = LanguageTable::Load(lang.localizedTextFile);
         problems_.insert(problems_.end(), table.problems.begin(), table.problems.end());
-        if (table.malformed) return;
+        if (table.malformed)
+            return;
         const std::string file = lang.localizedTextFile + ".xml";
         for (const TextTag& t : list.textTags) {
             auto it = table.texts.find(t.tag);
@@ -142,12 +155,15 @@ private:
                 problems_.push_back(file + ": tag \"" + t.tag + "\" has an empty text");
                 continue;
             }
-            if (keep != nullptr) (*keep)[t.tag] = it->second;
+            if (keep != nullptr)
+                (*keep)[t.tag] = it->second;
             if (reference != nullptr) {
                 auto ref = reference->find(t.tag);
-                if (ref != reference->end() && Placeholders(ref->second) != Placeholders(it->second))
-                    problems_.push_back(file + ": tag \"" + t.tag +
-                                        "\" does not keep the placeholders of the default language");
+                if (ref != reference->end() &&
+                    Placeholders(ref->second) != Placeholders(it->second))
+                    problems_.push_back(
+                        file + ": tag \"" + t.tag +
+                        "\" does not keep the placeholders of the default language");
             }
         }
         for (const std::string& tag : table.order) {
@@ -177,6 +193,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckLocalizationAssets() { return Checker().Run(); }
+std::vector<std::string> CheckLocalizationAssets() {
+    return Checker().Run();
+}
 
 }  // namespace Tessera

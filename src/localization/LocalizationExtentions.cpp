@@ -19,13 +19,14 @@ void LocalizationExtentions::SetTextWithTag(Engine::Text& text, std::string_view
     text.SetText(Lookup(tag));
 }
 
-std::string LocalizationExtentions::FormatLocalized(std::string_view text,
-                                                    std::string_view value1,
+std::string LocalizationExtentions::FormatLocalized(std::string_view text, std::string_view value1,
                                                     std::string_view value2) {
     if (!value1.empty() && !value2.empty())
         return FormatComposite(text, {std::string(value1), std::string(value2)});
-    if (!value1.empty()) return FormatComposite(text, {std::string(value1)});
-    if (!value2.empty()) return FormatComposite(text, {std::string(value2)});
+    if (!value1.empty())
+        return FormatComposite(text, {std::string(value1)});
+    if (!value2.empty())
+        return FormatComposite(text, {std::string(value2)});
     return std::string(text);
 }
 

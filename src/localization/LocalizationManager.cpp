@@ -13,9 +13,11 @@ void LocalizationManager::OnCreated() {
 }
 
 void LocalizationManager::Initialize() {
-    if (hasInitialized) return;
+    if (hasInitialized)
+        return;
     if (!localizationSettings)
-        localizationSettings = Engine::Assets::LoadRecord<LocalizationSettings>("LocalizationSettings");
+        localizationSettings =
+            Engine::Assets::LoadRecord<LocalizationSettings>("LocalizationSettings");
     if (localizationSettings->useLocalization) {
         allLocalizedLanaguages.clear();
         for (const LocalizedLanguage& lang : localizationSettings->localizedLanguages) {
@@ -24,7 +26,8 @@ void LocalizationManager::Initialize() {
                 allLocalizedLanaguages.push_back(lang);
         }
         isLocalizationSupported = !allLocalizedLanaguages.empty();
-        if (isLocalizationSupported) GetCurrentLanguage();
+        if (isLocalizationSupported)
+            GetCurrentLanguage();
     }
     if (!currentLanaguage) {
         LocalizedLanguage bare;
@@ -56,8 +59,10 @@ const LocalizedLanguage* LocalizationManager::DefaultLanguage() const {
 }
 
 const LocalizedLanguage* LocalizationManager::GetCurrentLanguage() {
-    if (!isLocalizationSupported) return nullptr;
-    if (currentLanaguage) return &*currentLanaguage;
+    if (!isLocalizationSupported)
+        return nullptr;
+    if (currentLanaguage)
+        return &*currentLanaguage;
     auto& store = Engine::Preferences();
     if (!store.HasKey(kCurrentLanguageKey) && localizationSettings &&
         localizationSettings->localizeToSystemDetectedLanguage) {
@@ -95,20 +100,23 @@ void LocalizationManager::Adopt(const LocalizedLanguage& lang) {
 }
 
 void LocalizationManager::SetLocalizedLanguage(const LocalizedLanguage* lang) {
-    if (lang == nullptr) return;
+    if (lang == nullptr)
+        return;
     Adopt(*lang);
     OnLanguageChangedEvent.Raise(*currentLanaguage);
 }
 
 void LocalizationManager::SetLocalizedLanguageOnAutoDetect(const LocalizedLanguage* lang) {
-    if (lang == nullptr) return;
+    if (lang == nullptr)
+        return;
     Adopt(*lang);
 }
 
 void LocalizationManager::LoadTable(const LocalizedLanguage& lang,
                                     std::unordered_map<std::string, std::string>& target) {
     LanguageTable table = LanguageTable::Load(lang.localizedTextFile);
-    for (const std::string& p : table.problems) Engine::Log::Warning("LocalizationManager: " + p);
+    for (const std::string& p : table.problems)
+        Engine::Log::Warning("LocalizationManager: " + p);
     if (table.malformed)
         Engine::Log::Warning("LocalizationManager: texts of \"" + lang.languageName +
                              "\" fall back to the default language");
@@ -116,7 +124,8 @@ void LocalizationManager::LoadTable(const LocalizedLanguage& lang,
 }
 
 void LocalizationManager::InitLocalizedContent() {
-    if (currentLanaguage) LoadTable(*currentLanaguage, localizedTags);
+    if (currentLanaguage)
+        LoadTable(*currentLanaguage, localizedTags);
 }
 
 void LocalizationManager::InitEnglishContent() {
@@ -132,7 +141,8 @@ std::string LocalizationManager::GetTextWithTag(std::string_view key) const {
     const std::string k(key);
     if (auto it = localizedTags.find(k); it != localizedTags.end() && !it->second.empty())
         return it->second;
-    if (auto it = englishTags.find(k); it != englishTags.end()) return it->second;
+    if (auto it = englishTags.find(k); it != englishTags.end())
+        return it->second;
     return {};
 }
 

@@ -7,7 +7,8 @@ namespace Tessera {
 
 void LocalizedText::OnCreated() {
     text_ = GetComponent<Engine::Text>();
-    if (txtTag.empty()) SetEnabled(false);
+    if (txtTag.empty())
+        SetEnabled(false);
 }
 
 void LocalizedText::OnEnabled() {
@@ -25,14 +26,18 @@ void LocalizedText::OnDisabled() {
 
 void LocalizedText::LocalizeContent() {
     const LocalizationManager* manager = LocalizationManager::InstanceIfExists();
-    if (text_ == nullptr || manager == nullptr || !manager->hasLanguageChanged) return;
+    if (text_ == nullptr || manager == nullptr || !manager->hasLanguageChanged)
+        return;
     text_->SetText(manager->GetTextWithTag(txtTag));
 }
 
 void LocalizedText::OnLocalizationInitialized(const LocalizedLanguage& /*lang*/, bool supported) {
-    if (supported) LocalizeContent();
+    if (supported)
+        LocalizeContent();
 }
 
-void LocalizedText::OnLanguageChanged(const LocalizedLanguage& /*lang*/) { LocalizeContent(); }
+void LocalizedText::OnLanguageChanged(const LocalizedLanguage& /*lang*/) {
+    LocalizeContent();
+}
 
 }  // namespace Tessera

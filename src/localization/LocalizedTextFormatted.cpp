@@ -8,7 +8,8 @@ namespace Tessera {
 
 void LocalizedTextFormatted::OnCreated() {
     text_ = GetComponent<Engine::Text>();
-    if (txtTag.empty()) SetEnabled(false);
+    if (txtTag.empty())
+        SetEnabled(false);
 }
 
 void LocalizedTextFormatted::OnEnabled() {
@@ -27,14 +28,16 @@ void LocalizedTextFormatted::OnDisabled() {
 void LocalizedTextFormatted::LocalizeContent() {
     const LocalizationManager* manager = LocalizationManager::InstanceIfExists();
     // Before the tables are loaded there is nothing to show but blanks; keep the design.
-    if (text_ == nullptr || manager == nullptr || !manager->hasInitialized) return;
+    if (text_ == nullptr || manager == nullptr || !manager->hasInitialized)
+        return;
     text_->SetText(LocalizationExtentions::FormatLocalized(manager->GetTextWithTag(txtTag),
                                                            formattedValue1, formattedValue2));
 }
 
 void LocalizedTextFormatted::OnLocalizationInitialized(const LocalizedLanguage& /*lang*/,
                                                        bool supported) {
-    if (supported) LocalizeContent();
+    if (supported)
+        LocalizeContent();
 }
 
 void LocalizedTextFormatted::OnLanguageChanged(const LocalizedLanguage& /*lang*/) {

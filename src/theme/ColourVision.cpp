@@ -46,16 +46,24 @@ std::array<float, 3> ToLab(Engine::Color c) {
 Engine::Color ColourVision::Simulate(Engine::Color c, Vision vision) {
     const Matrix* m = nullptr;
     switch (vision) {
-        case Vision::Normal: return c;
-        case Vision::Protanopia: m = &kProtanopia; break;
-        case Vision::Deuteranopia: m = &kDeuteranopia; break;
-        case Vision::Tritanopia: m = &kTritanopia; break;
+        case Vision::Normal:
+            return c;
+        case Vision::Protanopia:
+            m = &kProtanopia;
+            break;
+        case Vision::Deuteranopia:
+            m = &kDeuteranopia;
+            break;
+        case Vision::Tritanopia:
+            m = &kTritanopia;
+            break;
     }
     const std::array<float, 3> in{ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)};
     std::array<float, 3> out{};
     for (std::size_t i = 0; i < 3; ++i) {
         float v = 0.0f;
-        for (std::size_t j = 0; j < 3; ++j) v += (*m)[i][j] * in[j];
+        for (std::size_t j = 0; j < 3; ++j)
+            v += (*m)[i][j] * in[j];
         out[i] = ToGamma(std::clamp(v, 0.0f, 1.0f));
     }
     return {out[0], out[1], out[2], c.a};
@@ -70,17 +78,22 @@ float ColourVision::MinimumSeparation(const std::vector<Engine::Color>& colours,
     float best = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < colours.size(); ++i) {
         for (std::size_t j = i + 1; j < colours.size(); ++j)
-            best = std::min(best, DeltaE(Simulate(colours[i], vision), Simulate(colours[j], vision)));
+            best =
+                std::min(best, DeltaE(Simulate(colours[i], vision), Simulate(colours[j], vision)));
     }
     return best;
 }
 
 const char* ColourVision::Name(Vision vision) {
     switch (vision) {
-        case Vision::Normal: return "normal vision";
-        case Vision::Protanopia: return "protanopia";
-        case Vision::Deuteranopia: return "deuteranopia";
-        case Vision::Tritanopia: return "tritanopia";
+        case Vision::Normal:
+            return "normal vision";
+        case Vision::Protanopia:
+            return "protanopia";
+        case Vision::Deuteranopia:
+            return "deuteranopia";
+        case Vision::Tritanopia:
+            return "tritanopia";
     }
     return "?";
 }

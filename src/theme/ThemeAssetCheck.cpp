@@ -78,14 +78,18 @@ struct SpriteLooks {
     }
 };
 
-std::string FileOf(std::string_view name) { return std::string(name) + ".json"; }
+std::string FileOf(std::string_view name) {
+    return std::string(name) + ".json";
+}
 
 /// "B3" -> 3; 0 when the tag is not one character followed by a decimal number.
 int BlockNumber(const std::string& tag) {
-    if (tag.size() < 2) return 0;
+    if (tag.size() < 2)
+        return 0;
     int n = 0;
     for (std::size_t i = 1; i < tag.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(tag[i])) || n > 9999) return 0;
+        if (!std::isdigit(static_cast<unsigned char>(tag[i])) || n > 9999)
+            return 0;
         n = n * 10 + (tag[i] - '0');
     }
     return n;
@@ -94,7 +98,8 @@ int BlockNumber(const std::string& tag) {
 class Checker {
 public:
     std::vector<std::string> Run() {
-        if (!Read(kTagList, tags_)) return problems_;
+        if (!Read(kTagList, tags_))
+            return problems_;
         const bool haveLooks = Read(kSpriteLooks, looks_);
         for (std::size_t i = 0; i < looks_.sprites.size(); ++i) {
             if (!lookIndex_.emplace(looks_.sprites[i].sprite, &looks_.sprites[i]).second)
@@ -105,15 +110,18 @@ public:
 
         CheckTheme(kDefaultTheme);
         UIThemeSettings settings;
-        if (!Read(kSettings, settings)) return problems_;
+        if (!Read(kSettings, settings))
+            return problems_;
         std::set<std::string> names;
         int freeListed = 0;
         for (std::size_t i = 0; i < settings.allThemeConfigs.size(); ++i) {
             const ThemeConfig& c = settings.allThemeConfigs[i];
             const std::string at = "/allThemeConfigs/" + std::to_string(i);
-            if (c.themeName.empty()) Add(FileOf(kSettings), at + "/themeName", "empty theme name");
+            if (c.themeName.empty())
+                Add(FileOf(kSettings), at + "/themeName", "empty theme name");
             if (!c.themeName.empty() && !names.insert(c.themeName).second)
-                Add(FileOf(kSettings), at + "/themeName", "theme \"" + c.themeName + "\" listed twice");
+                Add(FileOf(kSettings), at + "/themeName",
+                    "theme \"" + c.themeName + "\" listed twice");
             if (c.uiThemeAsset.empty()) {
                 Add(FileOf(kSettings), at + "/uiTheme", "no theme asset");
                 continue;
@@ -126,7 +134,8 @@ public:
             if (!c.IsFree() && c.unlockCost <= 0)
                 Add(FileOf(kSettings), at + "/unlockCost",
                     "a theme that must be unlocked needs a positive cost");
-            if (c.isEnabled && themeOk && c.IsFree()) ++freeListed;
+            if (c.isEnabled && themeOk && c.IsFree())
+                ++freeListed;
         }
         if (settings.useUIThemes) {
             if (freeListed == 0)
@@ -162,11 +171,13 @@ private:
 
     /// Checks one theme asset once; true when it could be read.
     bool CheckTheme(const std::string& name) {
-        if (auto it = checked_.find(name); it != checked_.end()) return it->second;
+        if (auto it = checked_.find(name); it != checked_.end())
+            return it->second;
         UITheme theme;
         const bool ok = Read(name, theme);
         checked_[name] = ok;
-        if (!ok) return false;
+        if (!ok)
+            return false;
         const std::string file = FileOf(name);
 
         std::set<std::string> seen;
@@ -187,8 +198,10 @@ private:
             const std::string at = "/spriteTags/" + std::to_string(i);
             if (!seen.insert(s.tagName).second)
                 Add(file, at, "duplicate sprite tag \"" + s.tagName + "\"");
-            if (s.tagSprite.empty()) Add(file, at + "/tagSprite", "empty sprite name");
-            else NeedLook(s.tagSprite, file, at + "/tagSprite");
+            if (s.tagSprite.empty())
+                Add(file, at + "/tagSprite", "empty sprite name");
+            else
+                NeedLook(s.tagSprite, file, at + "/tagSprite");
             if (s.tagName.find_first_of(",-") != std::string::npos)
                 Add(file, at + "/tagName", "a sprite tag may contain neither \",\" nor \"-\"");
             if (const int n = BlockNumber(s.tagName); n > 0) {
@@ -198,13 +211,15 @@ private:
         }
         for (const TagEntry& t : tags_.spriteTags) {
             if (!seen.contains(t.tag))
-                Add(file, "/spriteTags", "missing sprite tag \"" + t.tag + "\" (" + t.usedFor + ")");
+                Add(file, "/spriteTags",
+                    "missing sprite tag \"" + t.tag + "\" (" + t.usedFor + ")");
         }
         if (static_cast<int>(theme.blockColors.size()) < highestBlock)
             Add(file, "/blockColors",
                 std::to_string(theme.blockColors.size()) + " block colours for block tags up to " +
                     std::to_string(highestBlock));
-        if (theme.colorVisionSafe) CheckColourVision(theme, file, blockSprites);
+        if (theme.colorVisionSafe)
+            CheckColourVision(theme, file, blockSprites);
         return true;
     }
 
@@ -217,21 +232,26 @@ private:
             const float d = ColourVision::MinimumSeparation(colours, vision);
             if (d < tags_.colorVisionCheck.minimumDeltaE)
                 Add(file, "/blockColors",
-                    std::string("block colours come within ") + std::to_string(d) + " of each other "
-                        "or of the empty cell under " + ColourVision::Name(vision) + " (at least " +
+                    std::string("block colours come within ") + std::to_string(d) +
+                        " of each other "
+                        "or of the empty cell under " +
+                        ColourVision::Name(vision) + " (at least " +
                         std::to_string(tags_.colorVisionCheck.minimumDeltaE) + " needed)");
         }
         std::map<std::string, std::string> marks;
         for (const auto& [sprite, index] : blockSprites) {
             const std::string at = "/spriteTags/" + std::to_string(index) + "/tagSprite";
             auto it = lookIndex_.find(sprite);
-            if (it == lookIndex_.end()) continue;  // reported by NeedLook
+            if (it == lookIndex_.end())
+                continue;  // reported by NeedLook
             const std::string& mark = it->second->mark;
             if (mark.empty() || mark == "none") {
                 Add(file, at, "block sprite \"" + sprite + "\" carries no mark");
-            } else if (auto [m, fresh] = marks.emplace(mark, sprite); !fresh && m->second != sprite) {
-                Add(file, at, "block sprites \"" + m->second + "\" and \"" + sprite +
-                                  "\" carry the same mark \"" + mark + "\"");
+            } else if (auto [m, fresh] = marks.emplace(mark, sprite);
+                       !fresh && m->second != sprite) {
+                Add(file, at,
+                    "block sprites \"" + m->second + "\" and \"" + sprite +
+                        "\" carry the same mark \"" + mark + "\"");
             }
         }
     }
@@ -246,6 +266,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckThemeAssets() { return Checker().Run(); }
+std::vector<std::string> CheckThemeAssets() {
+    return Checker().Run();
+}
 
 }  // namespace Tessera

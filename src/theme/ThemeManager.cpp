@@ -12,8 +12,7 @@ namespace {
 constexpr const char* kDefaultThemeAsset = "UIThemes/DefaultTheme";
 
 std::shared_ptr<const UITheme> LoadDefaultTheme() {
-    return std::make_shared<const UITheme>(
-        Engine::Assets::LoadRecord<UITheme>(kDefaultThemeAsset));
+    return std::make_shared<const UITheme>(Engine::Assets::LoadRecord<UITheme>(kDefaultThemeAsset));
 }
 
 }  // namespace
@@ -23,7 +22,8 @@ std::string ThemeManager::UnlockKey(std::string_view themeName) {
 }
 
 void ThemeManager::OnCreated() {
-    if (!uiThemeSettings) uiThemeSettings = UIThemeSettings::Load();
+    if (!uiThemeSettings)
+        uiThemeSettings = UIThemeSettings::Load();
     if (!uiThemeSettings->useUIThemes) {
         // Themes switched off: the default theme still feeds the block sprites, but the tag
         // components change nothing.
@@ -36,8 +36,10 @@ void ThemeManager::OnCreated() {
 }
 
 void ThemeManager::Initialise() {
-    if (hasInitialised) return;
-    if (!uiThemeSettings) uiThemeSettings = UIThemeSettings::Load();
+    if (hasInitialised)
+        return;
+    if (!uiThemeSettings)
+        uiThemeSettings = UIThemeSettings::Load();
     const auto& configs = uiThemeSettings->allThemeConfigs;
     auto& store = Engine::Preferences();
 
@@ -58,8 +60,10 @@ void ThemeManager::Initialise() {
         const ThemeConfig* firstFree = nullptr;
         int count = 0;
         for (const ThemeConfig& c : configs) {
-            if (!c.IsListed() || !c.IsFree()) continue;
-            if (firstFree == nullptr) firstFree = &c;
+            if (!c.IsListed() || !c.IsFree())
+                continue;
+            if (firstFree == nullptr)
+                firstFree = &c;
             if (count++ == uiThemeSettings->defaultTheme) {
                 current = &c;
                 break;
@@ -71,7 +75,8 @@ void ThemeManager::Initialise() {
                                  " is beyond the free themes; using the first free theme");
             current = firstFree;
         }
-        if (current != nullptr) store.SetString(kCurrentThemeKey, current->themeName);
+        if (current != nullptr)
+            store.SetString(kCurrentThemeKey, current->themeName);
     }
 
     if (current != nullptr) {
@@ -106,7 +111,8 @@ void ThemeManager::MakeCurrent(std::shared_ptr<const UITheme> theme) {
 
 Engine::Color ThemeManager::GetThemeColorWithTag(std::string_view colorTag) const {
     if (currentUITheme) {
-        if (const Engine::Color* c = currentUITheme->FindColor(colorTag)) return *c;
+        if (const Engine::Color* c = currentUITheme->FindColor(colorTag))
+            return *c;
     }
     Engine::Log::Warning("ThemeManager: theme \"" + currentThemeName + "\" has no colour tag \"" +
                          std::string(colorTag) + "\"");
@@ -115,7 +121,8 @@ Engine::Color ThemeManager::GetThemeColorWithTag(std::string_view colorTag) cons
 
 std::string ThemeManager::GetThemeSpriteWithTag(std::string_view spriteTag) const {
     if (currentUITheme) {
-        if (const std::string* s = currentUITheme->FindSprite(spriteTag)) return *s;
+        if (const std::string* s = currentUITheme->FindSprite(spriteTag))
+            return *s;
     }
     Engine::Log::Warning("ThemeManager: theme \"" + currentThemeName + "\" has no sprite tag \"" +
                          std::string(spriteTag) + "\"");
@@ -129,8 +136,8 @@ std::string ThemeManager::GetBlockSpriteWithTag(std::string_view spriteTag) cons
 Engine::Color ThemeManager::getColor(int index) const {
     if (index >= 0 && static_cast<std::size_t>(index) < blockColors.size())
         return blockColors[static_cast<std::size_t>(index)];
-    Engine::Log::Warning("ThemeManager: no block colour " + std::to_string(index) +
-                         " in theme \"" + currentThemeName + "\"");
+    Engine::Log::Warning("ThemeManager: no block colour " + std::to_string(index) + " in theme \"" +
+                         currentThemeName + "\"");
     return Engine::Color::White();
 }
 

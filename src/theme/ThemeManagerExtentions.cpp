@@ -15,14 +15,16 @@ namespace {
 
 const UITheme* EnabledTheme() {
     const ThemeManager* manager = ThemeManager::InstanceIfExists();
-    if (manager == nullptr || !manager->UIThemeEnabled) return nullptr;
+    if (manager == nullptr || !manager->UIThemeEnabled)
+        return nullptr;
     return manager->GetCurrentTheme();
 }
 
 template <class W>
 void ApplyColor(W& target, std::string_view tag) {
     const UITheme* theme = EnabledTheme();
-    if (theme == nullptr) return;
+    if (theme == nullptr)
+        return;
     if (const Engine::Color* c = theme->FindColor(tag)) {
         target.SetColor(*c);
     } else {
@@ -34,7 +36,8 @@ void ApplyColor(W& target, std::string_view tag) {
 template <class W>
 void ApplySprite(W& target, std::string_view tag) {
     const UITheme* theme = EnabledTheme();
-    if (theme == nullptr) return;
+    if (theme == nullptr)
+        return;
     if (const std::string* s = theme->FindSprite(tag)) {
         target.SetSprite(*s);
     } else {
@@ -55,7 +58,8 @@ void ThemeManagerExtentions::SetColorWithThemeId(Engine::SpriteRenderer& target,
 void ThemeManagerExtentions::SetColorWithThemeId(Engine::Text& target, std::string_view colorTag) {
     ApplyColor(target, colorTag);
 }
-void ThemeManagerExtentions::SetColorWithThemeId(Engine::Text3D& target, std::string_view colorTag) {
+void ThemeManagerExtentions::SetColorWithThemeId(Engine::Text3D& target,
+                                                 std::string_view colorTag) {
     ApplyColor(target, colorTag);
 }
 void ThemeManagerExtentions::SetSpriteWithThemeId(Engine::Image& target,

@@ -21,7 +21,8 @@ public:
 
     /// Applies the tag to the widget, when there is one.
     void UpdateUI() {
-        if (widget_ != nullptr) Apply(*widget_, tag_);
+        if (widget_ != nullptr)
+            Apply(*widget_, tag_);
     }
 
     void ThemeManager_OnThemeInitializedEvent(const std::string& /*themeName*/) { UpdateUI(); }
@@ -34,7 +35,8 @@ protected:
 
     void OnCreated() override {
         widget_ = GetComponent<Widget>();
-        if (ManagerReady()) UpdateUI();
+        if (ManagerReady())
+            UpdateUI();
     }
 
     void OnEnabled() override {
@@ -42,7 +44,8 @@ protected:
             [this](const std::string& n) { ThemeManager_OnThemeInitializedEvent(n); }, this);
         ThemeManager::OnThemeChangedEvent.Attach(
             [this](const std::string& n) { ThemeManager_OnThemeChangedEvent(n); }, this);
-        if (ManagerReady()) UpdateUI();
+        if (ManagerReady())
+            UpdateUI();
     }
 
     void OnDisabled() override {

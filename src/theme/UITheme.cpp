@@ -4,14 +4,16 @@ namespace Tessera {
 
 const Engine::Color* UITheme::FindColor(std::string_view tag) const {
     for (const ColorThemeTag& t : colorTags) {
-        if (t.tagName == tag) return &t.tagColor;
+        if (t.tagName == tag)
+            return &t.tagColor;
     }
     return nullptr;
 }
 
 const std::string* UITheme::FindSprite(std::string_view tag) const {
     for (const SpriteThemeTag& t : spriteTags) {
-        if (t.tagName == tag) return &t.tagSprite;
+        if (t.tagName == tag)
+            return &t.tagSprite;
     }
     return nullptr;
 }

@@ -17,7 +17,8 @@ void UIThemeSettings::LoadThemes() {
     // Two configs naming one asset share the loaded theme.
     std::map<std::string, std::shared_ptr<const UITheme>, std::less<>> loaded;
     for (ThemeConfig& config : allThemeConfigs) {
-        if (config.uiThemeAsset.empty()) continue;
+        if (config.uiThemeAsset.empty())
+            continue;
         auto it = loaded.find(config.uiThemeAsset);
         if (it == loaded.end()) {
             auto theme = std::make_shared<const UITheme>(

@@ -35,7 +35,8 @@ public:
     bool Replace(const std::string& file, const std::string& from, const std::string& to) const {
         std::string text = Read(file);
         const auto at = text.find(from);
-        if (at == std::string::npos) return false;
+        if (at == std::string::npos)
+            return false;
         text.replace(at, from.size(), to);
         Write(file, text);
         return true;
@@ -49,7 +50,9 @@ private:
 // The game's own assets as the root while it lives.
 class SourceAssets {
 public:
-    SourceAssets() : previous_(Engine::Assets::Root()) { Engine::Assets::SetRoot(AssetCopy::Source()); }
+    SourceAssets() : previous_(Engine::Assets::Root()) {
+        Engine::Assets::SetRoot(AssetCopy::Source());
+    }
     ~SourceAssets() { Engine::Assets::SetRoot(previous_); }
 
 private:

@@ -79,7 +79,8 @@ TEST(ThemeManager, StoredThemeWinsAndAStaleOneFallsBackToTheDefault) {
     };
     for (const Case& c : {Case{"B", 0, "B"}, Case{"Gone", 1, "C"}, Case{nullptr, 7, "A"}}) {
         Engine::Harness h;
-        if (c.stored) Engine::Preferences().SetString("currentThemeName", c.stored);
+        if (c.stored)
+            Engine::Preferences().SetString("currentThemeName", c.stored);
         ThemeManager* m = AddManager(h, ThreeThemes(c.defaultTheme));
         EXPECT_EQ(m->GetCurrentThemeName(), c.expected) << (c.stored ? c.stored : "fresh");
         EXPECT_EQ(Engine::Preferences().GetString("currentThemeName"), c.expected);
