@@ -7,6 +7,7 @@
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -21,6 +22,7 @@
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "theme/ThemeManager.h"
 
 namespace Tessera {
 
@@ -158,7 +160,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     message->animationCurve = AnimationCurve::Straight({{0, 0}, {0.7f, 1.15f}, {1, 1}});
     view->SetActive(false);
 
-    // The managers, wired to the screen.
+    // The managers, wired to the screen; the theme and the language resolve from the start.
+    ThemeManager::Instance();
+    LocalizationManager::Instance();
     auto* scoreManager = root->AddComponent<ScoreManager>();
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;

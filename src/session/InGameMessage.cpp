@@ -1,5 +1,6 @@
 #include "session/InGameMessage.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/SceneObject.h"
 #include "tween/TSTweenExtentions.h"
 
@@ -15,7 +16,8 @@ std::string InGameMessage::ReasonKey(GameOverReason reason) {
 }
 
 std::string InGameMessage::GetRescueReason(GameOverReason reason) const {
-    return ReasonKey(reason);
+    const std::string key = ReasonKey(reason);
+    return key.empty() ? std::string() : LocalizationManager::Instance()->GetTextWithTag(key);
 }
 
 void InGameMessage::ShowMessage(GameOverReason reason) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardGenerator.h"
+#include "board/BoardLook.h"
 #include "board/GameFixture.h"
 #include "platform/UIRect.h"
 #include "session/ProgressData.h"
@@ -75,7 +76,7 @@ TEST_F(BoardTest, CellStatesFollowHighlightPlaceResetAndClear) {
     cell.PlaceBlock("B2");
     cell.Highlight("B4", Engine::Color(1, 0, 0, 1));
     cell.Reset();  // back to the sprite it was placed with, not the preview's
-    EXPECT_EQ(cell.blockImage->Sprite(), "B2");
+    EXPECT_EQ(cell.blockImage->Sprite(), BoardLook::BlockSprite("B2"));
     EXPECT_TRUE(cell.isFilled);
     EXPECT_FALSE(cell.isAvailable);
 
@@ -94,7 +95,7 @@ TEST_F(BoardTest, CellStatesFollowHighlightPlaceResetAndClear) {
     cell.PlaceBlock("B5");
     h.Advance(1.0);
     EXPECT_TRUE(cell.blockImage->Owner()->ActiveSelf());
-    EXPECT_EQ(cell.blockImage->Sprite(), "B5");
+    EXPECT_EQ(cell.blockImage->Sprite(), BoardLook::BlockSprite("B5"));
     EXPECT_EQ(cell.blockImage->GetTransform().LocalScale(), Engine::Vector3::One());
     EXPECT_FLOAT_EQ(cell.blockImage->GetColor().a, 1.0f);
 }

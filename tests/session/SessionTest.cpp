@@ -120,7 +120,7 @@ TEST_F(SessionTest, EventsSaveAndTheEndOfAGame) {
     // so the end was reported 0.6 s after the drop; 1.5 s later the game is over.
     EXPECT_FLOAT_EQ(Piece(1)->GetComponent<Engine::UIGroup>()->Alpha(), 0.5f);
     EXPECT_TRUE(ui->IsEnding());
-    EXPECT_EQ(ui->inGameMessage->txtMessageText->GetText(), "txtGameOver_gridfull");
+    EXPECT_EQ(ui->inGameMessage->txtMessageText->GetText(), "No space left!");
     h.Advance(1.6);
     EXPECT_EQ(events.back(), "over Classic");
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
