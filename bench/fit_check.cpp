@@ -27,7 +27,8 @@ struct WorstCase {
 
     WorstCase() {
         // The settings asset of the source tree this program was built from.
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                "assets");
         auto settings = std::make_shared<GamePlaySettings>(
             Engine::Assets::LoadRecord<GamePlaySettings>("GamePlaySettings"));
         settings->classicModeSettings.boardSize = BoardSize::BoardSize_12X12;

@@ -12,12 +12,12 @@
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "session/GamePlayUI.h"
-#include "ui/AudioController.h"
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "tween/TSTweenExtentions.h"
+#include "ui/AudioController.h"
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
 
 namespace Tessera {
 
@@ -54,7 +54,8 @@ BlockShape* BlockShape::Create(const BlockShapeInfo& info, bool isAdvance, Scene
         shape->masks_[q] = ShapeMask::FromTemplate(info.blockShape, q);
     for (int r = 0; r < shape->rowSize; ++r) {
         for (int c = 0; c < shape->columnSize; ++c) {
-            SceneObject* child = scene.CreateObject("b" + std::to_string(r * shape->columnSize + c), root);
+            SceneObject* child =
+                scene.CreateObject("b" + std::to_string(r * shape->columnSize + c), root);
             child->AddComponent<Engine::UIRect>();
             child->AddComponent<Engine::Image>()->SetPointerTarget(false);
             child->SetActive(info.blockShape.IsBlock(r, c));

@@ -65,8 +65,8 @@ void GamePlay::HighlightAllRows(const std::vector<int>& hittingRows, const std::
         HighlightRow(id, sprite, color);
 }
 
-void GamePlay::HighlightAllColmns(const std::vector<int>& hittingColumns,
-                                  const std::string& sprite, Engine::Color color) {
+void GamePlay::HighlightAllColmns(const std::vector<int>& hittingColumns, const std::string& sprite,
+                                  Engine::Color color) {
     for (int id : hittingColumns)
         HighlightColumn(id, sprite, color);
 }

@@ -49,10 +49,14 @@ void GamePlayUI::SetAllowRotaionInGame(bool value) {
 GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
     GamePlaySettings& s = *SharedSettings();
     switch (currentGameMode) {
-        case GameMode::Timed: return s.timeModeSettings;
-        case GameMode::Blast: return s.blastModeSettings;
-        case GameMode::Advance: return s.advancedModeSettings;
-        default: return s.classicModeSettings;
+        case GameMode::Timed:
+            return s.timeModeSettings;
+        case GameMode::Blast:
+            return s.blastModeSettings;
+        case GameMode::Advance:
+            return s.advancedModeSettings;
+        default:
+            return s.classicModeSettings;
     }
 }
 
@@ -72,21 +76,39 @@ bool GamePlayUI::CanRescueGame() const {
     return !rescueDone && currentModeSettings != nullptr && currentModeSettings->allowRescueGame;
 }
 
-int GamePlayUI::blockScore() { return GetGamePlaySettings().blockScore; }
-int GamePlayUI::singleLineBreakScore() { return GetGamePlaySettings().singleLineBreakScore; }
-int GamePlayUI::multiLineScoreMultiplier() { return GetGamePlaySettings().multiLineScoreMultiplier; }
+int GamePlayUI::blockScore() {
+    return GetGamePlaySettings().blockScore;
+}
+int GamePlayUI::singleLineBreakScore() {
+    return GetGamePlaySettings().singleLineBreakScore;
+}
+int GamePlayUI::multiLineScoreMultiplier() {
+    return GetGamePlaySettings().multiLineScoreMultiplier;
+}
 float GamePlayUI::timeModeInitialTimer() {
     return static_cast<float>(GetGamePlaySettings().initialTime);
 }
 float GamePlayUI::timeModeAddSecondsOnLineBreak() {
     return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
 }
-int GamePlayUI::blastModeCounter() { return GetGamePlaySettings().blastModeCounter; }
-int GamePlayUI::addBombAfterMoves() { return GetGamePlaySettings().addBombAfterMoves; }
-bool GamePlayUI::rewardOnGameOver() { return GetGamePlaySettings().rewardOnGameOver; }
-bool GamePlayUI::giveFixedReward() { return GetGamePlaySettings().giveFixedReward; }
-int GamePlayUI::fixedRewardAmount() { return GetGamePlaySettings().fixedRewardAmount; }
-float GamePlayUI::rewardPerLine() { return GetGamePlaySettings().rewardPerLineCompleted; }
+int GamePlayUI::blastModeCounter() {
+    return GetGamePlaySettings().blastModeCounter;
+}
+int GamePlayUI::addBombAfterMoves() {
+    return GetGamePlaySettings().addBombAfterMoves;
+}
+bool GamePlayUI::rewardOnGameOver() {
+    return GetGamePlaySettings().rewardOnGameOver;
+}
+bool GamePlayUI::giveFixedReward() {
+    return GetGamePlaySettings().giveFixedReward;
+}
+int GamePlayUI::fixedRewardAmount() {
+    return GetGamePlaySettings().fixedRewardAmount;
+}
+float GamePlayUI::rewardPerLine() {
+    return GetGamePlaySettings().rewardPerLineCompleted;
+}
 
 void GamePlayUI::SetModeObjectsVisible() {
     if (Engine::SceneObject* bar = timeModeProgresssBar.Get(); bar != nullptr) {

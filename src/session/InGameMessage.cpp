@@ -8,9 +8,12 @@ namespace Tessera {
 
 std::string InGameMessage::ReasonKey(GameOverReason reason) {
     switch (reason) {
-        case GameOverReason::GRID_FILLED: return "txtGameOver_gridfull";
-        case GameOverReason::TIME_OVER: return "txtGameOver_timeover";
-        case GameOverReason::BOMB_BLAST: return "txtGameOver_bombexplode";
+        case GameOverReason::GRID_FILLED:
+            return "txtGameOver_gridfull";
+        case GameOverReason::TIME_OVER:
+            return "txtGameOver_timeover";
+        case GameOverReason::BOMB_BLAST:
+            return "txtGameOver_bombexplode";
     }
     return "";
 }

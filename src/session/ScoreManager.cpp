@@ -5,9 +5,9 @@
 
 #include "platform/Formats.h"
 #include "platform/SceneObject.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
-#include "profile/ProfileManager.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/AudioController.h"
 

@@ -39,9 +39,14 @@ TEST_F(BoardTest, RestoresCellsFromStoredStrings) {
     const std::string free = "True-Empty";
     saved.gridData = {
         "False-B3,True-B5,maybe-B2,FALSE-B4-extra,true-x,True-Empty,True-Empty,True-Empty,"
-        "False-B1",  // nine cells: the ninth is ignored
+        "False-B1",             // nine cells: the ninth is ignored
         "True-Empty,False-B6",  // a short row leaves the rest free
-        "True-Empty", "True-Empty", "True-Empty", "True-Empty", "True-Empty", "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
         "False-B2,False-B2",  // a ninth row is ignored
     };
     ui->ResetGame();
@@ -155,11 +160,10 @@ TEST_P(MiddleOutClear, ClearsPairsFromTheMiddleEvery30Milliseconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, MiddleOutClear,
-    ::testing::Values(ClearCase{8, {{3, 4}, {2, 5}, {1, 6}, {0, 7}}},
-                      ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
-                      ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, MiddleOutClear,
+                         ::testing::Values(ClearCase{8, {{3, 4}, {2, 5}, {1, 6}, {0, 7}}},
+                                           ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
+                                           ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
 
 TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     const std::vector<std::vector<int>> expected = {{1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {2, 3, 4},

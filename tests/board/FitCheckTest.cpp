@@ -36,7 +36,8 @@ TEST_F(FitCheckTest, FastCheckAnswersAsTheScanOnRandomBoards) {
     Engine::SceneObject* shelf = h.GetScene().CreateObject("Shelf");
     shelf->SetActive(false);
     std::vector<BlockShape*> pieces;
-    for (const auto* catalogue : {&settings->standardBlockShapesInfo, &settings->advancedBlockShapesInfo})
+    for (const auto* catalogue :
+         {&settings->standardBlockShapesInfo, &settings->advancedBlockShapesInfo})
         for (const auto& info : *catalogue)
             for (int q = 0; q < 4; ++q) {
                 BlockShape* piece = BlockShape::Create(info, false, shelf);

@@ -130,8 +130,8 @@ TEST_F(PieceTest, QuickTapTurnsAQuarterClockwise) {
     PointerInput::Release(at);
     h.Advance(0.6);
     EXPECT_NEAR(piece->GetTransform().LocalEulerAngles().z, 270.0f, 0.01f);
-    EXPECT_NEAR(piece->GetTransform().LocalScale().x, settings->classicModeSettings.shapeInactiveSize,
-                1e-4f);
+    EXPECT_NEAR(piece->GetTransform().LocalScale().x,
+                settings->classicModeSettings.shapeInactiveSize, 1e-4f);
 
     // A press of 0.3 s or more returns the piece unturned.
     PointerInput::Press(at);

@@ -20,9 +20,11 @@ class SessionTest : public GameFixture {
 protected:
     std::vector<std::string> events;
     void Listen() {
-        GamePlayUI::OnGameStartedEvent.Attach([this](GameMode m) { events.push_back(std::string("started ") + GameModeName(m)); });
+        GamePlayUI::OnGameStartedEvent.Attach(
+            [this](GameMode m) { events.push_back(std::string("started ") + GameModeName(m)); });
         GamePlayUI::OnShapePlacedEvent.Attach([this] { events.push_back("placed"); });
-        GamePlayUI::OnGameOverEvent.Attach([this](GameMode m) { events.push_back(std::string("over ") + GameModeName(m)); });
+        GamePlayUI::OnGameOverEvent.Attach(
+            [this](GameMode m) { events.push_back(std::string("over ") + GameModeName(m)); });
     }
     std::string Stored() { return Engine::Preferences().GetString("gameProgress_Classic"); }
 };
@@ -75,13 +77,15 @@ TEST_F(SessionTest, DropScoresAtTheLinesItClears) {
     Deal(0, "Dot");
     ASSERT_TRUE(GameDriver::Drop(0, 7, 7));
     EXPECT_EQ(ui->scoreManager->Score, 20 + 2 * 100 + 2 * 50);
-    EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(), Engine::Vector2(0, 0));
+    EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(),
+              Engine::Vector2(0, 0));
 
     Fill({"", "", "#######.", "", "", "", "", ""});
     Deal(0, "Dot");
     ASSERT_TRUE(GameDriver::Drop(0, 2, 7));
     const float rowY = Cell(2, 4).Owner()->Rect()->AnchoredPosition().y;
-    EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(), Engine::Vector2(0, rowY));
+    EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(),
+              Engine::Vector2(0, rowY));
 }
 
 TEST_F(SessionTest, EventsSaveAndTheEndOfAGame) {
@@ -105,12 +109,14 @@ TEST_F(SessionTest, EventsSaveAndTheEndOfAGame) {
     std::vector<std::string> members;
     for (const auto& [key, value] : record.items())
         members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"gridData", "currentShapesInfo", "allBombInfo", "score",
-                                                  "totalLinesCompleted", "rescueDone",
-                                                  "rotaionShapeRemainTime", "chageShapeRemainTime",
-                                                  "rotaionAllow", "remainingTimer", "totalShapesPlaced"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"gridData", "currentShapesInfo", "allBombInfo", "score",
+                                        "totalLinesCompleted", "rescueDone",
+                                        "rotaionShapeRemainTime", "chageShapeRemainTime",
+                                        "rotaionAllow", "remainingTimer", "totalShapesPlaced"}));
     EXPECT_EQ(record["gridData"].size(), 8u);
-    EXPECT_EQ(record["gridData"][7], "False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,True-Empty");
+    EXPECT_EQ(record["gridData"][7],
+              "False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,True-Empty");
     EXPECT_TRUE(record["allBombInfo"].empty());
     EXPECT_EQ(record["remainingTimer"], 0);
     EXPECT_EQ(record["currentShapesInfo"][0]["shapeName"], "");
@@ -176,7 +182,8 @@ TEST_F(SessionTest, ContinuesAStoredGame) {
 }
 
 TEST_F(SessionTest, BrokenStoredGamesAreDroppedWithAWarning) {
-    for (const char* text : {"{not json", R"({"gridData": ["True-Empty,False"]})", R"({"score": "many"})"}) {
+    for (const char* text :
+         {"{not json", R"({"gridData": ["True-Empty,False"]})", R"({"score": "many"})"}) {
         Engine::Preferences().SetString("gameProgress_Classic", text);
         Engine::LogCapture log;
         ui->ResetGame();
