@@ -8,6 +8,7 @@
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -24,6 +25,7 @@
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
+#include "theme/ThemeManager.h"
 
 namespace Tessera {
 
@@ -41,8 +43,8 @@ SceneObject* Rect(Engine::Scene& scene, const std::string& name, SceneObject* pa
     return obj;
 }
 
-Engine::Text* Label(Engine::Scene& scene, const std::string& name, SceneObject* parent,
-                    Vector2 pos, Vector2 size, float fontSize, const std::string& text) {
+Engine::Text* Label(Engine::Scene& scene, const std::string& name, SceneObject* parent, Vector2 pos,
+                    Vector2 size, float fontSize, const std::string& text) {
     SceneObject* obj = Rect(scene, name, parent, pos, size);
     auto* label = obj->AddComponent<Engine::Text>();
     label->SetFontSize(fontSize);
@@ -109,7 +111,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     SceneObject* points = Rect(scene, "ScoreAnimator", board, {0, 0}, {400, 160});
     auto* animator = points->AddComponent<ScoreAnimator>();
     Engine::Text* single = Label(scene, "txtAnimatingScore", points, {0, 0}, {400, 120}, 72, "");
-    Engine::Text* combo = Label(scene, "txtComboAnimatingScore", points, {0, 0}, {400, 160}, 96, "");
+    Engine::Text* combo =
+        Label(scene, "txtComboAnimatingScore", points, {0, 0}, {400, 160}, 96, "");
     combo->SetBold(true);
     auto* singleAnim = single->Owner()->AddComponent<Engine::Animator>();
     auto* comboAnim = combo->Owner()->AddComponent<Engine::Animator>();
@@ -125,8 +128,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     tray->blockShapePlacementChecker = checker;
     for (int i = 0; i < kContainerCount; ++i) {
         const float x = -340.0f + 340.0f * static_cast<float>(i);
-        SceneObject* slot = Rect(scene, "ShapeContainer" + std::to_string(i), trayObj, {x, 0},
-                                 {330, 330});
+        SceneObject* slot =
+            Rect(scene, "ShapeContainer" + std::to_string(i), trayObj, {x, 0}, {330, 330});
         auto* container = slot->AddComponent<ShapeContainer>();
         tray->allShapeContainers.emplace_back(container);
         Engine::Image* marker = Picture(scene, "RotationMarker" + std::to_string(i), trayObj,
@@ -165,7 +168,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     message->animationCurve = AnimationCurve::Straight({{0, 0}, {0.7f, 1.15f}, {1, 1}});
     view->SetActive(false);
 
-    // The managers, wired to the screen.
+    // The managers, wired to the screen; the theme and the language resolve from the start.
+    ThemeManager::Instance();
+    LocalizationManager::Instance();
     auto* scoreManager = root->AddComponent<ScoreManager>();
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;

@@ -50,10 +50,14 @@ void GamePlayUI::SetAllowRotaionInGame(bool value) {
 GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
     GamePlaySettings& s = *SharedSettings();
     switch (currentGameMode) {
-        case GameMode::Timed: return s.timeModeSettings;
-        case GameMode::Blast: return s.blastModeSettings;
-        case GameMode::Advance: return s.advancedModeSettings;
-        default: return s.classicModeSettings;
+        case GameMode::Timed:
+            return s.timeModeSettings;
+        case GameMode::Blast:
+            return s.blastModeSettings;
+        case GameMode::Advance:
+            return s.advancedModeSettings;
+        default:
+            return s.classicModeSettings;
     }
 }
 
@@ -73,9 +77,15 @@ bool GamePlayUI::CanRescueGame() const {
     return !rescueDone && currentModeSettings != nullptr && currentModeSettings->allowRescueGame;
 }
 
-int GamePlayUI::blockScore() { return GetGamePlaySettings().blockScore; }
-int GamePlayUI::singleLineBreakScore() { return GetGamePlaySettings().singleLineBreakScore; }
-int GamePlayUI::multiLineScoreMultiplier() { return GetGamePlaySettings().multiLineScoreMultiplier; }
+int GamePlayUI::blockScore() {
+    return GetGamePlaySettings().blockScore;
+}
+int GamePlayUI::singleLineBreakScore() {
+    return GetGamePlaySettings().singleLineBreakScore;
+}
+int GamePlayUI::multiLineScoreMultiplier() {
+    return GetGamePlaySettings().multiLineScoreMultiplier;
+}
 float GamePlayUI::timeModeInitialTimer() {
     return static_cast<float>(GetGamePlaySettings().initialTime);
 }

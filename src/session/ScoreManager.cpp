@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/PreferenceStore.h"
+#include "platform/Formats.h"
 #include "platform/SceneObject.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
 #include "tween/TSTweenExtentions.h"
+#include "ui/AudioController.h"
 
 namespace Tessera {
 
@@ -33,18 +35,7 @@ int ScoreManager::AddClamped(int score, int points) {
 }
 
 std::string ScoreManager::FormatScore(long long value) {
-    const bool negative = value < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                                  : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+    return Engine::FormatN0(value);
 }
 
 void ScoreManager::OnEnabled() {
@@ -69,8 +60,7 @@ void ScoreManager::GamePlayUI_OnGameStartedEvent(GameMode mode) {
     if (ui->progressData)
         Score = AddClamped(Score, ui->progressData->score);
     SetScoreText(Score);
-    // The profile owns this key; the best score is shown as it stands when the game starts.
-    const int best = Engine::Preferences().GetInt(std::string("bestScore_") + GameModeName(mode));
+    const int best = ProfileManager::Instance()->GetBestScore(mode);
     if (Engine::Text* text = txtBestScore.Get())
         text->SetText(FormatScore(best));
 }
@@ -102,6 +92,8 @@ Engine::Routine ScoreManager::CountUp(int lastScore, int currentScore) {
     for (int index = 1; index <= 9; ++index) {
         shown += step;
         SetScoreText(shown);
+        AudioController* audio = AudioController::Instance();
+        audio->PlayClipLow(audio->addScoreSoundChord, 0.15f);
         co_await Engine::WaitSeconds(kScoreIterationWait);
     }
     SetScoreText(currentScore);

@@ -29,8 +29,8 @@ public:
     static constexpr float kScoreIterationWait = 0.02f;
 
     /// The points of one addition; a result beyond the 32-bit range stops at its maximum.
-    static int Points(int linesCleared, int clearedBlocks, int blockScore,
-                      int singleLineBreakScore, int multiLineScoreMultiplier);
+    static int Points(int linesCleared, int clearedBlocks, int blockScore, int singleLineBreakScore,
+                      int multiLineScoreMultiplier);
     /// Adds without passing the 32-bit maximum.
     static int AddClamped(int score, int points);
     /// A score as the displays show it: whole number with thousands separators.
