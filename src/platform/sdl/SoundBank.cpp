@@ -1,0 +1,126 @@
+#include "platform/sdl/SoundBank.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/sdl/SoundLibrary.h"
+#include "platform/sdl/SoundSynth.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 16;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+// A WAV file in memory, so the mixer converts the samples to the device's format itself.
+std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int rate) {
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> out;
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    tag("RIFF");
+    put32(36 + dataSize);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(2);  // stereo
+    put32(static_cast<std::uint32_t>(rate));
+    put32(static_cast<std::uint32_t>(rate) * 4);
+    put16(4);
+    put16(16);
+    tag("data");
+    put32(dataSize);
+    for (std::int16_t s : samples)
+        put16(static_cast<std::uint16_t>(s));
+    return out;
+}
+
+}  // namespace
+
+SoundBank::~SoundBank() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    for (auto& [_, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+}
+
+std::vector<std::string> SoundBank::Open() {
+    std::vector<std::string> problems;
+    const std::vector<SoundLibrary::Clip> clips = SoundLibrary::LoadAll(problems);
+    for (const std::string& p : problems)
+        Log::Error(p);
+    if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound: cannot open the audio device: ") + Mix_GetError());
+        return problems;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);  // channel 0 is the music loop
+    for (const SoundLibrary::Clip& clip : clips) {
+        Mix_Chunk* chunk = nullptr;
+        if (clip.recording) {
+            chunk = Mix_LoadWAV(clip.recording->string().c_str());
+            if (chunk == nullptr)
+                Log::Warning("Cannot load " + clip.recording->string() + ": " + Mix_GetError());
+        }
+        if (chunk == nullptr && !clip.description.tones.empty()) {
+            const std::vector<std::uint8_t> wav =
+                WavBytes(SoundSynth::Synthesize(clip.description), SoundSynth::kSampleRate);
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        }
+        if (chunk != nullptr)
+            chunks_[clip.name] = chunk;
+    }
+    return problems;
+}
+
+bool SoundBank::Play(std::string_view clip, float volume) {
+    const auto it = chunks_.find(clip);
+    if (!open_ || it == chunks_.end())
+        return false;
+    const int channel = Mix_PlayChannel(-1, it->second, 0);
+    if (channel < 0)
+        return false;
+    Mix_Volume(channel, MixerVolume(volume));
+    return true;
+}
+
+bool SoundBank::PlayMusic(std::string_view clip, float volume) {
+    const auto it = chunks_.find(clip);
+    if (!open_ || it == chunks_.end())
+        return false;
+    Mix_Volume(kMusicChannel, MixerVolume(volume));
+    return Mix_PlayChannel(kMusicChannel, it->second, -1) >= 0;
+}
+
+void SoundBank::SetMusicVolume(float volume) {
+    if (open_)
+        Mix_Volume(kMusicChannel, MixerVolume(volume));
+}
+
+void SoundBank::StopMusic() {
+    if (open_)
+        Mix_HaltChannel(kMusicChannel);
+}
+
+void SoundBank::StopAll() {
+    if (open_)
+        Mix_HaltChannel(-1);
+}
+
+}  // namespace Engine
