@@ -198,17 +198,21 @@ void SdlApp::DeliverInput() {
                 // Touches arrive as finger events; SDL's mouse copies of them are skipped.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                     break;
-                if (e.type == SDL_MOUSEBUTTONDOWN)
-                    PointerInput::Press(WindowToPixels(static_cast<float>(e.button.x),
-                                                       static_cast<float>(e.button.y)));
-                else
-                    PointerInput::Release(WindowToPixels(static_cast<float>(e.button.x),
-                                                         static_cast<float>(e.button.y)));
+                lastPointer_ =
+                    WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    ++presses_;
+                    PointerInput::Press(lastPointer_);
+                } else {
+                    PointerInput::Release(lastPointer_);
+                }
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-                    PointerInput::Move(WindowToPixels(static_cast<float>(e.motion.x),
-                                                      static_cast<float>(e.motion.y)));
+                if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) {
+                    lastPointer_ = WindowToPixels(static_cast<float>(e.motion.x),
+                                                  static_cast<float>(e.motion.y));
+                    PointerInput::Move(lastPointer_);
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -219,7 +223,9 @@ void SdlApp::DeliverInput() {
                 if (!finger_ || *finger_ != e.tfinger.fingerId)
                     break;
                 const Vector2 p{e.tfinger.x * screen_.x, e.tfinger.y * screen_.y};
+                lastPointer_ = p;
                 if (e.type == SDL_FINGERDOWN) {
+                    ++presses_;
                     PointerInput::Press(p);
                 } else if (e.type == SDL_FINGERMOTION) {
                     PointerInput::Move(p);
@@ -337,6 +343,12 @@ int SdlApp::Run(const SceneBuilder& build) {
         }
         script_ = std::make_unique<ScriptRunner>(std::move(*steps));
     }
+    // What the pointer did, so a script can check that the window answers the mouse.
+    StateDump::Register("pointer", [this] {
+        return nlohmann::ordered_json{{"presses", presses_},
+                                      {"pressed", PointerInput::IsPressed()},
+                                      {"position", {lastPointer_.x, lastPointer_.y}}};
+    });
     scene_->SetInputHook([this] { DeliverInput(); });
     scene_->SetDrawHook([this] { sceneRenderer_->Draw(*scene_); });
 

@@ -72,6 +72,8 @@ private:
     std::vector<SDL_Event> pending_;
     std::optional<SDL_FingerID> finger_;
     Vector2 screen_;
+    Vector2 lastPointer_;
+    long long presses_ = 0;
     bool ttf_ = false;
     bool quit_ = false;
     bool paused_ = false;
