@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -282,14 +283,20 @@ int SdlApp::Run(const SceneBuilder& build) {
     Assets::SetRoot(Assets::ResolveRoot(options_.assetsDir, executablePath_));
     if (options_.checkAssets) {
         // The checks of the game register while its scene is built.
-        Scene scene;
-        try {
-            build(scene);
-        } catch (const std::exception& e) {
-            std::cout << e.what() << "\n";
-            return kExitAssets;
+        // A scene that fails to build is one problem; the other checks still run.
+        std::vector<std::string> problems;
+        {
+            Scene scene;
+            try {
+                build(scene);
+            } catch (const std::exception& e) {
+                problems.push_back(e.what());
+            }
         }
-        const std::vector<std::string> problems = AssetChecks::Run();
+        for (std::string& p : AssetChecks::Run()) {
+            if (std::find(problems.begin(), problems.end(), p) == problems.end())
+                problems.push_back(std::move(p));
+        }
         for (const std::string& p : problems)
             std::cout << p << "\n";
         if (problems.empty())
