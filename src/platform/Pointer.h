@@ -68,6 +68,8 @@ public:
 
     /// The device back key went down; call before the frame or from the input hook.
     static void PressBack();
+    /// The same as PressBack (the name the back end was given first).
+    static void BackKey() { PressBack(); }
     /// True in the frame the back key went down: the first frame in which it is read, no
     /// later than the frame after the press.
     static bool BackKeyDown();

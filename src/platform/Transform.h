@@ -16,6 +16,9 @@ class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
+    /// The scene object this transform belongs to.
+    SceneObject* Owner() const { return &owner_; }
+
     Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 p);
     Vector3 LocalEulerAngles() const;
