@@ -5,6 +5,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Text.h"
 #include "platform/UIGroup.h"
 #include "platform/UiFixture.h"
@@ -186,4 +187,23 @@ TEST(SceneRenderer, TextDrawsInsideItsRectangleInItsColour) {
     }
     EXPECT_GT(inside, 50);
     EXPECT_EQ(outside, 0);
+}
+
+TEST(SceneRenderer, ParticlesDrawWhereTheEffectThrowsThem) {
+    RenderFixture f;
+    SceneObject* burst = f.harness.GetScene().CreateObject("Burst", f.canvas);
+    auto* effect = burst->AddComponent<ParticleEffect>();
+    effect->SetStartColor({1, 0, 0, 1});
+    ParticleBurst b;
+    b.count = 8;
+    b.speedMin = b.speedMax = 0.0f;
+    b.gravity = 0.0f;
+    b.sizeMin = b.sizeMax = 100.0f;
+    effect->SetBurst(b);
+    effect->Play();
+    f.harness.Step();
+    ASSERT_FALSE(effect->LiveParticles().empty());
+    const PixelImage img = f.Draw();
+    EXPECT_GT(Red(img, 108, 192), 100);
+    EXPECT_EQ(Red(img, 108 + 30, 192), 0);
 }

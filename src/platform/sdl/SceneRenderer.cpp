@@ -5,6 +5,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Image.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -84,6 +85,8 @@ void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
             DrawSprite(obj, *sprite, alpha);
         } else if (const auto* text3d = dynamic_cast<const Text3D*>(c.get())) {
             DrawText3D(obj, *text3d, alpha);
+        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
+            DrawParticles(*effect, alpha);
         }
     }
     for (std::size_t i = 0; i < obj.ChildCount(); ++i)
@@ -249,6 +252,27 @@ void SceneRenderer::DrawSprite(const SceneObject& obj, const SpriteRenderer& spr
           {{h.x, h.y}, {1, 0}},
           {{-h.x, h.y}, {0, 0}}},
          false, color);
+}
+
+void SceneRenderer::DrawParticles(const ParticleEffect& effect, float alpha) {
+    // Particles are round dots in world space, drawn with the "Circle" sprite when there is one.
+    SDL_Texture* dot = sprites_.Has("Circle") ? sprites_.Get("Circle").texture : nullptr;
+    const float pixelsPerUnit = Camera::PixelsPerUnit();
+    for (const ParticleEffect::Particle& p : effect.LiveParticles()) {
+        Color color = p.color;
+        color.a *= alpha;
+        if (color.a <= 0.0f)
+            continue;
+        const Vector2 c = Camera::WorldToScreen(p.position);
+        const float h = p.size * 0.5f * pixelsPerUnit;
+        const SDL_Color k = ToSdl(color);
+        const SDL_Vertex v[4] = {{{c.x - h, c.y - h}, k, {0, 0}},
+                                 {{c.x + h, c.y - h}, k, {1, 0}},
+                                 {{c.x + h, c.y + h}, k, {1, 1}},
+                                 {{c.x - h, c.y + h}, k, {0, 1}}};
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, dot, v, 4, quad, 6);
+    }
 }
 
 void SceneRenderer::DrawText3D(const SceneObject& obj, const Text3D& text, float alpha) {

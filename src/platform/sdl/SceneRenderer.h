@@ -14,14 +14,15 @@ class Image;
 class Text;
 class SpriteRenderer;
 class Text3D;
+class ParticleEffect;
 class SpriteCache;
 class TextRenderer;
 
 /// Draws the scene tree with an SDL renderer: shown objects depth first in sibling order
-/// (later on top), each object's images and texts in attach order. Opacity groups multiply
-/// the alpha of everything below them. Positions go through each object's transform and the
-/// camera, so rotation about the view axis and scale apply to images and texts alike.
-/// Drawing reads the scene and changes nothing in it.
+/// (later on top), each object's images, texts and particles in attach order. Opacity groups
+/// multiply the alpha of everything below them. Positions go through each object's transform and
+/// the camera, so rotation about the view axis and scale apply to images and texts alike. Drawing
+/// reads the scene and changes nothing in it.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
@@ -40,6 +41,7 @@ private:
     void DrawText(const SceneObject& obj, const Text& text, float alpha);
     void DrawSprite(const SceneObject& obj, const SpriteRenderer& sprite, float alpha);
     void DrawText3D(const SceneObject& obj, const Text3D& text, float alpha);
+    void DrawParticles(const ParticleEffect& effect, float alpha);
     /// Screen pixels per local unit of the object (canvas scale times the object's scale).
     float PixelsPerLocalUnit(const SceneObject& obj) const;
     Vector2 ToScreen(const SceneObject& obj, Vector2 local) const;

@@ -8,7 +8,9 @@
 #include <iostream>
 
 #include "platform/Assets.h"
+#include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DesktopDevice.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
@@ -64,7 +66,8 @@ SdlApp::~SdlApp() {
     sceneRenderer_.reset();
     texts_.reset();
     sprites_.reset();
-    sounds_.reset();
+    // The installed sound bank closes the mixer, which must happen before SDL_Quit.
+    SetAudioDevice(nullptr);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (surface_)
@@ -322,10 +325,13 @@ int SdlApp::Run(const SceneBuilder& build) {
     } catch (const AssetError& e) {
         problems.push_back(e.what());
     }
+    SetDevice(std::make_unique<DesktopDevice>());
+    // Headless runs are silent: the recording audio device stays installed.
     if (!options_.headless) {
-        sounds_ = std::make_unique<SoundBank>();
-        const auto soundProblems = sounds_->Open();
+        auto sounds = std::make_unique<SoundBank>();
+        const auto soundProblems = sounds->Open();
         problems.insert(problems.end(), soundProblems.begin(), soundProblems.end());
+        SetAudioDevice(std::move(sounds));
     }
     if (!problems.empty()) {
         for (const std::string& p : problems)
@@ -403,8 +409,10 @@ int SdlApp::Run(const SceneBuilder& build) {
             // Frames are paced at 60 per second; drawing may take part of the frame.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
                                  static_cast<double>(ticksPerSecond);
-            if (spent < kFrameSeconds)
-                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+            const int rate = GetDevice().TargetFrameRate();
+            const double frame = rate > 0 ? 1.0 / rate : kFrameSeconds;
+            if (spent < frame)
+                SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
         }
     }
     // Drawing changes nothing, so drawing again gives the last frame for the screenshot.

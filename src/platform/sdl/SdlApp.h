@@ -17,7 +17,6 @@ namespace Engine {
 class Scene;
 class SceneRenderer;
 class ScriptRunner;
-class SoundBank;
 class SpriteCache;
 class TextRenderer;
 
@@ -66,7 +65,6 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> texts_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
-    std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<ScriptRunner> script_;
     std::vector<SDL_Event> pending_;

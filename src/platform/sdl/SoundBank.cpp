@@ -100,12 +100,43 @@ bool SoundBank::Play(std::string_view clip, float volume) {
     return true;
 }
 
-bool SoundBank::PlayMusic(std::string_view clip, float volume) {
+void SoundBank::PlayOneShot(std::string_view clip, float volume) {
+    if (!Play(clip, volume) && open_ && !Has(clip) && lastMissing_ != clip) {
+        lastMissing_ = std::string(clip);
+        Log::Warning("No sound clip \"" + lastMissing_ + "\"");
+    }
+}
+
+void SoundBank::PlayMusic(std::string_view clip, float volume, bool loop) {
+    musicClip_ = std::string(clip);
     const auto it = chunks_.find(clip);
-    if (!open_ || it == chunks_.end())
-        return false;
+    if (!open_)
+        return;
+    if (it == chunks_.end()) {
+        Log::Warning("No music clip \"" + musicClip_ + "\"");
+        Mix_HaltChannel(kMusicChannel);
+        return;
+    }
     Mix_Volume(kMusicChannel, MixerVolume(volume));
-    return Mix_PlayChannel(kMusicChannel, it->second, -1) >= 0;
+    Mix_PlayChannel(kMusicChannel, it->second, loop ? -1 : 0);
+}
+
+void SoundBank::PauseMusic() {
+    if (open_)
+        Mix_Pause(kMusicChannel);
+}
+
+void SoundBank::ResumeMusic() {
+    if (open_)
+        Mix_Resume(kMusicChannel);
+}
+
+bool SoundBank::IsMusicPlaying() const {
+    return open_ && Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+}
+
+bool SoundBank::IsMusicPaused() const {
+    return open_ && Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) != 0;
 }
 
 void SoundBank::SetMusicVolume(float volume) {
@@ -114,6 +145,7 @@ void SoundBank::SetMusicVolume(float volume) {
 }
 
 void SoundBank::StopMusic() {
+    musicClip_.clear();
     if (open_)
         Mix_HaltChannel(kMusicChannel);
 }
