@@ -20,31 +20,32 @@ int MixerVolume(float volume) {
 // A WAV file in memory, so the mixer converts the samples to the device's format itself.
 std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int rate) {
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    auto put32 = [&](std::uint32_t v) {
+    // Written into a buffer of its final size (growing it piecewise trips a compiler warning).
+    std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataSize));
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto tag = [&](const char* t) {
         for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+            out[at++] = static_cast<std::uint8_t>(t[i]);
     };
-    auto put16 = [&](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
     tag("RIFF");
-    put32(36 + dataSize);
+    put(36 + dataSize, 4);
     tag("WAVE");
     tag("fmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(2);  // stereo
-    put32(static_cast<std::uint32_t>(rate));
-    put32(static_cast<std::uint32_t>(rate) * 4);
-    put16(4);
-    put16(16);
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(2, 2);  // stereo
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate) * 4, 4);
+    put(4, 2);
+    put(16, 2);
     tag("data");
-    put32(dataSize);
+    put(dataSize, 4);
     for (std::int16_t s : samples)
-        put16(static_cast<std::uint16_t>(s));
+        put(static_cast<std::uint16_t>(s), 2);
     return out;
 }
 
