@@ -124,6 +124,14 @@ nlohmann::ordered_json GameDriver::Dump() {
     const TimeModeProgresssBar* timer = ui == nullptr ? nullptr : ui->TimeBar();
     const bool timed = timer != nullptr && ui->currentGameMode == GameMode::Timed;
     out["remainingTime"] = timed ? timer->remainingTime : 0.0f;
+    // The reason of the end under way (banner, rescue offer or game over), or null while playing.
+    nlohmann::ordered_json reason = nullptr;
+    if (ui != nullptr && ui->IsEnding()) {
+        for (const auto& [value, name] : Engine::EnumNames<GameOverReason>::values)
+            if (value == ui->currentGameOverReason)
+                reason = name;
+    }
+    out["gameOver"] = reason;
     out["storedGame"] =
         ui != nullptr && GameProgressTracker::Instance()->HasGameProgress(ui->currentGameMode);
     return out;

@@ -1,6 +1,9 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/GameScreen.h"
+#include "app/GameScriptHooks.h"
+#include "board/GameMode.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -8,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "session/GamePlayUI.h"
 
 namespace Tessera {
 
@@ -47,6 +51,19 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+
+    if (settings.startGameMode.empty())
+        return;
+    for (const auto& [mode, name] : Engine::EnumNames<GameMode>::values) {
+        if (settings.startGameMode != name)
+            continue;
+        GameScreen::Build(scene, canvas);
+        GameScriptHooks::Register();
+        GamePlayUI::Instance()->StartGamePlay(mode);
+        return;
+    }
+    throw Engine::AssetError("BootScene.json", "/startGameMode",
+                             "no game mode \"" + settings.startGameMode + "\"");
 }
 
 }  // namespace Tessera
