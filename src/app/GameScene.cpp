@@ -1,6 +1,8 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/GameScreen.h"
+#include "app/GameScripting.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -8,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "session/GamePlayUI.h"
 
 namespace Tessera {
 
@@ -47,6 +50,11 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+
+    // Until the screens arrive, the game opens straight into a Classic game.
+    GameScreen::Build(scene, canvas);
+    GameScripting::Register();
+    GamePlayUI::Instance()->StartGamePlay(GameMode::Classic);
 }
 
 }  // namespace Tessera
