@@ -15,8 +15,8 @@ struct BootSceneSettings {
     std::string versionFormat = "v{version}";
     Engine::Color versionColor{1.0f, 1.0f, 1.0f, 0.6f};
     float versionFontSize = 36.0f;
-    /// A game mode ("Blast") to open the game screen in at start; empty: none.
-    std::string startGameMode;
+    /// The game mode the game screen opens in at start.
+    std::string startGameMode = "Classic";
 
     template <class V>
     void Visit(V& v) {

@@ -2,7 +2,7 @@
 
 #include "app/BootSceneSettings.h"
 #include "app/GameScreen.h"
-#include "app/GameScriptHooks.h"
+#include "app/GameScripting.h"
 #include "board/GameMode.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
@@ -52,13 +52,12 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
 
-    if (settings.startGameMode.empty())
-        return;
+    // Until the screens arrive, the game opens straight into a game of the boot mode.
     for (const auto& [mode, name] : Engine::EnumNames<GameMode>::values) {
         if (settings.startGameMode != name)
             continue;
         GameScreen::Build(scene, canvas);
-        GameScriptHooks::Register();
+        GameScripting::Register();
         GamePlayUI::Instance()->StartGamePlay(mode);
         return;
     }

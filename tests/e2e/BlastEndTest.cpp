@@ -76,7 +76,7 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
 
-    const auto first = ReadJson(dir / "first.json")["game"];
+    const auto first = ReadJson(dir / "first.json");
     ASSERT_EQ(first["mode"], "Blast");
     EXPECT_EQ(Count(first["board"], '#'), 3) << first["board"].dump();
     ASSERT_EQ(first["bombs"].size(), 1u) << first.dump();
@@ -84,7 +84,7 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     EXPECT_EQ(Count(first["board"], 'B'), 1);
     EXPECT_TRUE(first["gameOver"].is_null());
 
-    const auto second = ReadJson(dir / "second.json")["game"];
+    const auto second = ReadJson(dir / "second.json");
     EXPECT_EQ(Count(second["board"], '#'), 5) << second["board"].dump();
     ASSERT_EQ(second["bombs"].size(), 2u) << second.dump();
     EXPECT_EQ(second["bombs"],
@@ -96,8 +96,8 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     EXPECT_TRUE(second["gameOver"].is_null()) << "the bomb goes off 0.3 s after the move";
 
     const auto end = ReadJson(dir / "end.json");
-    EXPECT_EQ(end["game"]["gameOver"], "BOMB_BLAST");
-    EXPECT_FALSE(end["game"]["storedGame"]) << "an ended game is not continued";
+    EXPECT_EQ(end["gameOver"], "BOMB_BLAST");
+    EXPECT_FALSE(end["storedGame"]) << "an ended game is not continued";
     const auto& texts = end["texts"];
     const auto banner = texts.find("Canvas/GameScreen/InGameMessage/messageView/txtMessageText");
     ASSERT_NE(banner, texts.end()) << texts.dump();
