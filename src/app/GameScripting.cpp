@@ -5,8 +5,8 @@
 #include "board/BlockShapesController.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
-#include "platform/SceneObject.h"
 #include "platform/Camera.h"
+#include "platform/SceneObject.h"
 #include "platform/sdl/ScriptPoints.h"
 #include "platform/sdl/StateDump.h"
 
@@ -79,9 +79,9 @@ void GameScripting::Register() {
                 error = "a drop is [tray index, row, column] of a held piece and a cell";
             return point;
         });
-    for (const char* member : {"board", "tray", "score", "mode", "linesCleared", "rescueDone",
-                               "rotateCredits", "changeCredits", "storedGame", "bombs",
-                               "remainingTime", "gameOver"}) {
+    for (const char* member :
+         {"board", "tray", "score", "mode", "linesCleared", "rescueDone", "rotateCredits",
+          "changeCredits", "storedGame", "bombs", "remainingTime", "gameOver"}) {
         const std::string name = member;
         Engine::StateDump::Register(name, [name] { return GameDriver::Dump()[name]; });
     }
