@@ -198,15 +198,15 @@ void Block::PlaceBomb(int remainCounter) {
         StopClearEffect();
         stoppedGeneration_ = clearGeneration_;
     }
+    // The bomb sits on the overlay, which a free cell keeps hidden. Over the cell's own empty
+    // look the overlay stays clear, so the cell looks like its free neighbours under the bomb.
     if (isAvailable) {
-        // The bomb sits on the overlay, which a free cell keeps hidden: show the cell's own look
-        // on it, so that a preview passing over the bomb is undone to that look.
         defaultSprite = BoardLook::BlockSprite(assignedSpriteTag);
         image->SetSprite(defaultSprite);
-        Color c = image->GetColor();
-        c.a = 1.0f;
-        image->SetColor(c);
     }
+    Color look = image->GetColor();
+    look.a = assignedSpriteTag == defaultSpriteTag ? 0.0f : 1.0f;
+    image->SetColor(look);
     image->Owner()->SetActive(true);
     SetHitAreaEnabled(false);
     Engine::Transform& t = obj->GetTransform();
@@ -255,7 +255,12 @@ void Block::RemoveBomb(bool hideOverlayAfter) {
         if (thisBomb == ref)
             thisBomb.Reset();
         Image* overlay = blockImage.Get();
-        if (hideOverlayAfter && overlay != nullptr && isAvailable && !isFilled && !isBomb)
+        if (!hideOverlayAfter || overlay == nullptr || isBomb)
+            return;
+        Color c = overlay->GetColor();
+        c.a = 1.0f;  // a later preview on the freed cell shows
+        overlay->SetColor(c);
+        if (isAvailable && !isFilled)
             overlay->Owner()->SetActive(false);
     });
 }

@@ -136,6 +136,10 @@ TEST_F(BombTest, BlastRescueRemovesBombsWithFewerThanFiveMovesLeft) {
     EXPECT_EQ(bombs[1].columnId, 4);
     EXPECT_EQ(Board()[2], "...BB...");
     EXPECT_FALSE(Cell(2, 1).blockImage->Owner()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Cell(2, 3).blockImage->GetColor().a, 0.0f);  // the empty look under a bomb
+    Cell(2, 1).Highlight("B4", Engine::Color(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(Cell(2, 1).blockImage->GetColor().a,
+                    1.0f);                  // a preview on the freed cell shows
     EXPECT_EQ(ui->totalLinesCompleted, 0);  // pieces still fit: no middle clear
 }
 
