@@ -2,6 +2,7 @@
 
 #include "app/GameDriver.h"
 #include "platform/Camera.h"
+#include "platform/sdl/ScriptActions.h"
 #include "platform/sdl/ScriptPoints.h"
 #include "platform/sdl/StateDump.h"
 
@@ -38,6 +39,32 @@ void GameScripting::Register() {
                                        }
                                        return Engine::Camera::WorldToScreen(*centre);
                                    });
+    // {"drop": {"tray": i, "cell": [row, column]}}: drags the piece of container i and lets it
+    // go where its first block lies over the cell.
+    Engine::ScriptActions::Register(
+        "drop", [](const nlohmann::ordered_json& arg, std::string& error) {
+            const bool wellFormed = arg.is_object() && arg.size() == 2 && arg.contains("tray") &&
+                                    arg["tray"].is_number_integer() && arg.contains("cell") &&
+                                    arg["cell"].is_array() && arg["cell"].size() == 2 &&
+                                    arg["cell"][0].is_number_integer() &&
+                                    arg["cell"][1].is_number_integer();
+            if (!wellFormed) {
+                error = "a drop is {\"tray\": i, \"cell\": [row, column]}";
+                return false;
+            }
+            const int tray = arg["tray"].get<int>();
+            const int row = arg["cell"][0].get<int>();
+            const int column = arg["cell"][1].get<int>();
+            if (!GameDriver::TrayCentre(tray)) {
+                error = "no piece in container " + std::to_string(tray);
+                return false;
+            }
+            if (!GameDriver::CellCentre(row, column)) {
+                error = "no cell " + arg["cell"].dump() + " on the board";
+                return false;
+            }
+            return GameDriver::Drop(tray, row, column);
+        });
     for (const char* member : {"board", "tray", "score", "mode", "linesCleared", "rescueDone",
                                "rotateCredits", "changeCredits", "storedGame"}) {
         const std::string name = member;
