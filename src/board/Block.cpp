@@ -48,8 +48,10 @@ void Block::SetHitAreaEnabled(bool on) {
 
 void Block::StopClearEffect() {
     auto stop = [](SceneObject* obj) {
-        for (TSTween* tween : obj->GetComponents<TSTween>())
+        for (TSTween* tween : obj->GetComponents<TSTween>()) {
+            tween->SetEnabled(false);  // no further writes in the frames before it goes
             tween->Destroy();
+        }
     };
     stop(Owner());
     if (Image* image = blockImage.Get()) {

@@ -16,6 +16,10 @@ bool ShapeContainer::IsEmpty() const {
            shape->Owner()->Parent() != blockParent.Get();
 }
 
+BlockShape* ShapeContainer::Piece() const {
+    return IsEmpty() ? nullptr : blockShape.Get();
+}
+
 void ShapeContainer::Reset() {
     if (BlockShape* shape = blockShape.Get()) {
         shape->Owner()->SetParent(nullptr);

@@ -15,7 +15,7 @@ public:
 
     /// Empty when it holds no piece; a piece that was placed has left it.
     bool IsEmpty() const;
-    BlockShape* Piece() const { return IsEmpty() ? nullptr : blockShape.Get(); }
+    BlockShape* Piece() const;
     /// Destroys the piece it holds and empties the container.
     void Reset();
 
