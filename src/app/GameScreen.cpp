@@ -1,5 +1,7 @@
 #include "app/GameScreen.h"
 
+#include "app/ScoreBarLayout.h"
+
 #include <string>
 
 #include "board/BlockShapePlacementChecker.h"
@@ -21,6 +23,7 @@
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "session/ScoreModeProgresssBar.h"
 
 namespace Tessera {
 
@@ -38,8 +41,8 @@ SceneObject* Rect(Engine::Scene& scene, const std::string& name, SceneObject* pa
     return obj;
 }
 
-Engine::Text* Label(Engine::Scene& scene, const std::string& name, SceneObject* parent,
-                    Vector2 pos, Vector2 size, float fontSize, const std::string& text) {
+Engine::Text* Label(Engine::Scene& scene, const std::string& name, SceneObject* parent, Vector2 pos,
+                    Vector2 size, float fontSize, const std::string& text) {
     SceneObject* obj = Rect(scene, name, parent, pos, size);
     auto* label = obj->AddComponent<Engine::Text>();
     label->SetFontSize(fontSize);
@@ -84,6 +87,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     SceneObject* scoreBar = Rect(scene, "ScoreModeProgresssBar", root, {0, 600}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
     Picture(scene, "imgScoreBar", scoreBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
+    ScoreBarLayout::Build(scene, scoreBar);
     scoreBar->SetActive(false);
 
     // The board, with the fit checker beside the cells in the same space.
@@ -102,7 +106,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     SceneObject* points = Rect(scene, "ScoreAnimator", board, {0, 0}, {400, 160});
     auto* animator = points->AddComponent<ScoreAnimator>();
     Engine::Text* single = Label(scene, "txtAnimatingScore", points, {0, 0}, {400, 120}, 72, "");
-    Engine::Text* combo = Label(scene, "txtComboAnimatingScore", points, {0, 0}, {400, 160}, 96, "");
+    Engine::Text* combo =
+        Label(scene, "txtComboAnimatingScore", points, {0, 0}, {400, 160}, 96, "");
     combo->SetBold(true);
     auto* singleAnim = single->Owner()->AddComponent<Engine::Animator>();
     auto* comboAnim = combo->Owner()->AddComponent<Engine::Animator>();
@@ -118,8 +123,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     tray->blockShapePlacementChecker = checker;
     for (int i = 0; i < kContainerCount; ++i) {
         const float x = -340.0f + 340.0f * static_cast<float>(i);
-        SceneObject* slot = Rect(scene, "ShapeContainer" + std::to_string(i), trayObj, {x, 0},
-                                 {330, 330});
+        SceneObject* slot =
+            Rect(scene, "ShapeContainer" + std::to_string(i), trayObj, {x, 0}, {330, 330});
         auto* container = slot->AddComponent<ShapeContainer>();
         tray->allShapeContainers.emplace_back(container);
         Engine::Image* marker = Picture(scene, "RotationMarker" + std::to_string(i), trayObj,
@@ -163,6 +168,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;
     scoreManager->scoreAnimator = animator;
+    scoreManager->scoreModeProgresssBar = scoreBar->GetComponent<ScoreModeProgresssBar>();
     GameProgressTracker::Instance();
     GamePlayUI* ui = root->AddComponent<GamePlayUI>();
     ui->gamePlay = gamePlay;

@@ -6,10 +6,14 @@
 #include "platform/Assets.h"
 #include "platform/SceneObject.h"
 #include "session/ChangeShapeBtnScript.h"
+#include "session/GameOver.h"
 #include "session/GameProgressTracker.h"
 #include "session/InGameMessage.h"
+#include "session/RescueGame.h"
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreManager.h"
+#include "session/ScoreModeProgresssBar.h"
+#include "session/ScreenLinks.h"
 
 namespace Tessera {
 
@@ -49,10 +53,14 @@ void GamePlayUI::SetAllowRotaionInGame(bool value) {
 GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
     GamePlaySettings& s = *SharedSettings();
     switch (currentGameMode) {
-        case GameMode::Timed: return s.timeModeSettings;
-        case GameMode::Blast: return s.blastModeSettings;
-        case GameMode::Advance: return s.advancedModeSettings;
-        default: return s.classicModeSettings;
+        case GameMode::Timed:
+            return s.timeModeSettings;
+        case GameMode::Blast:
+            return s.blastModeSettings;
+        case GameMode::Advance:
+            return s.advancedModeSettings;
+        default:
+            return s.classicModeSettings;
     }
 }
 
@@ -72,21 +80,39 @@ bool GamePlayUI::CanRescueGame() const {
     return !rescueDone && currentModeSettings != nullptr && currentModeSettings->allowRescueGame;
 }
 
-int GamePlayUI::blockScore() { return GetGamePlaySettings().blockScore; }
-int GamePlayUI::singleLineBreakScore() { return GetGamePlaySettings().singleLineBreakScore; }
-int GamePlayUI::multiLineScoreMultiplier() { return GetGamePlaySettings().multiLineScoreMultiplier; }
+int GamePlayUI::blockScore() {
+    return GetGamePlaySettings().blockScore;
+}
+int GamePlayUI::singleLineBreakScore() {
+    return GetGamePlaySettings().singleLineBreakScore;
+}
+int GamePlayUI::multiLineScoreMultiplier() {
+    return GetGamePlaySettings().multiLineScoreMultiplier;
+}
 float GamePlayUI::timeModeInitialTimer() {
     return static_cast<float>(GetGamePlaySettings().initialTime);
 }
 float GamePlayUI::timeModeAddSecondsOnLineBreak() {
     return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
 }
-int GamePlayUI::blastModeCounter() { return GetGamePlaySettings().blastModeCounter; }
-int GamePlayUI::addBombAfterMoves() { return GetGamePlaySettings().addBombAfterMoves; }
-bool GamePlayUI::rewardOnGameOver() { return GetGamePlaySettings().rewardOnGameOver; }
-bool GamePlayUI::giveFixedReward() { return GetGamePlaySettings().giveFixedReward; }
-int GamePlayUI::fixedRewardAmount() { return GetGamePlaySettings().fixedRewardAmount; }
-float GamePlayUI::rewardPerLine() { return GetGamePlaySettings().rewardPerLineCompleted; }
+int GamePlayUI::blastModeCounter() {
+    return GetGamePlaySettings().blastModeCounter;
+}
+int GamePlayUI::addBombAfterMoves() {
+    return GetGamePlaySettings().addBombAfterMoves;
+}
+bool GamePlayUI::rewardOnGameOver() {
+    return GetGamePlaySettings().rewardOnGameOver;
+}
+bool GamePlayUI::giveFixedReward() {
+    return GetGamePlaySettings().giveFixedReward;
+}
+int GamePlayUI::fixedRewardAmount() {
+    return GetGamePlaySettings().fixedRewardAmount;
+}
+float GamePlayUI::rewardPerLine() {
+    return GetGamePlaySettings().rewardPerLineCompleted;
+}
 
 void GamePlayUI::SetModeObjectsVisible() {
     if (Engine::SceneObject* bar = timeModeProgresssBar.Get(); bar != nullptr) {
@@ -114,6 +140,14 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (BlockShapesController* tray = board->blockShapeController.Get())
         tray->PrepareShapeContainer(record);
     SetModeObjectsVisible();
+    if (currentModeSettings->addScoreAchieveBar) {
+        if (Engine::SceneObject* bar = scoreModeProgresssBar.Get()) {
+            if (!bar->ActiveSelf())
+                bar->SetActive(true);
+            if (auto* target = bar->GetComponent<ScoreModeProgresssBar>())
+                target->SetInitScore(record != nullptr ? static_cast<float>(record->score) : 0.0f);
+        }
+    }
 
     if (record != nullptr) {
         totalLinesCompleted = record->totalLinesCompleted;
@@ -146,7 +180,13 @@ Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
         message->ShowMessage(reason);
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);
     GameProgressTracker::Instance()->ClearProgressData();
-    // The rescue screen comes with the screens; until then every end is a game over.
+    if (CanRescueGame()) {
+        if (RescueGame* rescue = RescueGame::Screen()) {
+            ScreenLinks::Activate(rescue->Owner(), true);
+            rescue->SetRescueReason(reason);
+            co_return;
+        }
+    }
     OnGameOver();
 }
 
@@ -163,6 +203,12 @@ void GamePlayUI::OnRescueSuccessful() {
 
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);
+    if (GameOver* screen = GameOver::Screen()) {
+        const ScoreManager* score = scoreManager.Get();
+        screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
+                            totalLinesCompleted, currentGameMode);
+        ScreenLinks::Activate(screen->Owner(), true);
+    }
 }
 
 void GamePlayUI::onRotaionSuccessful() {

@@ -62,7 +62,8 @@ void GiftBox::setOpen() {
         return;
     if (Engine::UIRect* rect = lid->Rect())
         rect->SetAnchoredPosition({kOpenLidX, originalPosition.y});
-    lid->GetTransform().SetLocalEulerAngles({originalRotation.x, originalRotation.y, kOpenLidAngle});
+    lid->GetTransform().SetLocalEulerAngles(
+        {originalRotation.x, originalRotation.y, kOpenLidAngle});
 }
 
 void GiftBox::ResetUI() {

@@ -3,11 +3,13 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
+#include "session/ScoreModeProgresssBar.h"
 #include "tween/TSTweenExtentions.h"
+#include "ui/AudioController.h"
 
 namespace Tessera {
 
@@ -69,8 +71,8 @@ void ScoreManager::GamePlayUI_OnGameStartedEvent(GameMode mode) {
     if (ui->progressData)
         Score = AddClamped(Score, ui->progressData->score);
     SetScoreText(Score);
-    // The profile owns this key; the best score is shown as it stands when the game starts.
-    const int best = Engine::Preferences().GetInt(std::string("bestScore_") + GameModeName(mode));
+    // The best score is shown as it stands when the game starts.
+    const int best = ProfileManager::Instance()->GetBestScore(mode);
     if (Engine::Text* text = txtBestScore.Get())
         text->SetText(FormatScore(best));
 }
@@ -86,6 +88,9 @@ void ScoreManager::AddScore(int linesCleared, int clearedBlocks, Engine::Vector3
         SetScoreText(Score);
     if (ScoreAnimator* animator = scoreAnimator.Get())
         animator->Animate(points, linesCleared, scorePos);
+    // Every addition, in every mode: the gifts pay even where the bar is not shown.
+    if (ScoreModeProgresssBar* bar = scoreModeProgresssBar.Get())
+        bar->SetAwardScore(static_cast<float>(Score));
 }
 
 Engine::Routine ScoreManager::CountUp(int lastScore, int currentScore) {
@@ -102,6 +107,8 @@ Engine::Routine ScoreManager::CountUp(int lastScore, int currentScore) {
     for (int index = 1; index <= 9; ++index) {
         shown += step;
         SetScoreText(shown);
+        AudioController* audio = AudioController::Instance();
+        audio->PlayClipLow(audio->addScoreSoundChord, 0.15f);
         co_await Engine::WaitSeconds(kScoreIterationWait);
     }
     SetScoreText(currentScore);

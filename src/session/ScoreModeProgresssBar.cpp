@@ -65,7 +65,8 @@ Engine::Routine ScoreModeProgresssBar::PlayOpenGift(Engine::Ref<GiftBox> giftBox
     const Engine::Ref<Engine::UIRect>& from = index == 0 ? firstGiftRect : secondGiftRect;
     if (Engine::UIRect* rect = from.Get())
         ScreenLinks::PlayAddGemsAnimationAtPosition(rect->GetTransform().Position(), 0.0f);
-    const Engine::Ref<Engine::Animator>& anim = index == 0 ? firstAnimatingAnim : secondAnimatingAnim;
+    const Engine::Ref<Engine::Animator>& anim =
+        index == 0 ? firstAnimatingAnim : secondAnimatingAnim;
     if (Engine::Animator* animator = anim.Get())
         animator->SetTrigger("Eliminate");
     if (index == 1)
