@@ -26,8 +26,7 @@ BlockShape* PieceIn(int index) {
     if (gamePlay == nullptr)
         return nullptr;
     BlockShapesController* tray = gamePlay->blockShapeController.Get();
-    if (tray == nullptr || index < 0 ||
-        index >= static_cast<int>(tray->allShapeContainers.size()))
+    if (tray == nullptr || index < 0 || index >= static_cast<int>(tray->allShapeContainers.size()))
         return nullptr;
     ShapeContainer* container = tray->allShapeContainers[index].Get();
     return container == nullptr ? nullptr : container->Piece();

@@ -9,6 +9,7 @@
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -24,6 +25,7 @@
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "session/ScoreModeProgresssBar.h"
+#include "theme/ThemeManager.h"
 
 namespace Tessera {
 
@@ -163,7 +165,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     message->animationCurve = AnimationCurve::Straight({{0, 0}, {0.7f, 1.15f}, {1, 1}});
     view->SetActive(false);
 
-    // The managers, wired to the screen.
+    // The managers, wired to the screen; the theme and the language resolve from the start.
+    ThemeManager::Instance();
+    LocalizationManager::Instance();
     auto* scoreManager = root->AddComponent<ScoreManager>();
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;

@@ -3,9 +3,10 @@
 #include "board/BoardLook.h"
 #include "board/GamePlay.h"
 #include "platform/SceneObject.h"
+#include "platform/UIRect.h"
 #include "tween/TSTween.h"
 #include "tween/TSTweenExtentions.h"
-#include "platform/UIRect.h"
+#include "ui/UIFeedback.h"
 
 namespace Tessera {
 
@@ -133,6 +134,7 @@ void Block::PlayClearEffect() {
         c.a = 0.0f;
         background->SetColor(c);
     }
+    UIFeedback::Instance()->PlayHapticLight();
     Image* image = blockImage.Get();
     if (image == nullptr)
         return;
@@ -147,16 +149,18 @@ void Block::PlayClearEffect() {
         return b != nullptr && b->clearGeneration_ == generation && b->isAvailable &&
                b->stoppedGeneration_ != generation;
     };
-    TSTweenExtentions::LocalScale(overlay, {0, 0, 0}, 0.35f)->OnComplete([overlayRef, stillCleared] {
-        if (Image* img = overlayRef.Get(); img != nullptr && stillCleared()) {
-            img->GetTransform().SetLocalScale(Engine::Vector3::One());
-            img->SetSprite("");
-        }
-    });
-    TSTweenExtentions::LocalRotationToZ(overlay, 90.0f, 0.2f)->OnComplete([overlayRef, stillCleared] {
-        if (Image* img = overlayRef.Get(); img != nullptr && stillCleared())
-            img->GetTransform().SetLocalEulerAngles({0, 0, 0});
-    });
+    TSTweenExtentions::LocalScale(overlay, {0, 0, 0}, 0.35f)
+        ->OnComplete([overlayRef, stillCleared] {
+            if (Image* img = overlayRef.Get(); img != nullptr && stillCleared()) {
+                img->GetTransform().SetLocalScale(Engine::Vector3::One());
+                img->SetSprite("");
+            }
+        });
+    TSTweenExtentions::LocalRotationToZ(overlay, 90.0f, 0.2f)
+        ->OnComplete([overlayRef, stillCleared] {
+            if (Image* img = overlayRef.Get(); img != nullptr && stillCleared())
+                img->GetTransform().SetLocalEulerAngles({0, 0, 0});
+        });
     if (background != nullptr)
         TSTweenExtentions::SetAlpha(*background, 1.0f, 0.35f)->SetDelay(0.3f);
     TSTweenExtentions::SetAlpha(*image, 0.5f, 0.3f)->OnComplete([overlayRef, stillCleared] {

@@ -15,6 +15,9 @@
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "tween/TSTweenExtentions.h"
+#include "ui/AudioController.h"
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
 
 namespace Tessera {
 
@@ -51,7 +54,8 @@ BlockShape* BlockShape::Create(const BlockShapeInfo& info, bool isAdvance, Scene
         shape->masks_[q] = ShapeMask::FromTemplate(info.blockShape, q);
     for (int r = 0; r < shape->rowSize; ++r) {
         for (int c = 0; c < shape->columnSize; ++c) {
-            SceneObject* child = scene.CreateObject("b" + std::to_string(r * shape->columnSize + c), root);
+            SceneObject* child =
+                scene.CreateObject("b" + std::to_string(r * shape->columnSize + c), root);
             child->AddComponent<Engine::UIRect>();
             child->AddComponent<Engine::Image>()->SetPointerTarget(false);
             child->SetActive(info.blockShape.IsBlock(r, c));
@@ -136,6 +140,7 @@ void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
         shouldDrag = true;
         return;
     }
+    UIFeedback::Instance()->PlayBlockShapePickEffect();
     TSTweenExtentions::LocalScale(GetTransform(), Vector3::One(), 0.05f);
     TSTweenExtentions::Position(GetTransform(), {w.x, w.y + dragOffset, 0}, 0.05f);
     shouldDrag = true;
@@ -162,6 +167,7 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
     lastPointerScreen_ = e.screenPosition;
     shouldDrag = false;
     if (TryPlacingShape()) {
+        UIFeedback::Instance()->PlayBlockShapePlaceEffect();
         GamePlayUI::Instance()->OnShapePlaced();
         // Detached first so that the container reads as empty from now on.
         Owner()->SetParent(nullptr);
@@ -173,6 +179,7 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
     if (Mode().allowRotation) {
         CheckForShapeRotation();
     } else {
+        UIFeedback::Instance()->PlayBlockShapeResetEffect();
         ResetShape();
     }
 }
@@ -268,6 +275,8 @@ bool BlockShape::TryPlacingShape() {
             animator->SetPointerScreen(lastPointerScreen_);
         score->AddScore(lines, static_cast<int>(activeBlocks.size()), p);
     }
+    if (lines > 0)
+        AudioController::Instance()->PlayLineBreakSound(lines);
     return true;
 }
 
@@ -297,6 +306,7 @@ void BlockShape::CheckForShapeRotation() {
 
 void BlockShape::ResetShapeWithAddRotation() {
     const float z = GetTransform().LocalEulerAngles().z;
+    InputManager::Instance()->DisableTouchForDelay(0.2f);
     Engine::Ref<BlockShape> self(this);
     TSTweenExtentions::LocalRotationToZ(GetTransform(), z - 90.0f, 0.2f)->OnComplete([self] {
         if (BlockShape* shape = self.Get())

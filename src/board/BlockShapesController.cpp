@@ -163,7 +163,8 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
         });
 }
 
-void BlockShapesController::FillAllShapeContainers(const std::vector<ShapeInfo>& currentShapesInfo) {
+void BlockShapesController::FillAllShapeContainers(
+    const std::vector<ShapeInfo>& currentShapesInfo) {
     const GamePlaySettings& settings = GamePlayUI::Instance()->GetGamePlaySettings();
     for (std::size_t i = 0; i < currentShapesInfo.size() && i < allShapeContainers.size(); ++i) {
         ShapeContainer* container = allShapeContainers[i].Get();

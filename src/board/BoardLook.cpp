@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "theme/ThemeManager.h"
+
 namespace Tessera {
 
 int BoardLook::TagNumber(std::string_view tag) {
@@ -17,11 +19,11 @@ int BoardLook::TagNumber(std::string_view tag) {
 }
 
 std::string BoardLook::BlockSprite(std::string_view tag) {
-    return std::string(tag);
+    return ThemeManager::Instance()->GetBlockSpriteWithTag(tag);
 }
 
-Engine::Color BoardLook::BlockColor(std::string_view /*tag*/) {
-    return Engine::Color::White();
+Engine::Color BoardLook::BlockColor(std::string_view tag) {
+    return ThemeManager::Instance()->getColor(TagNumber(tag) - 1);
 }
 
 }  // namespace Tessera

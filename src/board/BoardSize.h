@@ -25,5 +25,13 @@ constexpr int kMaxBoardSize = 12;
 
 template <>
 struct Engine::EnumNames<Tessera::BoardSize> {
-    static constexpr std::pair<Tessera::BoardSize, const char*> values[] = {{Tessera::BoardSize::BoardSize_5X5, "BoardSize_5X5"}, {Tessera::BoardSize::BoardSize_6X6, "BoardSize_6X6"}, {Tessera::BoardSize::BoardSize_7X7, "BoardSize_7X7"}, {Tessera::BoardSize::BoardSize_8X8, "BoardSize_8X8"}, {Tessera::BoardSize::BoardSize_9X9, "BoardSize_9X9"}, {Tessera::BoardSize::BoardSize_10X10, "BoardSize_10X10"}, {Tessera::BoardSize::BoardSize_11X11, "BoardSize_11X11"}, {Tessera::BoardSize::BoardSize_12X12, "BoardSize_12X12"}};
+    static constexpr std::pair<Tessera::BoardSize, const char*> values[] = {
+        {Tessera::BoardSize::BoardSize_5X5, "BoardSize_5X5"},
+        {Tessera::BoardSize::BoardSize_6X6, "BoardSize_6X6"},
+        {Tessera::BoardSize::BoardSize_7X7, "BoardSize_7X7"},
+        {Tessera::BoardSize::BoardSize_8X8, "BoardSize_8X8"},
+        {Tessera::BoardSize::BoardSize_9X9, "BoardSize_9X9"},
+        {Tessera::BoardSize::BoardSize_10X10, "BoardSize_10X10"},
+        {Tessera::BoardSize::BoardSize_11X11, "BoardSize_11X11"},
+        {Tessera::BoardSize::BoardSize_12X12, "BoardSize_12X12"}};
 };

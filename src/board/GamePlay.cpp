@@ -8,6 +8,7 @@
 #include "platform/HitArea.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
+#include "ui/AudioController.h"
 
 namespace Tessera {
 
@@ -64,8 +65,8 @@ void GamePlay::HighlightAllRows(const std::vector<int>& hittingRows, const std::
         HighlightRow(id, sprite, color);
 }
 
-void GamePlay::HighlightAllColmns(const std::vector<int>& hittingColumns,
-                                  const std::string& sprite, Engine::Color color) {
+void GamePlay::HighlightAllColmns(const std::vector<int>& hittingColumns, const std::string& sprite,
+                                  Engine::Color color) {
     for (int id : hittingColumns)
         HighlightColumn(id, sprite, color);
 }
@@ -180,6 +181,8 @@ void GamePlay::ClearBoardLinesForRescue() {
     const Engine::Vector3 pos = allRows[mid][mid]->Owner()->GetTransform().Position();
     if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get())
         score->AddScore(cleared, 0, pos);
+    if (cleared >= 1)
+        AudioController::Instance()->PlayLineBreakSound(cleared);
 }
 
 void GamePlay::PerfromRescueAction(GameOverReason reason) {

@@ -17,5 +17,9 @@ enum class ToolReason : int {
 
 template <>
 struct Engine::EnumNames<Tessera::ToolReason> {
-    static constexpr std::pair<Tessera::ToolReason, const char*> values[] = {{Tessera::ToolReason::ROTATE_SHAPE, "ROTATE_SHAPE"}, {Tessera::ToolReason::CHANGE_SHAPE, "CHANGE_SHAPE"}, {Tessera::ToolReason::ADVANCE_HOME_MODE, "ADVANCE_HOME_MODE"}, {Tessera::ToolReason::ADVANCE_MODE_RESTART, "ADVANCE_MODE_RESTART"}};
+    static constexpr std::pair<Tessera::ToolReason, const char*> values[] = {
+        {Tessera::ToolReason::ROTATE_SHAPE, "ROTATE_SHAPE"},
+        {Tessera::ToolReason::CHANGE_SHAPE, "CHANGE_SHAPE"},
+        {Tessera::ToolReason::ADVANCE_HOME_MODE, "ADVANCE_HOME_MODE"},
+        {Tessera::ToolReason::ADVANCE_MODE_RESTART, "ADVANCE_MODE_RESTART"}};
 };

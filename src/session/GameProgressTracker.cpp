@@ -18,8 +18,8 @@ std::string GameProgressTracker::KeyOf(GameMode gameMode) {
 }
 
 void GameProgressTracker::OnEnabled() {
-    GamePlayUI::OnGameStartedEvent.Attach([this](GameMode) { currentProgressData = ProgressData{}; },
-                                          this);
+    GamePlayUI::OnGameStartedEvent.Attach(
+        [this](GameMode) { currentProgressData = ProgressData{}; }, this);
     GamePlayUI::OnShapePlacedEvent.Attach(
         [this] {
             const GameModeSettings* mode = GamePlayUI::Instance()->currentModeSettings;

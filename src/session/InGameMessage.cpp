@@ -1,5 +1,6 @@
 #include "session/InGameMessage.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/SceneObject.h"
 #include "tween/TSTweenExtentions.h"
 
@@ -7,15 +8,19 @@ namespace Tessera {
 
 std::string InGameMessage::ReasonKey(GameOverReason reason) {
     switch (reason) {
-        case GameOverReason::GRID_FILLED: return "txtGameOver_gridfull";
-        case GameOverReason::TIME_OVER: return "txtGameOver_timeover";
-        case GameOverReason::BOMB_BLAST: return "txtGameOver_bombexplode";
+        case GameOverReason::GRID_FILLED:
+            return "txtGameOver_gridfull";
+        case GameOverReason::TIME_OVER:
+            return "txtGameOver_timeover";
+        case GameOverReason::BOMB_BLAST:
+            return "txtGameOver_bombexplode";
     }
     return "";
 }
 
 std::string InGameMessage::GetRescueReason(GameOverReason reason) const {
-    return ReasonKey(reason);
+    const std::string key = ReasonKey(reason);
+    return key.empty() ? std::string() : LocalizationManager::Instance()->GetTextWithTag(key);
 }
 
 void InGameMessage::ShowMessage(GameOverReason reason) {

@@ -24,6 +24,7 @@ public:
     /// The text key of a reason, or empty for a value that names none.
     static std::string ReasonKey(GameOverReason reason);
     void ShowMessage(GameOverReason reason);
+    /// The reason's text in the current language.
     std::string GetRescueReason(GameOverReason reason) const;
 };
 

@@ -25,7 +25,8 @@ AnimatorClip Rise(float seconds, float rise, float pop) {
     return AnimatorClip::Once(
         seconds,
         [rise, pop](SceneObject& target, float t) {
-            const float scale = 1.0f + (pop - 1.0f) * (t < 0.25f ? t / 0.25f : 1.0f - (t - 0.25f) / 0.75f);
+            const float scale =
+                1.0f + (pop - 1.0f) * (t < 0.25f ? t / 0.25f : 1.0f - (t - 0.25f) / 0.75f);
             target.GetTransform().SetLocalScale({scale, scale, 1.0f});
             target.GetTransform().SetLocalPosition({0, rise * t, 0});
             Fade(target, t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/Formats.h"
 #include "platform/SceneObject.h"
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
@@ -35,18 +36,7 @@ int ScoreManager::AddClamped(int score, int points) {
 }
 
 std::string ScoreManager::FormatScore(long long value) {
-    const bool negative = value < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                                  : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+    return Engine::FormatN0(value);
 }
 
 void ScoreManager::OnEnabled() {
@@ -71,7 +61,6 @@ void ScoreManager::GamePlayUI_OnGameStartedEvent(GameMode mode) {
     if (ui->progressData)
         Score = AddClamped(Score, ui->progressData->score);
     SetScoreText(Score);
-    // The best score is shown as it stands when the game starts.
     const int best = ProfileManager::Instance()->GetBestScore(mode);
     if (Engine::Text* text = txtBestScore.Get())
         text->SetText(FormatScore(best));

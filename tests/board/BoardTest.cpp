@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardGenerator.h"
+#include "board/BoardLook.h"
 #include "board/GameFixture.h"
 #include "platform/UIRect.h"
 #include "session/ProgressData.h"
@@ -38,9 +39,14 @@ TEST_F(BoardTest, RestoresCellsFromStoredStrings) {
     const std::string free = "True-Empty";
     saved.gridData = {
         "False-B3,True-B5,maybe-B2,FALSE-B4-extra,true-x,True-Empty,True-Empty,True-Empty,"
-        "False-B1",  // nine cells: the ninth is ignored
+        "False-B1",             // nine cells: the ninth is ignored
         "True-Empty,False-B6",  // a short row leaves the rest free
-        "True-Empty", "True-Empty", "True-Empty", "True-Empty", "True-Empty", "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
         "False-B2,False-B2",  // a ninth row is ignored
     };
     ui->ResetGame();
@@ -75,7 +81,7 @@ TEST_F(BoardTest, CellStatesFollowHighlightPlaceResetAndClear) {
     cell.PlaceBlock("B2");
     cell.Highlight("B4", Engine::Color(1, 0, 0, 1));
     cell.Reset();  // back to the sprite it was placed with, not the preview's
-    EXPECT_EQ(cell.blockImage->Sprite(), "B2");
+    EXPECT_EQ(cell.blockImage->Sprite(), BoardLook::BlockSprite("B2"));
     EXPECT_TRUE(cell.isFilled);
     EXPECT_FALSE(cell.isAvailable);
 
@@ -94,7 +100,7 @@ TEST_F(BoardTest, CellStatesFollowHighlightPlaceResetAndClear) {
     cell.PlaceBlock("B5");
     h.Advance(1.0);
     EXPECT_TRUE(cell.blockImage->Owner()->ActiveSelf());
-    EXPECT_EQ(cell.blockImage->Sprite(), "B5");
+    EXPECT_EQ(cell.blockImage->Sprite(), BoardLook::BlockSprite("B5"));
     EXPECT_EQ(cell.blockImage->GetTransform().LocalScale(), Engine::Vector3::One());
     EXPECT_FLOAT_EQ(cell.blockImage->GetColor().a, 1.0f);
 }
@@ -154,11 +160,10 @@ TEST_P(MiddleOutClear, ClearsPairsFromTheMiddleEvery30Milliseconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, MiddleOutClear,
-    ::testing::Values(ClearCase{8, {{3, 4}, {2, 5}, {1, 6}, {0, 7}}},
-                      ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
-                      ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, MiddleOutClear,
+                         ::testing::Values(ClearCase{8, {{3, 4}, {2, 5}, {1, 6}, {0, 7}}},
+                                           ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
+                                           ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
 
 TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     const std::vector<std::vector<int>> expected = {{1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {2, 3, 4},
