@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/EndGameDump.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -25,6 +26,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
+    EndGameDump::Register();
 
     Engine::SceneObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Engine::Canvas>();
