@@ -2,6 +2,10 @@
 
 #include "app/BootSceneSettings.h"
 #include "app/EndGameDump.h"
+#include "app/GameOverScreen.h"
+#include "app/GameScreen.h"
+#include "app/GameScripting.h"
+#include "app/RescueScreen.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -9,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "session/GamePlayUI.h"
 
 namespace Tessera {
 
@@ -49,6 +54,13 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+
+    // Until the screens arrive, the game opens straight into a Classic game.
+    GameScreen::Build(scene, canvas);
+    RescueScreen::Build(scene, canvas);
+    GameOverScreen::Build(scene, canvas);
+    GameScripting::Register();
+    GamePlayUI::Instance()->StartGamePlay(GameMode::Classic);
 }
 
 }  // namespace Tessera
