@@ -1,5 +1,7 @@
 #include "app/GameScreen.h"
 
+#include "app/ScoreBarLayout.h"
+
 #include <string>
 
 #include "board/BlockShapePlacementChecker.h"
@@ -22,6 +24,7 @@
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "session/ScoreModeProgresssBar.h"
 #include "theme/ThemeManager.h"
 
 namespace Tessera {
@@ -86,6 +89,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     SceneObject* scoreBar = Rect(scene, "ScoreModeProgresssBar", root, {0, 600}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
     Picture(scene, "imgScoreBar", scoreBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
+    ScoreBarLayout::Build(scene, scoreBar);
     scoreBar->SetActive(false);
 
     // The board, with the fit checker beside the cells in the same space.
@@ -168,6 +172,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;
     scoreManager->scoreAnimator = animator;
+    scoreManager->scoreModeProgresssBar = scoreBar->GetComponent<ScoreModeProgresssBar>();
     GameProgressTracker::Instance();
     GamePlayUI* ui = root->AddComponent<GamePlayUI>();
     ui->gamePlay = gamePlay;
