@@ -14,6 +14,7 @@
 #include "board/ShapeContainer.h"
 #include "platform/Assets.h"
 #include "platform/Harness.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "session/GamePlayUI.h"
 #include "session/GameProgressTracker.h"
@@ -77,8 +78,14 @@ void BM_DropWithDoubleClear(benchmark::State& state) {
 }
 BENCHMARK(BM_DropWithDoubleClear)->Unit(benchmark::kMicrosecond);
 
+// Argument 0: the in-memory store; 1: the SQLite file the game really writes.
 void BM_SaveProgress(benchmark::State& state) {
     Game game;
+    const auto folder = std::filesystem::temp_directory_path() / "quadrix-bench-save";
+    if (state.range(0) == 1) {
+        std::filesystem::remove_all(folder);
+        Engine::PreferenceStore::InstallFile(folder);
+    }
     game.PrepareDoubleClear();
     GameProgressTracker* tracker = GameProgressTracker::Instance();
     tracker->currentProgressData = ProgressData{};
@@ -86,8 +93,10 @@ void BM_SaveProgress(benchmark::State& state) {
         tracker->SaveProgress();
     if (!tracker->HasGameProgress(GameMode::Classic))
         state.SkipWithError("nothing was stored");
+    Engine::PreferenceStore::Install(nullptr);
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(1)->ArgName("file")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/EndGameDump.h"
+#include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
+#include "app/RescueScreen.h"
 #include "board/GameMode.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
@@ -29,6 +32,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
+    EndGameDump::Register();
 
     Engine::SceneObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Engine::Canvas>();
@@ -57,6 +61,8 @@ void BuildScene(Engine::Scene& scene) {
         if (settings.startGameMode != name)
             continue;
         GameScreen::Build(scene, canvas);
+        RescueScreen::Build(scene, canvas);
+        GameOverScreen::Build(scene, canvas);
         GameScripting::Register();
         GamePlayUI::Instance()->StartGamePlay(mode);
         return;

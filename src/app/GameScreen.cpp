@@ -1,5 +1,7 @@
 #include "app/GameScreen.h"
 
+#include "app/ScoreBarLayout.h"
+
 #include <string>
 
 #include "board/BlockShapePlacementChecker.h"
@@ -25,6 +27,7 @@
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
+#include "session/ScoreModeProgresssBar.h"
 #include "theme/ThemeManager.h"
 
 namespace Tessera {
@@ -92,6 +95,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     SceneObject* scoreBar = Rect(scene, "ScoreModeProgresssBar", root, {0, 600}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
     Picture(scene, "imgScoreBar", scoreBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
+    ScoreBarLayout::Build(scene, scoreBar);
     scoreBar->SetActive(false);
 
     // The board, with the fit checker beside the cells in the same space.
@@ -175,6 +179,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;
     scoreManager->scoreAnimator = animator;
+    scoreManager->scoreModeProgresssBar = scoreBar->GetComponent<ScoreModeProgresssBar>();
     GameProgressTracker::Instance();
     GamePlayUI* ui = root->AddComponent<GamePlayUI>();
     ui->gamePlay = gamePlay;

@@ -1,39 +1,12 @@
 #include "app/GameScripting.h"
 
 #include "app/GameDriver.h"
-#include "board/BlockShape.h"
-#include "board/BlockShapesController.h"
-#include "board/GamePlay.h"
-#include "board/ShapeContainer.h"
 #include "platform/Camera.h"
-#include "platform/SceneObject.h"
+#include "platform/sdl/ScriptActions.h"
 #include "platform/sdl/ScriptPoints.h"
 #include "platform/sdl/StateDump.h"
 
 namespace Tessera {
-
-namespace {
-
-// Where a finger dragging tray piece i lets go for its first block to lie over the cell's
-// centre: a lifted piece is at full size, `dragOffset` above the finger.
-std::optional<Engine::Vector2> DropPoint(int trayIndex, int row, int column) {
-    const auto pieceCentre = GameDriver::TrayCentre(trayIndex);
-    const auto cell = GameDriver::CellCentre(row, column);
-    GamePlay* gamePlay = GamePlay::InstanceIfExists();
-    if (!pieceCentre || !cell || gamePlay == nullptr)
-        return std::nullopt;
-    const BlockShape* piece =
-        gamePlay->blockShapeController->allShapeContainers[trayIndex]->Piece();
-    const float scale = piece->GetTransform().LocalScale().x;
-    if (piece->activeBlocks.empty() || scale <= 0.0f)
-        return std::nullopt;
-    const Engine::Vector3 offset =
-        (piece->activeBlocks.front()->GetTransform().Position() - *pieceCentre) * (1.0f / scale);
-    return Engine::Camera::WorldToScreen(*cell - offset -
-                                         Engine::Vector3{0.0f, piece->dragOffset, 0.0f});
-}
-
-}  // namespace
 
 void GameScripting::Register() {
     Engine::ScriptPoints::Register(
@@ -66,22 +39,35 @@ void GameScripting::Register() {
                                        }
                                        return Engine::Camera::WorldToScreen(*centre);
                                    });
-    Engine::ScriptPoints::Register(
-        "drop",
-        [](const nlohmann::ordered_json& arg,
-           std::string& error) -> std::optional<Engine::Vector2> {
-            const bool ints = arg.is_array() && arg.size() == 3 && arg[0].is_number_integer() &&
-                              arg[1].is_number_integer() && arg[2].is_number_integer();
-            const auto point =
-                ints ? DropPoint(arg[0].get<int>(), arg[1].get<int>(), arg[2].get<int>())
-                     : std::nullopt;
-            if (!point)
-                error = "a drop is [tray index, row, column] of a held piece and a cell";
-            return point;
+    // {"drop": {"tray": i, "cell": [row, column]}}: drags the piece of container i and lets it
+    // go where its first block lies over the cell.
+    Engine::ScriptActions::Register(
+        "drop", [](const nlohmann::ordered_json& arg, std::string& error) {
+            const bool wellFormed = arg.is_object() && arg.size() == 2 && arg.contains("tray") &&
+                                    arg["tray"].is_number_integer() && arg.contains("cell") &&
+                                    arg["cell"].is_array() && arg["cell"].size() == 2 &&
+                                    arg["cell"][0].is_number_integer() &&
+                                    arg["cell"][1].is_number_integer();
+            if (!wellFormed) {
+                error = "a drop is {\"tray\": i, \"cell\": [row, column]}";
+                return false;
+            }
+            const int tray = arg["tray"].get<int>();
+            const int row = arg["cell"][0].get<int>();
+            const int column = arg["cell"][1].get<int>();
+            if (!GameDriver::TrayCentre(tray)) {
+                error = "no piece in container " + std::to_string(tray);
+                return false;
+            }
+            if (!GameDriver::CellCentre(row, column)) {
+                error = "no cell " + arg["cell"].dump() + " on the board";
+                return false;
+            }
+            return GameDriver::Drop(tray, row, column);
         });
-    for (const char* member :
-         {"board", "tray", "score", "mode", "linesCleared", "rescueDone", "rotateCredits",
-          "changeCredits", "storedGame", "bombs", "remainingTime", "gameOver"}) {
+    for (const char* member : {"board", "tray", "score", "mode", "linesCleared", "rescueDone",
+                               "rotateCredits", "changeCredits", "storedGame", "bombs",
+                               "remainingTime", "gameOver"}) {
         const std::string name = member;
         Engine::StateDump::Register(name, [name] { return GameDriver::Dump()[name]; });
     }

@@ -6,10 +6,14 @@
 #include "platform/Assets.h"
 #include "platform/SceneObject.h"
 #include "session/ChangeShapeBtnScript.h"
+#include "session/GameOver.h"
 #include "session/GameProgressTracker.h"
 #include "session/InGameMessage.h"
+#include "session/RescueGame.h"
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreManager.h"
+#include "session/ScoreModeProgresssBar.h"
+#include "session/ScreenLinks.h"
 #include "session/TimeModeProgresssBar.h"
 
 namespace Tessera {
@@ -156,6 +160,14 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (BlockShapesController* tray = board->blockShapeController.Get())
         tray->PrepareShapeContainer(record);
     SetModeObjectsVisible();
+    if (currentModeSettings->addScoreAchieveBar) {
+        if (Engine::SceneObject* bar = scoreModeProgresssBar.Get()) {
+            if (!bar->ActiveSelf())
+                bar->SetActive(true);
+            if (auto* target = bar->GetComponent<ScoreModeProgresssBar>())
+                target->SetInitScore(record != nullptr ? static_cast<float>(record->score) : 0.0f);
+        }
+    }
 
     if (record != nullptr) {
         totalLinesCompleted = record->totalLinesCompleted;
@@ -188,7 +200,13 @@ Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
         message->ShowMessage(reason);
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);
     GameProgressTracker::Instance()->ClearProgressData();
-    // The rescue screen comes with the screens; until then every end is a game over.
+    if (CanRescueGame()) {
+        if (RescueGame* rescue = RescueGame::Screen()) {
+            ScreenLinks::Activate(rescue->Owner(), true);
+            rescue->SetRescueReason(reason);
+            co_return;
+        }
+    }
     OnGameOver();
 }
 
@@ -205,6 +223,12 @@ void GamePlayUI::OnRescueSuccessful() {
 
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);
+    if (GameOver* screen = GameOver::Screen()) {
+        const ScoreManager* score = scoreManager.Get();
+        screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
+                            totalLinesCompleted, currentGameMode);
+        ScreenLinks::Activate(screen->Owner(), true);
+    }
 }
 
 void GamePlayUI::onRotaionSuccessful() {

@@ -8,6 +8,7 @@
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
+#include "session/ScoreModeProgresssBar.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/AudioController.h"
 
@@ -76,6 +77,9 @@ void ScoreManager::AddScore(int linesCleared, int clearedBlocks, Engine::Vector3
         SetScoreText(Score);
     if (ScoreAnimator* animator = scoreAnimator.Get())
         animator->Animate(points, linesCleared, scorePos);
+    // Every addition, in every mode: the gifts pay even where the bar is not shown.
+    if (ScoreModeProgresssBar* bar = scoreModeProgresssBar.Get())
+        bar->SetAwardScore(static_cast<float>(Score));
 }
 
 Engine::Routine ScoreManager::CountUp(int lastScore, int currentScore) {

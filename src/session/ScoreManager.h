@@ -12,6 +12,7 @@
 namespace Tessera {
 
 class ScoreAnimator;
+class ScoreModeProgresssBar;
 
 /// The score of the game in progress: the points of each placement and line clear, the display
 /// that counts up to the new value, and the best score of the mode.
@@ -20,6 +21,7 @@ public:
     Engine::Ref<Engine::Text> txtScore;
     Engine::Ref<Engine::Text> txtBestScore;
     Engine::Ref<ScoreAnimator> scoreAnimator;
+    Engine::Ref<ScoreModeProgresssBar> scoreModeProgresssBar;
     int Score = 0;
     int blockScore = 0;
     int singleLineBreakScore = 0;

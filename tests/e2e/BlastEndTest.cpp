@@ -55,20 +55,18 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
 
     // With seed 7 the tray deals a Line3 first and a Line2 third.
     const auto dump = [&](const char* name) { return (dir / name).string(); };
-    WriteJson(
-        dir / "script.json",
-        nlohmann::ordered_json::array({
-            {{"wait", 1.0}},
-            {{"drag", {{"from", {{"tray", 0}}}, {"to", {{"drop", {0, 3, 3}}}}, {"seconds", 0.3}}}},
-            {{"wait", 0.5}},
-            {{"dump", dump("first.json")}},
-            {{"drag", {{"from", {{"tray", 2}}}, {"to", {{"drop", {2, 6, 1}}}}, {"seconds", 0.3}}}},
-            {{"wait", 0.2}},
-            {{"dump", dump("second.json")}},
-            {{"wait", 2.5}},
-            {{"dump", dump("end.json")}},
-            {{"quit", true}},
-        }));
+    WriteJson(dir / "script.json", nlohmann::ordered_json::array({
+                                       {{"wait", 1.0}},
+                                       {{"drop", {{"tray", 0}, {"cell", {3, 3}}}}},
+                                       {{"wait", 0.5}},
+                                       {{"dump", dump("first.json")}},
+                                       {{"drop", {{"tray", 2}, {"cell", {6, 1}}}}},
+                                       {{"wait", 0.1}},
+                                       {{"dump", dump("second.json")}},
+                                       {{"wait", 2.5}},
+                                       {{"dump", dump("end.json")}},
+                                       {{"quit", true}},
+                                   }));
     const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 7 --assets '" +
                                 assets.string() + "' --data-dir '" + (dir / "data").string() +
                                 "' --script '" + (dir / "script.json").string() + "' > '" +
