@@ -1,0 +1,78 @@
+#include <string>
+#include <vector>
+
+#include "ui/ShellFixture.h"
+#include "ui/UIExtentions.h"
+
+using namespace ShellTest;
+using Tessera::UIExtentions;
+
+namespace {
+
+class BackKeyTest : public ShellFixture {};
+
+// Each row opens one screen above home and presses back once.
+struct Row {
+    const char* top;
+    bool closes;
+};
+
+TEST_F(BackKeyTest, EachTopScreenHasItsAction) {
+    const std::vector<Row> rows = {
+        {"SelectMode", true},      {"Settings", true},     {"PauseGame", true},
+        {"SelectLangauge", true},  {"Shop", true},         {"ReviewAppScreen", true},
+        {"RescueGame", true},      {"GamePlay", false},    {"DailyRewardScreen", false},
+        {"ConsentSetting", false}, {"SelectTheme", false}, {"GameOver", false},
+    };
+    Step();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.top);
+        SceneObject* screen = S().Find(row.top, true);
+        ASSERT_NE(screen, nullptr);
+        UIExtentions::Activate(screen, true);
+        Back();
+        Advance(0.4);
+        EXPECT_EQ(screen->ActiveSelf(), !row.closes);
+        EXPECT_EQ(c().Peek(), row.closes ? "HomeScreen" : row.top);
+        EXPECT_FALSE(Shown("CommonMessageScreen"));
+        screen->SetActive(false);
+        c().Pop(row.top);
+    }
+}
+
+TEST_F(BackKeyTest, HomeOpensTheQuitQuestionAndBackAgainClosesIt) {
+    Step();
+    Back();
+    ASSERT_TRUE(Shown("CommonMessageScreen"));
+    EXPECT_EQ(message->txtTitle->GetText(), "txtQuitTitle");
+    EXPECT_EQ(message->txtDescription->GetText(), "txtQuitConfirm");
+    EXPECT_TRUE(message->btnPositive->Owner()->ActiveSelf());
+    EXPECT_TRUE(message->btnNegative->Owner()->ActiveSelf());
+    EXPECT_FALSE(message->btnConfirm->Owner()->ActiveSelf());
+    EXPECT_EQ(message->btnPositiveText->GetText(), "txtNo");
+    EXPECT_EQ(message->btnNegativeText->GetText(), "txtYes");
+    Advance(0.3);
+    Back();
+    Advance(0.35);
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+    EXPECT_EQ(c().Peek(), "HomeScreen");
+}
+
+TEST_F(BackKeyTest, QuitQuestionNoClosesTheDialog) {
+    Step();
+    Back();
+    message->btnPositive->Click();
+    Advance(0.35);
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+    EXPECT_TRUE(Shown("HomeScreen"));
+}
+
+TEST_F(BackKeyTest, AnEmptyStackIgnoresTheKey) {
+    Step();
+    c().homeScreen->SetActive(false);
+    c().Pop("HomeScreen");
+    Back();
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+}
+
+}  // namespace
