@@ -134,6 +134,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
         return store;
     }
     store->Close();
+    if (store->lastError_ == SQLITE_BUSY || store->lastError_ == SQLITE_LOCKED) {
+        Log::Error("Preference store: " + file.string() +
+                   " is in use by another process; values are kept in memory for this run only");
+        store->Open(":memory:");
+        return store;
+    }
     MoveAside(file);
     if (store->Open(file.string())) {
         store->filePath_ = file;
@@ -153,6 +159,8 @@ PreferenceStore::~PreferenceStore() {
 bool PreferenceStore::Check(int rc, std::string_view what) {
     if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW)
         return true;
+    if (lastError_ == 0)
+        lastError_ = rc & 0xFF;
     Log::Error("Preference store: " + std::string(what) + ": " +
                (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
     return false;
@@ -160,6 +168,7 @@ bool PreferenceStore::Check(int rc, std::string_view what) {
 
 bool PreferenceStore::Open(const std::string& uri) {
     values_.clear();
+    lastError_ = 0;
     int rc =
         sqlite3_open_v2(uri.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -23,6 +23,8 @@ namespace Engine {
 /// - A file that cannot be opened or fails its integrity check is moved aside (renamed with a
 ///   time stamp, kept for inspection), an error is logged and a fresh file is started. When
 ///   even a fresh file cannot be made, the store runs in memory for this run, with an error.
+///   A file that is only locked by another process is left alone (it is the player's data):
+///   this run keeps its values in memory, with an error.
 /// - A failed write is logged; the value stays readable for the rest of the run.
 /// - Each key holds one type. Reading it as another type (GetInt on a string, GetFloat on an
 ///   int, ...) returns the default and logs a warning; there is no conversion. A set of
@@ -82,6 +84,7 @@ private:
     template <class T>
     const T* Find(std::string_view key, const char* typeName);
 
+    int lastError_ = 0;  // the first failing result code of the last Open
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;

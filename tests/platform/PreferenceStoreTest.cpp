@@ -229,6 +229,28 @@ TEST(PreferenceStore, FailedWriteIsLoggedAndStaysReadable) {
     EXPECT_FALSE(reopened->HasKey("during"));  // lost, as the log said
 }
 
+// A file another process holds locked is the player's data, not a broken file.
+TEST(PreferenceStore, LockedFileIsLeftAloneAndTheRunUsesMemory) {
+    TempFolder dir;
+    PreferenceStore::OpenFile(dir.Path())->SetInt("kept", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        auto store = PreferenceStore::OpenFile(dir.Path());
+        EXPECT_TRUE(log.Contains("in use by another process", LogLevel::Error));
+        EXPECT_TRUE(store->FilePath().empty());
+        EXPECT_TRUE(MovedAside(dir.Path()).empty());
+        store->SetInt("meanwhile", 1);
+        EXPECT_EQ(store->GetInt("meanwhile"), 1);
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(PreferenceStore::OpenFile(dir.Path())->GetInt("kept"), 5);
+}
+
 TEST(PreferenceStore, ResolveFolderPrefersCommandLineThenEnvironment) {
     setenv("QUADRIX_DATA_DIR", "/tmp/from-env", 1);
     EXPECT_EQ(PreferenceStore::ResolveFolder(std::filesystem::path("/tmp/from-cli")),

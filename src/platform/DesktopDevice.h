@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace Engine {
+
+/// The desktop device over SDL. Needs no SDL_Init of video: the locale, the browser and the
+/// clock work without a window; moving to the background minimises the window when there is
+/// one. A desktop has no vibrator, so vibration calls are recorded (Vibrations()) and logged
+/// at debug level, and the API level is a setting (26 unless set) so the haptics code takes
+/// the same paths it takes on a phone.
+class DesktopDevice : public Device {
+public:
+    explicit DesktopDevice(std::string packageId = "com.tessera.quadrix");
+
+    std::string AppVersion() const override;
+    std::string PackageId() const override { return packageId_; }
+    std::string SystemLanguage() const override;
+    std::string OperatingSystem() const override;
+    int ApiLevel() const override { return apiLevel_; }
+    void SetApiLevel(int level) { apiLevel_ = level; }
+    void MoveToBackground() override;
+    LocalDateTime Now() override;
+    std::int32_t UtcOffsetSecondsAt(std::int64_t utcTicks) override;
+    bool HasVibrator() const override { return false; }
+
+    const std::vector<Vibration>& Vibrations() const { return vibrations_; }
+    int CancelCount() const { return cancelCount_; }
+
+    /// The English name of a language given by its ISO 639 code and region ("zh", "TW" ->
+    /// "ChineseTraditional"); "Unknown" for codes without a name.
+    static std::string LanguageName(std::string_view language, std::string_view country);
+
+protected:
+    bool DoOpenURL(const std::string& url) override;
+    void DoVibrate(const Vibration& vibration) override;
+    void DoCancelVibration() override;
+
+private:
+    std::string packageId_;
+    int apiLevel_ = 26;
+    std::vector<Vibration> vibrations_;
+    int cancelCount_ = 0;
+};
+
+}  // namespace Engine
