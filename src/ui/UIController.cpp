@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Animator.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr float kCurrencyFadeSeconds = 0.3f;
 }  // namespace
 
-void UIController::OnCreated() {}
+void UIController::OnCreated() {
+    Engine::GetDevice().SetTargetFrameRate(60);
+}
 
 void UIController::OnFirstUpdate() {
     UIExtentions::Activate(homeScreen.Get(), true);
@@ -198,7 +201,10 @@ void UIController::QuitGame() {
     Invoke("QuitGameAfterDelay", 0.5, [this] { QuitGameAfterDelay(); });
 }
 
-void UIController::QuitGameAfterDelay() {}
+void UIController::QuitGameAfterDelay() {
+    // The app goes to the background and keeps running; it is not terminated.
+    Engine::GetDevice().MoveToBackground();
+}
 
 // ---- shared services ----
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecordingDevice.h"
 #include "ui/ShellFixture.h"
 #include "ui/UIExtentions.h"
 
@@ -65,6 +66,19 @@ TEST_F(BackKeyTest, QuitQuestionNoClosesTheDialog) {
     Advance(0.35);
     EXPECT_FALSE(Shown("CommonMessageScreen"));
     EXPECT_TRUE(Shown("HomeScreen"));
+}
+
+TEST_F(BackKeyTest, QuitQuestionYesSendsTheAppToTheBackgroundHalfASecondLater) {
+    auto& device = dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice());
+    Step();
+    EXPECT_EQ(device.TargetFrameRate(), 60);
+    Back();
+    message->btnNegative->Click();
+    Advance(0.45);
+    EXPECT_EQ(device.BackgroundCount(), 0);
+    Advance(0.1);
+    EXPECT_EQ(device.BackgroundCount(), 1);
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
 }
 
 TEST_F(BackKeyTest, AnEmptyStackIgnoresTheKey) {
