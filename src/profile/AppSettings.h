@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "profile/DailyRewardSettings.h"
+
+namespace Tessera {
+
+/// App-wide settings filled in once per build (asset "AppSettings"); reached through
+/// ProfileManager::GetAppSettings(). Members keep these values where the asset is silent.
+struct AppSettings {
+    int currentAndroidStore = 0;  // 0 Google Play, 1 the Amazon store, 2 the Samsung store
+    std::string privacyPolicyURL;
+    bool enableSupportURL = true;
+    std::string supportURL;
+    std::string appleID;
+    bool showReviewPopupOnLaunch = true;
+    std::string reviewPopupAppLaunchCount;
+    bool showReviewPopupOnGameOver = true;
+    std::string reviewPopupGameOverCount;
+    float minRatingToNavigateToStore = 4.5f;
+    bool showAppleStoreReviewPopupOniOS = true;
+    bool neverShowReviewPopupIfRated = true;
+    std::string amazonReviewURL;
+    std::string samsungReviewURL;
+    bool enableVibrations = true;
+    int defaultGemsAmount = 240;
+    int watchVideoRewardAmount = 35;
+    int rescueGameGemsAmount = 35;
+    bool useDailyRewards = true;
+    DailyRewardSettings dailyRewardsSettings;
+
+    template <class V>
+    void Visit(V& v) {
+        v("currentAndroidStore", currentAndroidStore);
+        v("privacyPolicyURL", privacyPolicyURL);
+        v("enableSupportURL", enableSupportURL);
+        v("supportURL", supportURL);
+        v("appleID", appleID);
+        v("showReviewPopupOnLaunch", showReviewPopupOnLaunch);
+        v("reviewPopupAppLaunchCount", reviewPopupAppLaunchCount);
+        v("showReviewPopupOnGameOver", showReviewPopupOnGameOver);
+        v("reviewPopupGameOverCount", reviewPopupGameOverCount);
+        v("minRatingToNavigateToStore", minRatingToNavigateToStore);
+        v("showAppleStoreReviewPopupOniOS", showAppleStoreReviewPopupOniOS);
+        v("neverShowReviewPopupIfRated", neverShowReviewPopupIfRated);
+        v("amazonReviewURL", amazonReviewURL);
+        v("samsungReviewURL", samsungReviewURL);
+        v("enableVibrations", enableVibrations);
+        v("defaultGemsAmount", defaultGemsAmount);
+        v("watchVideoRewardAmount", watchVideoRewardAmount);
+        v("rescueGameGemsAmount", rescueGameGemsAmount);
+        v("useDailyRewards", useDailyRewards);
+        v("dailyRewardsSettings", dailyRewardsSettings);
+    }
+};
+
+}  // namespace Tessera

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Event.h"
+#include "platform/Singleton.h"
+
+namespace Tessera {
+
+/// The one gem balance that every earning and spending path goes through.
+///
+/// The balance is a 32-bit count kept between 0 and INT_MAX: an addition that would pass the
+/// maximum stops there, and nothing makes it negative. It is stored under "currentBalance" on
+/// every change; a new player starts with AppSettings::defaultGemsAmount, written only at the
+/// first change.
+class CurrencyManager : public Engine::Singleton<CurrencyManager> {
+public:
+    /// Raised with the new balance after every add and every successful deduction.
+    static inline Engine::Event<int> OnCurrencyUpdated;
+
+    int GetCurrentGemsBalance();
+    /// Adds a positive amount (saturating); any amount stores, raises and plays the sound.
+    void AddGems(int gemsAmount);
+    /// Takes the gems when the balance covers them; false (and nothing changed) otherwise.
+    bool DeductGems(int gemsAmount);
+    void SaveCurrencyBalance();
+    void Initialise();
+    /// Rewarded-video completion: pays the free-gems reward for the tag "FreeGems" only.
+    void OnRewardedAdRewarded(std::string_view tag);
+
+    /// Member "gems" of the state dump.
+    nlohmann::ordered_json DumpGems();
+
+protected:
+    void OnFirstUpdate() override;
+
+private:
+    void EnsureInitialised();
+
+    int currentBalance = 0;
+    bool hasInitialised = false;
+};
+
+}  // namespace Tessera

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/GameMode.h"
+#include "platform/Event.h"
+#include "platform/Singleton.h"
+#include "profile/AppSettings.h"
+
+namespace Tessera {
+
+/// The player's profile: the four on/off preferences, best and total score per mode, the
+/// review-prompt moments, and the one access point to AppSettings.
+///
+/// Preferences are stored as is-off flags ("isSoundEnabled" = 1 means sound is off; 0 or absent
+/// means on). Score keys carry the mode's enumerator name ("bestScore_Classic").
+class ProfileManager : public Engine::Singleton<ProfileManager> {
+public:
+    static inline Engine::Event<bool> OnSoundStatusChangedEvent;
+    static inline Engine::Event<bool> OnMusicStatusChangedEvent;
+    static inline Engine::Event<bool> OnVibrationStatusChangedEvent;
+    static inline Engine::Event<bool> OnNotificationStatusChangedEvent;
+
+    /// Loads the settings once (and the review lists from them), then re-reads the preferences.
+    void Initialise();
+    /// Re-reads the four preferences, raising the event of each one that is off.
+    void initProfileStatus();
+    /// The settings record, initialising first when needed.
+    const AppSettings& GetAppSettings();
+
+    bool IsSoundEnabled() const { return isSoundEnabled; }
+    bool IsMusicEnabled() const { return isMusicEnabled; }
+    bool IsVibrationEnabled() const { return isVibrationEnabled; }
+    bool IsNotificationEnabled() const { return isNotificationEnabled; }
+
+    void ToggleSoundStatus();
+    void ToggleMusicStatus();
+    void TogglVibrationStatus();
+    void ToggleNotificationStatus();
+
+    int GetBestScore(GameMode gameMode) const;
+    /// Stores the value as it is; the caller decides whether it is a new best.
+    void SetBestScore(int score, GameMode gameMode);
+    int GetTotalScore(GameMode gameMode) const;
+    void SetTotalScore(int score, GameMode gameMode);
+
+    const std::vector<int>& AppLaunchReviewSessions() const { return appLaunchReviewSessions; }
+    const std::vector<int>& GameOverReviewSessions() const { return gameOverReviewSessions; }
+    bool HasInitialised() const { return hasInitialised; }
+
+    /// Splits a comma-separated list of decimal integers (blanks around a piece and a leading
+    /// sign allowed). A piece that is not an integer is skipped with a warning.
+    static std::vector<int> ParseSessionList(std::string_view text);
+
+    // Members of the state dump.
+    /// {"sound", "music", "vibration", "notification"} as the game currently applies them.
+    nlohmann::ordered_json DumpSwitches() const;
+    /// One member per game mode, keyed by the mode's name.
+    nlohmann::ordered_json DumpBestScores() const;
+    nlohmann::ordered_json DumpTotalScores() const;
+
+protected:
+    void OnEnabled() override;
+    void OnFirstUpdate() override;
+
+private:
+    void Toggle(bool& status, std::string_view key, Engine::Event<bool>& event);
+
+    std::optional<AppSettings> appSettings;
+    bool isSoundEnabled = true;
+    bool isMusicEnabled = true;
+    bool isVibrationEnabled = true;
+    bool isNotificationEnabled = true;
+    std::vector<int> appLaunchReviewSessions;
+    std::vector<int> gameOverReviewSessions;
+    bool hasInitialised = false;
+};
+
+}  // namespace Tessera
