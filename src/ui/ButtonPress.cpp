@@ -1,15 +1,23 @@
 #include "ui/ButtonPress.h"
 
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
+
 namespace Tessera {
 
 bool ButtonPress::Accept() {
-    return GateOnly();
-}
-
-bool ButtonPress::GateOnly() {
+    if (!GateOnly())
+        return false;
+    UIFeedback::Instance()->PlayButtonPressEffect();
     return true;
 }
 
-void ButtonPress::BlockTouch(float /*seconds*/) {}
+bool ButtonPress::GateOnly() {
+    return InputManager::Instance()->canInput(kGateSeconds, true);
+}
+
+void ButtonPress::BlockTouch(float seconds) {
+    InputManager::Instance()->DisableTouchForDelay(seconds);
+}
 
 }  // namespace Tessera

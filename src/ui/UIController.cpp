@@ -8,6 +8,8 @@
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UIGroup.h"
+#include "profile/ProfileManager.h"
+#include "profile/RewardAddAnimation.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/ButtonPress.h"
 #include "ui/CommonDialogueInfo.h"
@@ -284,6 +286,49 @@ void UIController::DisableCurrencyBalanceButton() {
         return;
     if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>())
         TSTweenExtentions::SetAlpha(*group, 0.0f, kCurrencyFadeSeconds);
+}
+
+}  // namespace Tessera
+
+namespace Tessera {
+
+Engine::Vector3 UIController::GemsIconPosition() const {
+    return ShopButtonGemsIcon ? ShopButtonGemsIcon->GetTransform().Position() : Engine::Vector3{};
+}
+
+void UIController::PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) {
+    RewardAddAnimation::Launch(RuntimeEffectSpawnParent.Get(), position, GemsIconPosition(), delay);
+}
+
+void UIController::PlayDeductGemsAnimation(Engine::Vector3 position, float delay) {
+    RewardAddAnimation::Launch(RuntimeEffectSpawnParent.Get(), GemsIconPosition(), position, delay);
+}
+
+// ---- review prompts ----
+
+void UIController::CheckForReview(bool enabled, const std::vector<int>& moments, int n) {
+    if (!enabled)
+        return;
+    ProfileManager* profile = ProfileManager::Instance();
+    if (Engine::Preferences().HasKey("AppRated") &&
+        profile->GetAppSettings().neverShowReviewPopupIfRated)
+        return;
+    if (std::find(moments.begin(), moments.end(), n) != moments.end())
+        ShowReviewPopup();
+}
+
+void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
+    ProfileManager* profile = ProfileManager::Instance();
+    const AppSettings& settings = profile->GetAppSettings();
+    CheckForReview(settings.showReviewPopupOnLaunch, profile->AppLaunchReviewSessions(),
+                   currentSessionCount);
+}
+
+void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
+    ProfileManager* profile = ProfileManager::Instance();
+    const AppSettings& settings = profile->GetAppSettings();
+    CheckForReview(settings.showReviewPopupOnGameOver, profile->GameOverReviewSessions(),
+                   currentGameOver);
 }
 
 }  // namespace Tessera

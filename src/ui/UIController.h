@@ -94,6 +94,14 @@ public:
     void ShowBombPlaceTip();
     void EnableCurrencyBalanceButton();
     void DisableCurrencyBalanceButton();
+    /// Gems fly from a world position to the gem icon of the counter button.
+    void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay);
+    /// Gems fly from the gem icon to a world position.
+    void PlayDeductGemsAnimation(Engine::Vector3 position, float delay);
+
+    // Review prompts.
+    void CheckForReviewAppPopupOnLauch(int currentSessionCount);
+    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
 
     /// The close of an animated screen (used by UIExtentions): plays "Close", then hides the
     /// screen and pops its name after kCloseSeconds.
@@ -116,6 +124,8 @@ private:
     void HideAndPop(Engine::SceneObject* target);
     Engine::SceneObject* PopupScreen(std::string_view name) const;
     static bool Showing(const ObjectRef& screen);
+    void CheckForReview(bool enabled, const std::vector<int>& moments, int n);
+    Engine::Vector3 GemsIconPosition() const;
 
     std::vector<PendingClose> pendingCloses;
 };

@@ -62,6 +62,7 @@ TEST_F(BackKeyTest, HomeOpensTheQuitQuestionAndBackAgainClosesIt) {
 TEST_F(BackKeyTest, QuitQuestionNoClosesTheDialog) {
     Step();
     Back();
+    Advance(0.3);
     message->btnPositive->Click();
     Advance(0.35);
     EXPECT_FALSE(Shown("CommonMessageScreen"));
@@ -73,12 +74,28 @@ TEST_F(BackKeyTest, QuitQuestionYesSendsTheAppToTheBackgroundHalfASecondLater) {
     Step();
     EXPECT_EQ(device.TargetFrameRate(), 60);
     Back();
+    Advance(0.3);
     message->btnNegative->Click();
     Advance(0.45);
     EXPECT_EQ(device.BackgroundCount(), 0);
     Advance(0.1);
     EXPECT_EQ(device.BackgroundCount(), 1);
     EXPECT_FALSE(Shown("CommonMessageScreen"));
+}
+
+TEST_F(BackKeyTest, TwoPressesWithinAQuarterSecondActOnce) {
+    Step();
+    UIExtentions::Activate(c().settingScreen.Get(), true);
+    UIExtentions::Activate(c().shopScreen.Get(), true);
+    Back();
+    Advance(0.1);
+    Back();
+    Advance(0.5);
+    EXPECT_FALSE(Shown("Shop"));
+    EXPECT_TRUE(Shown("Settings")) << "the second press came while the gate was closed";
+    Back();
+    Advance(0.5);
+    EXPECT_FALSE(Shown("Settings"));
 }
 
 TEST_F(BackKeyTest, AnEmptyStackIgnoresTheKey) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Harness.h"
@@ -26,6 +27,7 @@ protected:
     using SceneObject = Engine::SceneObject;
 
     ShellFixture() {
+        Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
         canvas = S().CreateObject("Canvas");
         canvas->AddComponent<Engine::Canvas>();
         controller = S().CreateObject("UIController")->AddComponent<Tessera::UIController>();
