@@ -11,6 +11,7 @@
 #include "platform/Harness.h"
 #include "platform/Image.h"
 #include "platform/Pointer.h"
+#include "platform/RecordingAudioDevice.h"
 #include "platform/Text.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
@@ -116,6 +117,14 @@ protected:
         Engine::PointerInput::PressBack();
         Step();
         Engine::PointerInput::EndFrame();
+    }
+    /// How many button click sounds have played.
+    static int ClickSounds() {
+        auto& sound = static_cast<Engine::RecordingAudioDevice&>(Engine::GetAudioDevice());
+        int n = 0;
+        for (const auto& shot : sound.OneShots())
+            n += shot.clip == "ButtonPress" ? 1 : 0;
+        return n;
     }
     bool Shown(const char* name) {
         SceneObject* o = S().Find(name, true);
