@@ -6,4 +6,16 @@ std::string UIText::Get(std::string_view tag) {
     return std::string(tag);
 }
 
+std::string UIText::Format(std::string_view tag, std::string_view value) {
+    return Fill(Get(tag), value);
+}
+
+std::string UIText::Fill(std::string text, std::string_view value) {
+    constexpr std::string_view kPlaceholder = "{0}";
+    for (std::size_t at = text.find(kPlaceholder); at != std::string::npos;
+         at = text.find(kPlaceholder, at + value.size()))
+        text.replace(at, kPlaceholder.size(), value);
+    return text;
+}
+
 }  // namespace Tessera
