@@ -1,9 +1,12 @@
 #include "ui/UIText.h"
 
+#include "localization/LocalizationManager.h"
+
 namespace Tessera {
 
 std::string UIText::Get(std::string_view tag) {
-    return std::string(tag);
+    LocalizationManager* manager = LocalizationManager::Instance();
+    return manager != nullptr ? manager->GetTextWithTag(tag) : std::string();
 }
 
 std::string UIText::Format(std::string_view tag, std::string_view value) {

@@ -4,6 +4,7 @@
 #include "platform/RecordingDevice.h"
 #include "ui/ShellFixture.h"
 #include "ui/UIExtentions.h"
+#include "ui/UIText.h"
 
 using namespace ShellTest;
 using Tessera::UIExtentions;
@@ -45,13 +46,14 @@ TEST_F(BackKeyTest, HomeOpensTheQuitQuestionAndBackAgainClosesIt) {
     Step();
     Back();
     ASSERT_TRUE(Shown("CommonMessageScreen"));
-    EXPECT_EQ(message->txtTitle->GetText(), "txtQuitTitle");
-    EXPECT_EQ(message->txtDescription->GetText(), "txtQuitConfirm");
+    EXPECT_EQ(Tessera::UIText::Get("txtQuitTitle"), "Quit game") << "the English table";
+    EXPECT_EQ(message->txtTitle->GetText(), Tessera::UIText::Get("txtQuitTitle"));
+    EXPECT_EQ(message->txtDescription->GetText(), Tessera::UIText::Get("txtQuitConfirm"));
     EXPECT_TRUE(message->btnPositive->Owner()->ActiveSelf());
     EXPECT_TRUE(message->btnNegative->Owner()->ActiveSelf());
     EXPECT_FALSE(message->btnConfirm->Owner()->ActiveSelf());
-    EXPECT_EQ(message->btnPositiveText->GetText(), "txtNo");
-    EXPECT_EQ(message->btnNegativeText->GetText(), "txtYes");
+    EXPECT_EQ(message->btnPositiveText->GetText(), Tessera::UIText::Get("txtNo"));
+    EXPECT_EQ(message->btnNegativeText->GetText(), Tessera::UIText::Get("txtYes"));
     Advance(0.3);
     Back();
     Advance(0.35);

@@ -4,6 +4,7 @@
 #include "platform/PreferenceStore.h"
 #include "ui/ShellFixture.h"
 #include "ui/UIExtentions.h"
+#include "ui/UIText.h"
 
 using namespace ShellTest;
 using Tessera::UIExtentions;
@@ -114,10 +115,10 @@ TEST_F(ScreenStackTest, TimeTipShowsOnlyUntilTheSecondTipStoresTimeTip) {
     Step();
     c().ShowTimeModeTip();
     EXPECT_TRUE(Shown("TipView"));
-    EXPECT_EQ(tip->txtTip->GetText(), "txtTimeTip1");
+    EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtTimeTip1"));
     EXPECT_FALSE(Engine::Preferences().HasKey("timeTip"));
     Advance(5.05);
-    EXPECT_EQ(tip->txtTip->GetText(), "txtTimeTip2");
+    EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtTimeTip2"));
     EXPECT_TRUE(Engine::Preferences().HasKey("timeTip"));
     Advance(6.9);
     EXPECT_TRUE(Shown("TipView")) << "the second tip replaced the first one's hide";

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "localization/LocalizationManager.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Button.h"
@@ -48,6 +49,8 @@ protected:
         MessageScreen();
         Tip();
         Currency();
+        // Texts resolve at once instead of 0.1 s after start.
+        Tessera::LocalizationManager::Instance()->Initialize();
     }
 
     Engine::Scene& S() { return h.GetScene(); }
