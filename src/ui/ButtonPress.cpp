@@ -8,8 +8,12 @@ namespace Tessera {
 bool ButtonPress::Accept() {
     if (!GateOnly())
         return false;
-    UIFeedback::Instance()->PlayButtonPressEffect();
+    Feedback();
     return true;
+}
+
+void ButtonPress::Feedback() {
+    UIFeedback::Instance()->PlayButtonPressEffect();
 }
 
 bool ButtonPress::GateOnly() {

@@ -13,6 +13,8 @@ public:
     static bool GateOnly();
     /// The additional block some buttons ask for after the gate.
     static void BlockTouch(float seconds);
+    /// The press feedback alone (sound and light vibration, each by its switch).
+    static void Feedback();
 };
 
 }  // namespace Tessera
