@@ -15,6 +15,8 @@ void LangaugeSelection::OnFirstUpdate() {
 
 void LangaugeSelection::PrepareLanguageSelectionScreen() {
     LocalizationManager* manager = LocalizationManager::Instance();
+    if (!manager->hasInitialized)
+        manager->Initialize();
     const LocalizedLanguage* current = manager->GetCurrentLanguage();
     if (current == nullptr)
         return;

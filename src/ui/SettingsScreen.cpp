@@ -1,5 +1,6 @@
 #include "ui/SettingsScreen.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
@@ -21,6 +22,11 @@ void SettingsScreen::OnFirstUpdate() {
     Show(dataSettingsOption, Engine::Preferences().GetInt("ConsentRequired", 0) != 0);
     Show(supportButton, settings.enableSupportURL);
     Show(vibrationToggleButton, settings.enableVibrations);
+    LocalizationManager* localization = LocalizationManager::Instance();
+    int usable = 0;
+    for (const LocalizedLanguage& lang : localization->allLocalizedLanaguages)
+        usable += lang.isLanguageEnabled ? 1 : 0;
+    Show(selectLanguageButton, localization->isLocalizationSupported && usable > 1);
     if (txtVersion)
         txtVersion->SetText("Version : " + Engine::GetDevice().AppVersion());
 }

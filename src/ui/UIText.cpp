@@ -6,7 +6,12 @@ namespace Tessera {
 
 std::string UIText::Get(std::string_view tag) {
     LocalizationManager* manager = LocalizationManager::Instance();
-    return manager != nullptr ? manager->GetTextWithTag(tag) : std::string();
+    if (manager == nullptr)
+        return {};
+    // A text asked for before the tables are loaded loads them now rather than show nothing.
+    if (!manager->hasInitialized)
+        manager->Initialize();
+    return manager->GetTextWithTag(tag);
 }
 
 std::string UIText::Format(std::string_view tag, std::string_view value) {

@@ -1,0 +1,55 @@
+#include "app/HomeScreenLayout.h"
+
+#include "app/ShellWidgets.h"
+#include "platform/UIRect.h"
+#include "ui/OptionPanel.h"
+
+namespace Tessera {
+
+Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
+    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "HomeScreen");
+    ShellWidgets::Panel(screen, "Background", {0, 0}, {0, 0}, "ScreenBG")->Rect()->Stretch();
+    ShellWidgets::Panel(screen, "Logo", {0, 650}, {900, 300}, "IconTint")
+        ->GetComponent<Engine::Image>()
+        ->SetSprite("logo");
+
+    // The shortcut row along the bottom.
+    Engine::SceneObject* row =
+        ShellWidgets::Panel(screen, "OptionPanel", {0, -800}, {1000, 160}, "PanelBG");
+    auto* options = row->AddComponent<OptionPanel>();
+    Engine::Ref<OptionPanel> self = options;
+    auto call = [self](void (OptionPanel::*handler)()) {
+        return [self, handler] {
+            if (OptionPanel* p = self.Get())
+                (p->*handler)();
+        };
+    };
+    struct Shortcut {
+        const char* name;
+        const char* icon;
+        void (OptionPanel::*handler)();
+    };
+    const Shortcut shortcuts[] = {
+        {"SettingsButton", "icon_settings", &OptionPanel::OnSettingsButtonPressed},
+        {"ShopButton", "icon_shop", &OptionPanel::OnShopButtonPressed},
+        {"LanguageButton", "icon_language", &OptionPanel::OnLanguageButtonPressed},
+        {"RateButton", "icon_rate", &OptionPanel::OnRateButtonPressed},
+        {"ThemeButton", "icon_theme", &OptionPanel::OnThemeButtonPressed},
+        {"RankButton", "icon_rank", nullptr},
+    };
+    float x = -400;
+    for (const Shortcut& s : shortcuts) {
+        Engine::Button* b = ShellWidgets::ActionButton(
+            row, s.name, "", {x, 0}, {130, 130},
+            s.handler ? std::function<void()>(call(s.handler)) : nullptr, "ButtonSecondary");
+        b->GetComponent<Engine::Image>()->SetSprite(s.icon);
+        if (s.handler == &OptionPanel::OnThemeButtonPressed)
+            options->themeSettingButton = b->Owner();
+        if (s.handler == nullptr)
+            options->rankButton = b->Owner();
+        x += 160;
+    }
+    return screen;
+}
+
+}  // namespace Tessera
