@@ -1,0 +1,80 @@
+#include "platform/sdl/AssetChecks.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "platform/ClassState.h"
+#include "platform/sdl/SoundLibrary.h"
+#include "platform/sdl/SpriteLibrary.h"
+
+namespace Engine {
+namespace {
+
+struct CheckList final : ClassState {
+    std::vector<std::pair<std::string, AssetChecks::Check>> checks;
+    void Reset() override { checks.clear(); }
+};
+
+CheckList& Checks() {
+    static CheckList list;
+    return list;
+}
+
+void CheckJsonFiles(std::vector<std::string>& problems) {
+    const std::filesystem::path root = Assets::Root();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        problems.push_back(root.string() + ": the assets folder is missing");
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             root, std::filesystem::directory_options::follow_directory_symlink, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::filesystem::path name = std::filesystem::relative(file, root, ec);
+        name.replace_extension();
+        try {
+            (void)Assets::LoadJson(name.generic_string());
+        } catch (const AssetError& e) {
+            problems.push_back(e.what());
+        }
+    }
+}
+
+}  // namespace
+
+void AssetChecks::Register(std::string name, Check check) {
+    Checks().checks.emplace_back(std::move(name), std::move(check));
+}
+
+std::vector<std::string> AssetChecks::Run() {
+    std::vector<std::string> problems;
+    CheckJsonFiles(problems);
+    std::vector<std::string> recordProblems;
+    (void)SpriteLibrary::LoadAll(recordProblems);
+    (void)SoundLibrary::LoadAll(recordProblems);
+    // A file that does not parse is already reported above; report it once.
+    for (const std::string& p : recordProblems) {
+        if (std::find(problems.begin(), problems.end(), p) == problems.end())
+            problems.push_back(p);
+    }
+    for (const auto& [name, check] : Checks().checks) {
+        try {
+            check();
+        } catch (const std::exception& e) {
+            problems.push_back(name + ": " + e.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Record.h"
+
+namespace Engine {
+
+/// Where the text fonts are: assets/Fonts.json lists candidate files, the first that exists
+/// is used. The environment variables QUADRIX_FONT and QUADRIX_FONT_BOLD override them.
+struct FontSettings {
+    std::vector<std::string> regular{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    std::vector<std::string> bold{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+
+    template <class V>
+    void Visit(V& v) {
+        v("regular", regular);
+        v("bold", bold);
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include "platform/sdl/LaunchOptions.h"
+
+#include <charconv>
+
+namespace Engine {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty())
+        return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+// Window sizes above this are refused: the headless surface is allocated in full.
+constexpr int kMaxSide = 8192;
+
+}  // namespace
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_view>& args,
+                                                  std::string& error) {
+    LaunchOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--check-assets") {
+            o.checkAssets = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v))
+                return std::nullopt;
+            o.dataDir = std::filesystem::path(v);
+        } else if (arg == "--assets") {
+            if (!value(v))
+                return std::nullopt;
+            o.assetsDir = std::filesystem::path(v);
+        } else if (arg == "--script") {
+            if (!value(v))
+                return std::nullopt;
+            o.script = std::filesystem::path(v);
+        } else if (arg == "--screenshot") {
+            if (!value(v))
+                return std::nullopt;
+            o.screenshot = std::filesystem::path(v);
+        } else if (arg == "--dump-state") {
+            if (!value(v))
+                return std::nullopt;
+            o.dumpState = std::filesystem::path(v);
+        } else if (arg == "--size") {
+            if (!value(v))
+                return std::nullopt;
+            const std::size_t x = v.find('x');
+            int w = 0;
+            int h = 0;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > kMaxSide ||
+                h > kMaxSide) {
+                error = "--size wants WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxSide) +
+                        "), not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (arg == "--seed") {
+            if (!value(v))
+                return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed wants a non-negative whole number, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (arg == "--frames") {
+            if (!value(v))
+                return std::nullopt;
+            long long frames = 0;
+            if (!ParseNumber(v, frames) || frames < 1) {
+                error = "--frames wants a whole number of at least 1, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.frames = frames;
+        } else {
+            error = "unknown argument '" + std::string(arg) + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string LaunchOptions::HelpText() {
+    return R"(Usage: quadrix [options]
+
+  --data-dir DIR      folder of the saved preferences (default: the user's data folder)
+  --assets DIR        folder of the game's assets (default: assets/ beside the program)
+  --headless          no window: draw into memory at a fixed 1/60 s per frame, as fast as possible
+  --size WxH          window or screen size in pixels (default 540x960)
+  --seed N            seed every random draw of the run, so a script plays the same game
+  --frames N          quit after N frames
+  --script FILE       run a JSON array of steps in game time (wait, press, move, release, drag,
+                      tap, key, screenshot, dump, quit)
+  --screenshot FILE   write the last frame as a PNG image at exit
+  --dump-state FILE   write what the scene shows as JSON at exit
+  --check-assets      load and check every asset, print each problem, exit 1 if any
+  --help              show this text
+
+Exit status: 0 normally, 1 for bad assets, 2 for bad arguments or a bad script step.
+)";
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// What the command line asks of a run of the game.
+struct LaunchOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    std::optional<std::uint64_t> seed;
+    /// Frames to run before quitting (headless and window alike); none: until quit.
+    std::optional<long long> frames;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> dumpState;
+    bool checkAssets = false;
+    bool help = false;
+
+    /// Parses the arguments after the program name. On a fault returns nullopt and sets
+    /// `error` to a message naming the argument.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string_view>& args,
+                                              std::string& error);
+    static std::string HelpText();
+};
+
+}  // namespace Engine

@@ -1,0 +1,298 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/Text3D.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace Engine {
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+// The fill of a radial image starts at this angle for each origin (bottom, right, top, left).
+float RadialStart(FillOrigin origin) {
+    switch (origin) {
+        case FillOrigin::Start:
+            return -90.0f;
+        case FillOrigin::End:
+            return 0.0f;
+        case FillOrigin::Top:
+            return 90.0f;
+        case FillOrigin::Left:
+            return 180.0f;
+    }
+    return -90.0f;
+}
+
+// Where a ray from the centre of the unit square at an angle leaves it (y up).
+Vector2 SquareEdge(float degrees) {
+    const float r = degrees * kDegToRad;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    const float t = 0.5f / std::max(std::abs(c), std::abs(s));
+    return {0.5f + c * t, 0.5f + s * t};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts)
+    : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+
+void SceneRenderer::Draw(const Scene& scene) {
+    const SDL_Color c = ToSdl(clear_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        DrawObject(*scene.Root(i), 1.0f);
+    texts_.EndFrame();
+}
+
+void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
+    if (!obj.ActiveInHierarchy())
+        return;
+    for (const auto& c : obj.Components()) {
+        if (const auto* group = dynamic_cast<const UIGroup*>(c.get()); group && group->IsEnabled())
+            alpha *= group->Alpha();
+    }
+    if (alpha <= 0.0f)
+        return;
+    for (const auto& c : obj.Components()) {
+        if (!c->IsEnabled())
+            continue;
+        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+            DrawImage(obj, *image, alpha);
+        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+            DrawText(obj, *text, alpha);
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            DrawSprite(obj, *sprite, alpha);
+        } else if (const auto* text3d = dynamic_cast<const Text3D*>(c.get())) {
+            DrawText3D(obj, *text3d, alpha);
+        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
+            DrawParticles(*effect, alpha);
+        }
+    }
+    for (std::size_t i = 0; i < obj.ChildCount(); ++i)
+        DrawObject(*obj.Child(i), alpha);
+}
+
+Vector2 SceneRenderer::ToScreen(const SceneObject& obj, Vector2 local) const {
+    return Camera::WorldToScreen(obj.GetTransform().TransformPoint({local.x, local.y, 0.0f}));
+}
+
+float SceneRenderer::PixelsPerLocalUnit(const SceneObject& obj) const {
+    const Vector2 a = ToScreen(obj, {0.0f, 0.0f});
+    const Vector2 b = ToScreen(obj, {1.0f, 0.0f});
+    return (b - a).Length();
+}
+
+void SceneRenderer::Fill(const SceneObject& obj, SDL_Texture* texture,
+                         const std::vector<Corner>& corners, bool fan, Color color) {
+    if (corners.size() < 3)
+        return;
+    vertices_.clear();
+    indices_.clear();
+    const SDL_Color c = ToSdl(color);
+    for (const Corner& k : corners) {
+        const Vector2 p = ToScreen(obj, k.local);
+        vertices_.push_back({{p.x, p.y}, c, {k.uv.x, k.uv.y}});
+    }
+    if (fan) {
+        for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i)
+            indices_.insert(indices_.end(), {0, i, i + 1});
+    } else {
+        indices_ = {0, 1, 2, 0, 2, 3};
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::DrawImage(const SceneObject& obj, const Image& image, float alpha) {
+    const UIRect* rect = obj.Rect();
+    if (rect == nullptr)
+        return;
+    Color color = image.GetColor();
+    color.a *= alpha;
+    if (color.a <= 0.0f)
+        return;
+    Rect r = rect->LocalRect();
+    SDL_Texture* texture = nullptr;
+    if (!image.Sprite().empty()) {
+        const SpriteCache::Sprite& s = sprites_.Get(image.Sprite());
+        texture = s.texture;
+        if (image.PreserveAspect() && s.width > 0 && s.height > 0 && r.width > 0 && r.height > 0) {
+            const float aspect = static_cast<float>(s.width) / static_cast<float>(s.height);
+            if (r.width / r.height > aspect) {
+                const float w = r.height * aspect;
+                r.x += (r.width - w) * 0.5f;
+                r.width = w;
+            } else {
+                const float h = r.width / aspect;
+                r.y += (r.height - h) * 0.5f;
+                r.height = h;
+            }
+        }
+    }
+    // Unit-square coordinates (y up) map to the rectangle and to texture coordinates (v down).
+    auto corner = [&](float u, float v) {
+        return Corner{{r.x + u * r.width, r.y + v * r.height}, {u, 1.0f - v}};
+    };
+    if (!image.Filled()) {
+        Fill(obj, texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, false, color);
+        return;
+    }
+    const float f = image.FillAmount();
+    if (f <= 0.0f)
+        return;
+    const bool fromEnd = image.GetFillOrigin() != FillOrigin::Start;
+    switch (image.GetFillMethod()) {
+        case FillMethod::Horizontal: {
+            const float u0 = fromEnd ? 1.0f - f : 0.0f;
+            const float u1 = fromEnd ? 1.0f : f;
+            Fill(obj, texture, {corner(u0, 0), corner(u1, 0), corner(u1, 1), corner(u0, 1)}, false,
+                 color);
+            return;
+        }
+        case FillMethod::Vertical: {
+            const float v0 = fromEnd ? 1.0f - f : 0.0f;
+            const float v1 = fromEnd ? 1.0f : f;
+            Fill(obj, texture, {corner(0, v0), corner(1, v0), corner(1, v1), corner(0, v1)}, false,
+                 color);
+            return;
+        }
+        case FillMethod::Radial360: {
+            // The swept part of the square is a fan through the sweep's ends and the corners
+            // it passes: the edges between corners are straight.
+            const float start = RadialStart(image.GetFillOrigin());
+            const float sweep = 360.0f * f * (image.Clockwise() ? -1.0f : 1.0f);
+            std::vector<float> angles{0.0f};
+            for (float cornerAngle : {45.0f, 135.0f, 225.0f, 315.0f}) {
+                float offset = NormalizeAngle(cornerAngle - start);
+                if (sweep < 0.0f)
+                    offset -= 360.0f;
+                if (std::abs(offset) < std::abs(sweep))
+                    angles.push_back(offset);
+            }
+            angles.push_back(sweep);
+            std::sort(angles.begin(), angles.end(),
+                      [&](float a, float b) { return std::abs(a) < std::abs(b); });
+            std::vector<Corner> fan{corner(0.5f, 0.5f)};
+            for (float a : angles) {
+                const Vector2 p = SquareEdge(start + a);
+                fan.push_back(corner(p.x, p.y));
+            }
+            Fill(obj, texture, fan, true, color);
+            return;
+        }
+    }
+}
+
+void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alpha) {
+    const UIRect* rect = obj.Rect();
+    if (rect == nullptr || text.GetText().empty())
+        return;
+    Color color = text.GetColor();
+    color.a *= alpha;
+    if (color.a <= 0.0f)
+        return;
+    const float scale = PixelsPerLocalUnit(obj);
+    if (scale <= 0.0f)
+        return;
+    const Rect r = rect->LocalRect();
+    const auto* rendered = texts_.Render(
+        text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)), text.Bold(),
+        static_cast<int>(std::floor(r.width * scale)), text.GetHorizontalAlign());
+    if (rendered == nullptr)
+        return;
+    const float w = static_cast<float>(rendered->width) / scale;
+    const float h = static_cast<float>(rendered->height) / scale;
+    float x = r.x + (r.width - w) * 0.5f;
+    if (text.GetHorizontalAlign() == HorizontalAlign::Left)
+        x = r.x;
+    else if (text.GetHorizontalAlign() == HorizontalAlign::Right)
+        x = r.x + r.width - w;
+    float y = r.y + (r.height - h) * 0.5f;
+    if (text.GetVerticalAlign() == VerticalAlign::Top)
+        y = r.y + r.height - h;
+    else if (text.GetVerticalAlign() == VerticalAlign::Bottom)
+        y = r.y;
+    Fill(obj, rendered->texture,
+         {{{x, y}, {0, 1}}, {{x + w, y}, {1, 1}}, {{x + w, y + h}, {1, 0}}, {{x, y + h}, {0, 0}}},
+         false, color);
+}
+
+void SceneRenderer::DrawSprite(const SceneObject& obj, const SpriteRenderer& sprite, float alpha) {
+    Color color = sprite.GetColor();
+    color.a *= alpha;
+    if (color.a <= 0.0f)
+        return;
+    SDL_Texture* texture =
+        sprite.Sprite().empty() ? nullptr : sprites_.Get(sprite.Sprite()).texture;
+    const Vector2 h = sprite.Size() * 0.5f;
+    Fill(obj, texture,
+         {{{-h.x, -h.y}, {0, 1}},
+          {{h.x, -h.y}, {1, 1}},
+          {{h.x, h.y}, {1, 0}},
+          {{-h.x, h.y}, {0, 0}}},
+         false, color);
+}
+
+void SceneRenderer::DrawParticles(const ParticleEffect& effect, float alpha) {
+    // Particles are round dots in world space, drawn with the "Circle" sprite when there is one.
+    SDL_Texture* dot = sprites_.Has("Circle") ? sprites_.Get("Circle").texture : nullptr;
+    const float pixelsPerUnit = Camera::PixelsPerUnit();
+    for (const ParticleEffect::Particle& p : effect.LiveParticles()) {
+        Color color = p.color;
+        color.a *= alpha;
+        if (color.a <= 0.0f)
+            continue;
+        const Vector2 c = Camera::WorldToScreen(p.position);
+        const float h = p.size * 0.5f * pixelsPerUnit;
+        const SDL_Color k = ToSdl(color);
+        const SDL_Vertex v[4] = {{{c.x - h, c.y - h}, k, {0, 0}},
+                                 {{c.x + h, c.y - h}, k, {1, 0}},
+                                 {{c.x + h, c.y + h}, k, {1, 1}},
+                                 {{c.x - h, c.y + h}, k, {0, 1}}};
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, dot, v, 4, quad, 6);
+    }
+}
+
+void SceneRenderer::DrawText3D(const SceneObject& obj, const Text3D& text, float alpha) {
+    Color color = text.GetColor();
+    color.a *= alpha;
+    if (color.a <= 0.0f || text.GetText().empty())
+        return;
+    const float scale = PixelsPerLocalUnit(obj);
+    if (scale <= 0.0f)
+        return;
+    const auto* rendered =
+        texts_.Render(text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)), false,
+                      0, HorizontalAlign::Center);
+    if (rendered == nullptr)
+        return;
+    const float w = static_cast<float>(rendered->width) / scale * 0.5f;
+    const float h = static_cast<float>(rendered->height) / scale * 0.5f;
+    Fill(obj, rendered->texture,
+         {{{-w, -h}, {0, 1}}, {{w, -h}, {1, 1}}, {{w, h}, {1, 0}}, {{-w, h}, {0, 0}}}, false,
+         color);
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace Engine {
+
+class Scene;
+class SceneObject;
+class Image;
+class Text;
+class SpriteRenderer;
+class Text3D;
+class ParticleEffect;
+class SpriteCache;
+class TextRenderer;
+
+/// Draws the scene tree with an SDL renderer: shown objects depth first in sibling order
+/// (later on top), each object's images, texts and particles in attach order. Opacity groups
+/// multiply the alpha of everything below them. Positions go through each object's transform and
+/// the camera, so rotation about the view axis and scale apply to images and texts alike. Drawing
+/// reads the scene and changes nothing in it.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
+
+    void SetClearColor(Color c) { clear_ = c; }
+    void Draw(const Scene& scene);
+
+private:
+    struct Corner {
+        Vector2 local;
+        Vector2 uv;
+    };
+
+    void DrawObject(const SceneObject& obj, float alpha);
+    void DrawImage(const SceneObject& obj, const Image& image, float alpha);
+    void DrawText(const SceneObject& obj, const Text& text, float alpha);
+    void DrawSprite(const SceneObject& obj, const SpriteRenderer& sprite, float alpha);
+    void DrawText3D(const SceneObject& obj, const Text3D& text, float alpha);
+    void DrawParticles(const ParticleEffect& effect, float alpha);
+    /// Screen pixels per local unit of the object (canvas scale times the object's scale).
+    float PixelsPerLocalUnit(const SceneObject& obj) const;
+    Vector2 ToScreen(const SceneObject& obj, Vector2 local) const;
+    /// A triangle fan from the first corner (or two triangles for four corners as a quad).
+    void Fill(const SceneObject& obj, SDL_Texture* texture, const std::vector<Corner>& corners,
+              bool fan, Color color);
+
+    SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
+    TextRenderer& texts_;
+    Color clear_ = Color::Black();
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,429 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/Assets.h"
+#include "platform/Audio.h"
+#include "platform/Canvas.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Log.h"
+#include "platform/Pointer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Script.h"
+#include "platform/sdl/ScriptRunner.h"
+#include "platform/sdl/SoundBank.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/StateDump.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace Engine {
+namespace {
+
+std::string ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        return self.string();
+    return argv0 != nullptr ? argv0 : "quadrix";
+}
+
+}  // namespace
+
+int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    std::string error;
+    std::optional<LaunchOptions> options = LaunchOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "quadrix: " << error << "\n";
+        return kExitUsage;
+    }
+    if (options->help) {
+        std::cout << LaunchOptions::HelpText();
+        return kExitOk;
+    }
+    SdlApp app(std::move(*options), ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    return app.Run(build);
+}
+
+SdlApp::SdlApp(LaunchOptions options, std::string executablePath)
+    : options_(std::move(options)), executablePath_(std::move(executablePath)) {}
+
+SdlApp::~SdlApp() {
+    script_.reset();
+    scene_.reset();
+    sceneRenderer_.reset();
+    texts_.reset();
+    sprites_.reset();
+    // The installed sound bank closes the mixer, which must happen before SDL_Quit.
+    SetAudioDevice(nullptr);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (ttf_)
+        TTF_Quit();
+    SDL_Quit();
+    PreferenceStore::Install(nullptr);
+}
+
+bool SdlApp::Start(std::string& error) {
+    // Headless needs no subsystem: the software renderer draws into a surface in memory.
+    const Uint32 systems =
+        options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+    if (SDL_Init(systems) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    ttf_ = true;
+    if (options_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (renderer_ == nullptr) {
+            error = std::string("cannot create the headless renderer: ") + SDL_GetError();
+            return false;
+        }
+        SetScreenSize(options_.width, options_.height);
+        return true;
+    }
+    window_ =
+        SDL_CreateWindow("Quadrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                         options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SetScreenSize(w, h);
+    return true;
+}
+
+void SdlApp::SetScreenSize(int width, int height) {
+    screen_ = {static_cast<float>(width), static_cast<float>(height)};
+    Canvas::SetScreenSize(screen_);
+    FitCanvas();
+}
+
+void SdlApp::FitCanvas() {
+    // The whole reference layout stays visible: match the side that is short for the screen.
+    Canvas* canvas = Canvas::Main();
+    if (canvas == nullptr || screen_.x <= 0 || screen_.y <= 0)
+        return;
+    const Vector2 ref = canvas->ReferenceResolution();
+    canvas->SetMatchWidthOrHeight(screen_.x / screen_.y > ref.x / ref.y ? 1.0f : 0.0f);
+}
+
+Vector2 SdlApp::WindowToPixels(float x, float y) const {
+    if (window_ == nullptr)
+        return {x, y};
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0)
+        return {x, y};
+    return {x * screen_.x / static_cast<float>(ww), y * screen_.y / static_cast<float>(wh)};
+}
+
+void SdlApp::SetPaused(bool paused) {
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    scene_->SendAppPause(paused);
+}
+
+void SdlApp::PollEvents() {
+    if (window_ == nullptr)
+        return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0;
+                    int h = 0;
+                    SDL_GetRendererOutputSize(renderer_, &w, &h);
+                    SetScreenSize(w, h);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    SetPaused(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    SetPaused(false);
+                }
+                break;
+            default:
+                // Pointer and key events wait for the frame's input phase.
+                pending_.push_back(e);
+                break;
+        }
+    }
+}
+
+void SdlApp::DeliverInput() {
+    for (const SDL_Event& e : pending_) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                lastPointer_ =
+                    WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    ++presses_;
+                    PointerInput::Press(lastPointer_);
+                } else {
+                    PointerInput::Release(lastPointer_);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK)) {
+                    lastPointer_ = WindowToPixels(static_cast<float>(e.motion.x),
+                                                  static_cast<float>(e.motion.y));
+                    PointerInput::Move(lastPointer_);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // One finger drives the pointer; others are ignored until it lifts.
+                if (e.type == SDL_FINGERDOWN && !finger_)
+                    finger_ = e.tfinger.fingerId;
+                if (!finger_ || *finger_ != e.tfinger.fingerId)
+                    break;
+                const Vector2 p{e.tfinger.x * screen_.x, e.tfinger.y * screen_.y};
+                lastPointer_ = p;
+                if (e.type == SDL_FINGERDOWN) {
+                    ++presses_;
+                    PointerInput::Press(p);
+                } else if (e.type == SDL_FINGERMOTION) {
+                    PointerInput::Move(p);
+                } else {
+                    PointerInput::Release(p);
+                    finger_.reset();
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat == 0 &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    PointerInput::PressBack();
+                break;
+            default:
+                break;
+        }
+    }
+    pending_.clear();
+    if (script_ && !failed_ && !script_->Update(scene_->Time())) {
+        failed_ = true;
+        std::cerr << "quadrix: " << script_->Error() << "\n";
+    }
+}
+
+PixelImage SdlApp::ReadFrame() {
+    PixelImage image(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.width * 4) != 0) {
+        Log::Error(std::string("Cannot read the frame: ") + SDL_GetError());
+    }
+    return image;
+}
+
+bool SdlApp::WriteScreenshot(const std::string& file) {
+    std::string error;
+    if (!PngWriter::Write(file, ReadFrame(), &error)) {
+        std::cerr << "quadrix: screenshot: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool SdlApp::WriteDump(const std::string& file) {
+    std::string error;
+    if (!StateDump::Write(file, *scene_, &error)) {
+        std::cerr << "quadrix: dump: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+int SdlApp::Run(const SceneBuilder& build) {
+    Assets::SetRoot(Assets::ResolveRoot(options_.assetsDir, executablePath_));
+    if (options_.checkAssets) {
+        // The checks of the game register while its scene is built.
+        // A scene that fails to build is one problem; the other checks still run.
+        std::vector<std::string> problems;
+        {
+            Scene scene;
+            try {
+                build(scene);
+            } catch (const std::exception& e) {
+                problems.push_back(e.what());
+            }
+        }
+        for (std::string& p : AssetChecks::Run()) {
+            if (std::find(problems.begin(), problems.end(), p) == problems.end())
+                problems.push_back(std::move(p));
+        }
+        for (const std::string& p : problems)
+            std::cout << p << "\n";
+        if (problems.empty())
+            std::cout << "assets: no problems in " << Assets::Root().string() << "\n";
+        return problems.empty() ? kExitOk : kExitAssets;
+    }
+    if (options_.seed)
+        Random::Seed(*options_.seed);
+    PreferenceStore::InstallFile(PreferenceStore::ResolveFolder(options_.dataDir));
+
+    std::string error;
+    if (!Start(error)) {
+        std::cerr << "quadrix: " << error << "\n";
+        return kExitAssets;
+    }
+    sprites_ = std::make_unique<SpriteCache>(renderer_);
+    texts_ = std::make_unique<TextRenderer>(renderer_);
+    std::vector<std::string> problems;
+    try {
+        problems = sprites_->LoadAll();
+        if (!texts_->Open(error))
+            problems.push_back(error);
+    } catch (const AssetError& e) {
+        problems.push_back(e.what());
+    }
+    SetDevice(std::make_unique<DesktopDevice>());
+    // Headless runs are silent: the recording audio device stays installed.
+    if (!options_.headless) {
+        auto sounds = std::make_unique<SoundBank>();
+        const auto soundProblems = sounds->Open();
+        problems.insert(problems.end(), soundProblems.begin(), soundProblems.end());
+        SetAudioDevice(std::move(sounds));
+    }
+    if (!problems.empty()) {
+        for (const std::string& p : problems)
+            std::cerr << "quadrix: " << p << "\n";
+        return kExitAssets;
+    }
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, *sprites_, *texts_);
+
+    scene_ = std::make_unique<Scene>();
+    try {
+        build(*scene_);
+    } catch (const AssetError& e) {
+        std::cerr << "quadrix: " << e.what() << "\n";
+        return kExitAssets;
+    }
+    FitCanvas();
+    if (options_.script) {
+        auto steps = Script::Load(*options_.script, error);
+        if (!steps) {
+            std::cerr << "quadrix: " << error << "\n";
+            return kExitUsage;
+        }
+        script_ = std::make_unique<ScriptRunner>(std::move(*steps));
+    }
+    // What the pointer did, so a script can check that the window answers the mouse.
+    StateDump::Register("pointer", [this] {
+        return nlohmann::ordered_json{{"presses", presses_},
+                                      {"pressed", PointerInput::IsPressed()},
+                                      {"position", {lastPointer_.x, lastPointer_.y}}};
+    });
+    scene_->SetInputHook([this] { DeliverInput(); });
+    scene_->SetDrawHook([this] { sceneRenderer_->Draw(*scene_); });
+
+    // Headless with nothing to play draws one frame.
+    const long long frameLimit =
+        options_.frames ? *options_.frames : (options_.headless && !script_ ? 1 : -1);
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    long long frames = 0;
+    bool ok = true;
+    while (!quit_) {
+        PollEvents();
+        if (quit_)
+            break;
+        if (paused_) {
+            SDL_Delay(50);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        float dt = kFrameSeconds;
+        if (!options_.headless) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            dt = static_cast<float>(static_cast<double>(now - last) /
+                                    static_cast<double>(ticksPerSecond));
+            last = now;
+        }
+        scene_->Step(dt);
+        PointerInput::EndFrame();
+        if (failed_)
+            return kExitUsage;
+        if (script_) {
+            ScriptRunner::FrameRequests requests = script_->TakeRequests();
+            for (const std::string& f : requests.screenshots)
+                ok = WriteScreenshot(f) && ok;
+            for (const std::string& f : requests.dumps)
+                ok = WriteDump(f) && ok;
+            if (requests.quit || (options_.headless && script_->Finished()))
+                quit_ = true;
+        }
+        ++frames;
+        if (frameLimit > 0 && frames >= frameLimit)
+            quit_ = true;
+        if (window_ != nullptr) {
+            SDL_RenderPresent(renderer_);
+            // Frames are paced at 60 per second; drawing may take part of the frame.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                                 static_cast<double>(ticksPerSecond);
+            const int rate = GetDevice().TargetFrameRate();
+            const double frame = rate > 0 ? 1.0 / rate : kFrameSeconds;
+            if (spent < frame)
+                SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+        }
+    }
+    // Drawing changes nothing, so drawing again gives the last frame for the screenshot.
+    if (options_.screenshot) {
+        sceneRenderer_->Draw(*scene_);
+        ok = WriteScreenshot(options_.screenshot->string()) && ok;
+    }
+    if (options_.dumpState)
+        ok = WriteDump(options_.dumpState->string()) && ok;
+    scene_->SendAppQuit();
+    return ok ? kExitOk : kExitAssets;
+}
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "platform/sdl/SoundBank.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/sdl/SoundLibrary.h"
+#include "platform/sdl/SoundSynth.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 16;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+// A WAV file in memory, so the mixer converts the samples to the device's format itself.
+std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int rate) {
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    // Written into a buffer of its final size (growing it piecewise trips a compiler warning).
+    std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataSize));
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out[at++] = static_cast<std::uint8_t>(t[i]);
+    };
+    tag("RIFF");
+    put(36 + dataSize, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(2, 2);  // stereo
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate) * 4, 4);
+    put(4, 2);
+    put(16, 2);
+    tag("data");
+    put(dataSize, 4);
+    for (std::int16_t s : samples)
+        put(static_cast<std::uint16_t>(s), 2);
+    return out;
+}
+
+}  // namespace
+
+SoundBank::~SoundBank() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    for (auto& [_, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+}
+
+std::vector<std::string> SoundBank::Open() {
+    std::vector<std::string> problems;
+    const std::vector<SoundLibrary::Clip> clips = SoundLibrary::LoadAll(problems);
+    for (const std::string& p : problems)
+        Log::Error(p);
+    if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound: cannot open the audio device: ") + Mix_GetError());
+        return problems;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);  // channel 0 is the music loop
+    for (const SoundLibrary::Clip& clip : clips) {
+        Mix_Chunk* chunk = nullptr;
+        if (clip.recording) {
+            chunk = Mix_LoadWAV(clip.recording->string().c_str());
+            if (chunk == nullptr)
+                Log::Warning("Cannot load " + clip.recording->string() + ": " + Mix_GetError());
+        }
+        if (chunk == nullptr && !clip.description.tones.empty()) {
+            const std::vector<std::uint8_t> wav =
+                WavBytes(SoundSynth::Synthesize(clip.description), SoundSynth::kSampleRate);
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        }
+        if (chunk != nullptr)
+            chunks_[clip.name] = chunk;
+    }
+    return problems;
+}
+
+bool SoundBank::Play(std::string_view clip, float volume) {
+    const auto it = chunks_.find(clip);
+    if (!open_ || it == chunks_.end())
+        return false;
+    const int channel = Mix_PlayChannel(-1, it->second, 0);
+    if (channel < 0)
+        return false;
+    Mix_Volume(channel, MixerVolume(volume));
+    return true;
+}
+
+void SoundBank::PlayOneShot(std::string_view clip, float volume) {
+    if (!Play(clip, volume) && open_ && !Has(clip) && lastMissing_ != clip) {
+        lastMissing_ = std::string(clip);
+        Log::Warning("No sound clip \"" + lastMissing_ + "\"");
+    }
+}
+
+void SoundBank::PlayMusic(std::string_view clip, float volume, bool loop) {
+    musicClip_ = std::string(clip);
+    const auto it = chunks_.find(clip);
+    if (!open_)
+        return;
+    if (it == chunks_.end()) {
+        Log::Warning("No music clip \"" + musicClip_ + "\"");
+        Mix_HaltChannel(kMusicChannel);
+        return;
+    }
+    Mix_Volume(kMusicChannel, MixerVolume(volume));
+    Mix_PlayChannel(kMusicChannel, it->second, loop ? -1 : 0);
+}
+
+void SoundBank::PauseMusic() {
+    if (open_)
+        Mix_Pause(kMusicChannel);
+}
+
+void SoundBank::ResumeMusic() {
+    if (open_)
+        Mix_Resume(kMusicChannel);
+}
+
+bool SoundBank::IsMusicPlaying() const {
+    return open_ && Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+}
+
+bool SoundBank::IsMusicPaused() const {
+    return open_ && Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) != 0;
+}
+
+void SoundBank::SetMusicVolume(float volume) {
+    if (open_)
+        Mix_Volume(kMusicChannel, MixerVolume(volume));
+}
+
+void SoundBank::StopMusic() {
+    musicClip_.clear();
+    if (open_)
+        Mix_HaltChannel(kMusicChannel);
+}
+
+void SoundBank::StopAll() {
+    if (open_)
+        Mix_HaltChannel(-1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/sdl/SpriteLibrary.h"
+#include "platform/sdl/SpriteRasterizer.h"
+
+namespace Engine {
+namespace {
+
+bool LoadBmp(const std::filesystem::path& file, PixelImage& out) {
+    SDL_Surface* loaded = SDL_LoadBMP(file.string().c_str());
+    if (loaded == nullptr)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr)
+        return false;
+    out = PixelImage(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    const PixelImage p = SpriteRasterizer::Placeholder();
+    placeholder_ = {MakeTexture(p), p.width, p.height};
+}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [_, s] : sprites_)
+        SDL_DestroyTexture(s.texture);
+    SDL_DestroyTexture(placeholder_.texture);
+}
+
+SDL_Texture* SpriteCache::MakeTexture(const PixelImage& image) const {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+    if (t == nullptr) {
+        Log::Error(std::string("Cannot create a sprite texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void SpriteCache::Add(const std::string& name, const PixelImage& image) {
+    SDL_Texture* t = MakeTexture(image);
+    if (t == nullptr)
+        return;
+    auto [it, fresh] = sprites_.try_emplace(name);
+    if (!fresh)
+        SDL_DestroyTexture(it->second.texture);
+    it->second = {t, image.width, image.height};
+}
+
+std::vector<std::string> SpriteCache::LoadAll() {
+    std::vector<std::string> problems;
+    for (const SpriteDescription& d : SpriteLibrary::LoadAll(problems))
+        Add(d.name, SpriteRasterizer::Rasterize(d));
+    // Drawn sprites beside the descriptions replace generated ones of the same name.
+    const std::filesystem::path folder = Assets::Root() / "sprites";
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".bmp")
+                continue;
+            PixelImage image;
+            if (LoadBmp(entry.path(), image)) {
+                Add(entry.path().stem().string(), image);
+            } else {
+                problems.push_back(entry.path().string() + ": not a readable BMP image");
+            }
+        }
+    }
+    for (const std::string& p : problems)
+        Log::Error(p);
+    return problems;
+}
+
+const SpriteCache::Sprite& SpriteCache::Get(std::string_view name) const {
+    const auto it = sprites_.find(name);
+    if (it != sprites_.end())
+        return it->second;
+    if (reported_.insert(std::string(name)).second)
+        Log::Warning("Missing sprite \"" + std::string(name) + "\": drawing a placeholder");
+    return placeholder_;
+}
+
+}  // namespace Engine

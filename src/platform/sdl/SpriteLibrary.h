@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SpriteDescription.h"
+
+namespace Engine {
+
+/// Reads every sprite family under ASSETS/sprites/*.json (files in name order). A file that
+/// does not read, a sprite without a name, a size outside 1..2048 or a name used twice is a
+/// problem: it is added to `problems` ("FILE: /json/pointer: what") and the sprite skipped.
+class SpriteLibrary {
+public:
+    static std::vector<SpriteDescription> LoadAll(std::vector<std::string>& problems);
+};
+
+}  // namespace Engine

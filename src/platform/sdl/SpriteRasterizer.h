@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/sdl/PixelImage.h"
+#include "platform/sdl/SpriteDescription.h"
+
+namespace Engine {
+
+/// Paints a sprite description into pixels, layer over layer, with 4 x 4 samples per pixel for
+/// smooth edges. Pure arithmetic: the same description always gives the same bytes.
+class SpriteRasterizer {
+public:
+    /// Sizes outside 1..2048 are clamped so that a typo cannot exhaust memory.
+    static PixelImage Rasterize(const SpriteDescription& description);
+    /// A checker of magenta and black, drawn where a sprite is missing.
+    static PixelImage Placeholder(int size = 32);
+};
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/sdl/FontSettings.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 120;
+
+std::string FirstExisting(const char* envName, const std::vector<std::string>& candidates) {
+    if (const char* env = std::getenv(envName); env != nullptr && *env != '\0')
+        return env;
+    std::error_code ec;
+    for (const std::string& c : candidates) {
+        if (std::filesystem::is_regular_file(c, ec))
+            return c;
+    }
+    return {};
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [_, r] : cache_)
+        SDL_DestroyTexture(r.texture);
+    for (auto& [_, f] : fonts_)
+        TTF_CloseFont(f);
+}
+
+bool TextRenderer::Open(std::string& error) {
+    FontSettings settings;
+    if (Assets::Exists("Fonts", ".json"))
+        settings = Assets::LoadRecord<FontSettings>("Fonts");
+    regularPath_ = FirstExisting("QUADRIX_FONT", settings.regular);
+    boldPath_ = FirstExisting("QUADRIX_FONT_BOLD", settings.bold);
+    if (regularPath_.empty()) {
+        error = "no text font found (install fonts-dejavu-core, or set QUADRIX_FONT)";
+        return false;
+    }
+    if (boldPath_.empty())
+        boldPath_ = regularPath_;
+    return true;
+}
+
+TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+    if (font == nullptr && !reportedFailure_) {
+        reportedFailure_ = true;
+        Log::Error(std::string("Cannot open the text font: ") + TTF_GetError());
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int pixelSize,
+                                                   bool bold, int wrapPixels,
+                                                   HorizontalAlign align) {
+    if (text.empty() || !IsOpen())
+        return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    wrapPixels = std::max(wrapPixels, 0);
+    Key key{text, pixelSize, bold, wrapPixels, static_cast<int>(align)};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixelSize, bold);
+    if (font == nullptr)
+        return nullptr;
+    TTF_SetFontWrappedAlign(font, align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPixels));
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    Rendered r{texture, surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr)
+        return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &(cache_[std::move(key)] = r);
+}
+
+void TextRenderer::EndFrame() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,156 @@
+#include <sys/wait.h>
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game headless with the arguments; stdout and stderr are captured together.
+RunResult Quadrix(const TempFolder& folder, const std::string& args) {
+    const auto log = folder.Path() / "output.txt";
+    const std::string command =
+        "'" QUADRIX_BINARY_DIR "/quadrix' --headless " + args + " > '" + log.string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(log)};
+}
+
+void WriteFile(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
+
+// Width, height and the number of distinct colours of an RGBA PNG written by the game.
+struct PngInfo {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::size_t colours = 0;
+};
+
+PngInfo ReadPng(const std::string& bytes) {
+    auto u32 = [&](std::size_t at) {
+        return (std::uint32_t{static_cast<std::uint8_t>(bytes[at])} << 24) |
+               (std::uint32_t{static_cast<std::uint8_t>(bytes[at + 1])} << 16) |
+               (std::uint32_t{static_cast<std::uint8_t>(bytes[at + 2])} << 8) |
+               static_cast<std::uint8_t>(bytes[at + 3]);
+    };
+    PngInfo info;
+    std::string idat;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint32_t size = u32(at);
+        const std::string type = bytes.substr(at + 4, 4);
+        if (type == "IHDR") {
+            info.width = u32(at + 8);
+            info.height = u32(at + 12);
+        } else if (type == "IDAT") {
+            idat += bytes.substr(at + 8, size);
+        }
+        at += 12 + size;
+    }
+    std::vector<std::uint8_t> raw((info.width * 4 + 1) * info.height);
+    uLongf rawSize = raw.size();
+    if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(idat.data()),
+                   idat.size()) != Z_OK) {
+        return info;
+    }
+    std::set<std::uint32_t> colours;
+    for (std::uint32_t y = 0; y < info.height; ++y) {
+        const std::uint8_t* row = raw.data() + y * (info.width * 4 + 1) + 1;
+        for (std::uint32_t x = 0; x < info.width; ++x) {
+            const std::uint8_t* p = row + x * 4;
+            colours.insert((std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3]);
+        }
+    }
+    info.colours = colours.size();
+    return info;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, ScriptPlaysTakesScreenshotsAndDumpsIdenticallyEachRun) {
+    TempFolder folder;
+    const auto dir = folder.Path();
+    WriteFile(dir / "script.json", R"([
+        {"wait": 0.25},
+        {"tap": {"object": "Canvas/Version"}},
+        {"drag": {"from": [100, 100], "to": [300, 500], "seconds": 0.2}},
+        {"key": "back"},
+        {"screenshot": ")" + (dir / "a.png").string() +
+                                       R"("},
+        {"dump": ")" + (dir / "step.json").string() +
+                                       R"("},
+        {"wait": 0.1},
+        {"quit": true}])");
+    const std::string args = "--data-dir '" + (dir / "data").string() +
+                             "' --seed 7 --size 360x640 --script '" +
+                             (dir / "script.json").string() + "'";
+    const RunResult first = Quadrix(folder, args + " --screenshot '" + (dir / "end.png").string() +
+                                          "' --dump-state '" + (dir / "end.json").string() + "'");
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::filesystem::rename(dir / "a.png", dir / "first.png");
+    const RunResult second = Quadrix(folder, args);
+    ASSERT_EQ(second.status, 0) << second.output;
+
+    const std::string png = ReadAll(dir / "first.png");
+    EXPECT_EQ(png, ReadAll(dir / "a.png")) << "same seed and script, same pixels";
+    const PngInfo info = ReadPng(png);
+    EXPECT_EQ(info.width, 360u);
+    EXPECT_EQ(info.height, 640u);
+    EXPECT_GT(info.colours, 20u) << "a background gradient and a text, not a blank frame";
+    EXPECT_EQ(ReadPng(ReadAll(dir / "end.png")).width, 360u);
+
+    const auto step = nlohmann::json::parse(ReadAll(dir / "step.json"));
+    EXPECT_EQ(step["texts"]["Canvas/Version"], "v" QUADRIX_VERSION);
+    EXPECT_TRUE(step["screenStack"].is_array());
+    const auto end = nlohmann::json::parse(ReadAll(dir / "end.json"));
+    EXPECT_GT(end["frame"].get<int>(), step["frame"].get<int>());
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "preferences.db"));
+}
+
+TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
+    TempFolder folder;
+    const auto dir = folder.Path();
+    WriteFile(dir / "bad-step.json", R"([{"wait": 0}, {"tap": {"object": "Canvas/Nowhere"}}])");
+    WriteFile(dir / "bad-json.json", R"([{"wait": )");
+    std::filesystem::create_directories(dir / "assets" / "sprites");
+    WriteFile(dir / "assets" / "sprites" / "bad.json", R"({"sprites": [{"name": 5}]})");
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    struct Case {
+        std::string args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--size 10", 2, "--size"},
+        {"--script '" + (dir / "bad-step.json").string() + "'" + data, 2,
+         "step 1 ({\"tap\":{\"object\":\"Canvas/Nowhere\"}}): no object"},
+        {"--script '" + (dir / "bad-json.json").string() + "'" + data, 2, "not valid JSON"},
+        {"--script '" + (dir / "none.json").string() + "'" + data, 2, "cannot read the script"},
+        {"--check-assets --assets '" + (dir / "assets").string() + "'", 1,
+         "sprites/bad.json: /sprites/0/name"},
+        {"--assets '" + (dir / "assets").string() + "'" + data, 1, "sprites/bad.json"},
+        {"--check-assets", 0, "no problems"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Quadrix(folder, c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}

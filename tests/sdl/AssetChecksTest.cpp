@@ -1,0 +1,91 @@
+#include "platform/sdl/AssetChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Assets.h"
+#include "platform/ClassState.h"
+#include "platform/sdl/SoundLibrary.h"
+#include "platform/sdl/SpriteLibrary.h"
+#include "support/TempFolder.h"
+
+using namespace Engine;
+
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+struct AssetFolder {
+    TempFolder folder;
+    std::filesystem::path previous = Assets::Root();
+    AssetFolder() {
+        ClassState::ResetAll();
+        Assets::SetRoot(folder.Path());
+    }
+    ~AssetFolder() {
+        Assets::SetRoot(previous);
+        ClassState::ResetAll();
+    }
+};
+
+bool AnyContains(const std::vector<std::string>& lines, const std::string& a,
+                 const std::string& b) {
+    for (const auto& l : lines) {
+        if (l.find(a) != std::string::npos && l.find(b) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(AssetChecks, TheShippedAssetsHaveNoProblems) {
+    AssetFolder f;
+    Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+    const auto problems = AssetChecks::Run();
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    std::vector<std::string> p;
+    EXPECT_GE(SpriteLibrary::LoadAll(p).size(), 10u);
+    EXPECT_FALSE(SoundLibrary::LoadAll(p).empty());
+}
+
+TEST(AssetChecks, ReportsEachProblemWithFileAndField) {
+    AssetFolder f;
+    const auto root = f.folder.Path();
+    Write(root / "Broken.json", "{ \"a\": ");
+    Write(root / "sprites/a.json",
+          R"({"sprites": [{"name": "Dot", "layers": [{"shape": "Hexagon"}]}]})");
+    Write(
+        root / "sprites/b.json",
+        R"({"sprites": [{"name": "Dot"}, {"name": "Dot"}, {"width": 5}, {"name": "Big", "width": 5000}]})");
+    Write(root / "sounds/Beep.json", R"({"tones": [{"frequency": -1}]})");
+    AssetChecks::Register("GameSettings",
+                          [] { throw AssetError("GameSettings.json", "/boardSize", "too big"); });
+
+    const auto problems = AssetChecks::Run();
+    EXPECT_TRUE(AnyContains(problems, "Broken.json", "")) << problems.size();
+    EXPECT_TRUE(AnyContains(problems, "sprites/a.json", "/sprites/0/layers/0/shape"));
+    EXPECT_TRUE(AnyContains(problems, "sprites/b.json", "\"Dot\" is defined twice"));
+    EXPECT_TRUE(AnyContains(problems, "sprites/b.json", "/sprites/2/name"));
+    EXPECT_TRUE(AnyContains(problems, "sprites/b.json", "1..2048"));
+    EXPECT_TRUE(AnyContains(problems, "sounds/Beep.json", "/tones/0"));
+    EXPECT_TRUE(AnyContains(problems, "GameSettings.json", "/boardSize: too big"));
+}
+
+TEST(AssetChecks, RecordingTakesPrecedenceOverADescription) {
+    AssetFolder f;
+    Write(f.folder.Path() / "sounds/Click.json", R"({"tones": [{"frequency": 440}]})");
+    Write(f.folder.Path() / "sounds/Click.wav", "RIFF");
+    Write(f.folder.Path() / "sounds/Pop.json", R"({"tones": [{"frequency": 440}]})");
+    std::vector<std::string> problems;
+    const auto clips = SoundLibrary::LoadAll(problems);
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].name, "Click");
+    EXPECT_TRUE(clips[0].recording);
+    EXPECT_FALSE(clips[1].recording);
+    EXPECT_EQ(clips[1].description.tones.size(), 1u);
+}
