@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/ShellScene.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -47,6 +48,8 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+
+    ShellScene::Build(scene, canvas);
 }
 
 }  // namespace Tessera

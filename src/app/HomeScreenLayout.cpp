@@ -8,7 +8,7 @@ namespace Tessera {
 
 Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = ShellWidgets::Screen(parent, "HomeScreen");
-    ShellWidgets::Panel(screen, "Background", {0, 0}, {0, 0}, "ScreenBG")->Rect()->Stretch();
+    // The canvas background shows through the home screen.
     ShellWidgets::Panel(screen, "Logo", {0, 650}, {900, 300}, "IconTint")
         ->GetComponent<Engine::Image>()
         ->SetSprite("logo");

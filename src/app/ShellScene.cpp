@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
+#include "platform/sdl/StateDump.h"
 #include "profile/CurrencyManager.h"
 #include "ui/CanvasSafeAreaHandler.h"
 #include "ui/CanvasScaleHandler.h"
@@ -21,10 +22,12 @@
 
 namespace Tessera {
 
-ShellScene::Parts ShellScene::Build(Engine::Scene& scene) {
+ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* canvasObject) {
     Parts parts;
-    parts.canvas = scene.CreateObject("Canvas");
-    auto* canvas = parts.canvas->AddComponent<Engine::Canvas>();
+    parts.canvas = canvasObject != nullptr ? canvasObject : scene.CreateObject("Canvas");
+    auto* canvas = parts.canvas->GetComponent<Engine::Canvas>();
+    if (canvas == nullptr)
+        canvas = parts.canvas->AddComponent<Engine::Canvas>();
     parts.canvas->AddComponent<CanvasScaleHandler>();
     parts.root = scene.CreateObject("SafeArea", parts.canvas);
     parts.root->AddComponent<Engine::UIRect>()->Stretch();
@@ -59,6 +62,16 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene) {
     AdManager::OnRewardedAdRewardedEvent.Attach([](const std::string& tag) {
         if (CurrencyManager* gems = CurrencyManager::Instance())
             gems->OnRewardedAdRewarded(tag);
+    });
+
+    Engine::Ref<UIController> controller = c;
+    Engine::StateDump::Register("screenStack", [controller] {
+        return controller ? nlohmann::ordered_json(controller->screenStack)
+                          : nlohmann::ordered_json::array();
+    });
+    Engine::StateDump::Register("popupQueue", [controller] {
+        return controller ? nlohmann::ordered_json(controller->orderedPopupStack)
+                          : nlohmann::ordered_json::array();
     });
     return parts;
 }

@@ -20,7 +20,9 @@ public:
         Engine::SceneObject* root = nullptr;
         UIController* controller = nullptr;
     };
-    static Parts Build(Engine::Scene& scene);
+    /// Builds under the given canvas object (a new "Canvas" when there is none). Registers the
+    /// state dump members "screenStack" and "popupQueue".
+    static Parts Build(Engine::Scene& scene, Engine::SceneObject* canvas = nullptr);
 };
 
 }  // namespace Tessera
