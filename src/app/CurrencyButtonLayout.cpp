@@ -25,6 +25,7 @@ Engine::SceneObject* CurrencyButtonLayout::Build(Engine::SceneObject* parent) {
     auto* display = o->AddComponent<CurrencyDisplay>();
     display->txtGemsBalance =
         ShellWidgets::Label(o, "Balance", "", {40, 0}, {200, 100}, 52, "GemText");
+    display->RefreshCurrencyBalance();
     return o;
 }
 

@@ -39,6 +39,7 @@ Engine::SceneObject* LanguageSelectionLayout::Build(Engine::SceneObject* parent)
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({840, 1100});
     selection->languageListContent = list;
+    selection->itemSpacing = 150;
     ShellWidgets::CloseButton(panel, [self] {
         if (LangaugeSelection* s = self.Get())
             s->OnCloseButtonPressed();

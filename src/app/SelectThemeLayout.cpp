@@ -56,6 +56,7 @@ Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({880, 1200});
     select->themeListContent = list;
+    select->itemSpacing = kRowHeight;
     ShellWidgets::CloseButton(panel, [self] {
         if (SelectTheme* s = self.Get())
             s->OnCloseButtonPressed();

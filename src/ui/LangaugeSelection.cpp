@@ -36,9 +36,16 @@ Engine::SceneObject* LangaugeSelection::GetLanguageButton(const LocalizedLanguag
         return nullptr;
     object->SetName(lang.languageName);
     object->GetTransform().SetLocalScale(Engine::Vector3::One());
-    if (Engine::UIRect* rect = object->Rect())
-        rect->SetAnchoredPosition({0, 0});
     object->SetAsLastSibling();
+    if (Engine::UIRect* rect = object->Rect()) {
+        // Rows hang from the top of the list, one below the other.
+        const float index = static_cast<float>(object->SiblingIndex());
+        if (itemSpacing > 0) {
+            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+            rect->SetPivot({0.5f, 1});
+        }
+        rect->SetAnchoredPosition({0, -index * itemSpacing});
+    }
     if (auto* button = object->GetComponent<LanguageButton>())
         button->SetLanaguage(lang, isActive);
     object->SetActive(true);

@@ -14,6 +14,8 @@ public:
     /// The registered template of one language button (it carries a LanguageButton).
     std::string languageButtonTemplate = "LanguageButton";
     Engine::Ref<Engine::SceneObject> languageListContent;
+    /// Distance between two buttons of the list, from the top of the list down.
+    float itemSpacing = 0.0f;
 
     void PrepareLanguageSelectionScreen();
     Engine::SceneObject* GetLanguageButton(const LocalizedLanguage& lang, bool isActive);

@@ -55,9 +55,16 @@ Engine::SceneObject* SelectTheme::GetThemeButton(const ThemeConfig& setting,
         return nullptr;
     object->SetName(setting.themeName);
     object->GetTransform().SetLocalScale(Engine::Vector3::One());
-    if (Engine::UIRect* rect = object->Rect())
-        rect->SetAnchoredPosition({0, 0});
     object->SetAsLastSibling();
+    if (Engine::UIRect* rect = object->Rect()) {
+        // Rows hang from the top of the list, one below the other.
+        const float index = static_cast<float>(object->SiblingIndex());
+        if (itemSpacing > 0) {
+            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+            rect->SetPivot({0.5f, 1});
+        }
+        rect->SetAnchoredPosition({0, -index * itemSpacing});
+    }
     object->SetActive(true);
     const std::string key = ThemeManager::UnlockKey(setting.themeName);
     if (defaultUnlockStatus == 1)

@@ -14,6 +14,8 @@ public:
     /// The registered template of one theme button (it carries a ThemeButton).
     std::string themeButtonTemplate = "ThemeButton";
     Engine::Ref<Engine::SceneObject> themeListContent;
+    /// Distance between two buttons of the list, from the top of the list down.
+    float itemSpacing = 0.0f;
 
     void PrepareThemeSelectionScreen();
     Engine::SceneObject* GetThemeButton(const ThemeConfig& setting, int defaultUnlockStatus,

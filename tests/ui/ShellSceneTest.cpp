@@ -147,3 +147,15 @@ TEST_F(ShellSceneTest, ListsFillFromTheShippedThemesAndLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellSceneTest, GemCounterShowsTheBalance) {
+    Start();
+    EXPECT_EQ(Find("Canvas/Overlay/CurrencyBalanceButton/Balance")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              "240");
+}
+
+}  // namespace
