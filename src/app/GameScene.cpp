@@ -1,7 +1,13 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/EndGameDump.h"
+#include "app/GameOverScreen.h"
+#include "app/GameScreen.h"
+#include "app/GameScripting.h"
+#include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "ui/UIController.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -9,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "session/GamePlayUI.h"
 
 namespace Tessera {
 
@@ -26,6 +33,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
+    EndGameDump::Register();
 
     Engine::SceneObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Engine::Canvas>();
@@ -49,7 +57,14 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
 
-    ShellScene::Build(scene, canvas);
+    // The menus first, then the game screens above them; the game opens on the home screen.
+    ShellScene::Parts shell = ShellScene::Build(scene, canvas);
+    Engine::SceneObject* game = GameScreen::Build(scene, shell.root);
+    game->SetActive(false);
+    shell.controller->gameScreen = game;
+    shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
+    shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    GameScripting::Register();
 }
 
 }  // namespace Tessera

@@ -2,6 +2,7 @@
 
 #include "app/ShellWidgets.h"
 #include "platform/UIRect.h"
+#include "ui/HomeScreen.h"
 #include "ui/OptionPanel.h"
 
 namespace Tessera {
@@ -12,6 +13,28 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     ShellWidgets::Panel(screen, "Logo", {0, 650}, {900, 300}, "IconTint")
         ->GetComponent<Engine::Image>()
         ->SetSprite("logo");
+
+    auto* home = screen->AddComponent<HomeScreen>();
+    Engine::Ref<HomeScreen> homeRef = home;
+    auto mode = [homeRef](GameMode m) {
+        return [homeRef, m] {
+            if (HomeScreen* h = homeRef.Get())
+                h->OnModeButtonPressed(m);
+        };
+    };
+    home->btnClassicMode = ShellWidgets::ActionButton(
+        screen, "ClassicMode", "txtClassicMode", {0, 250}, {700, 170}, mode(GameMode::Classic));
+    home->btnTimeMode = ShellWidgets::ActionButton(screen, "TimeMode", "txtTimeMode", {0, 50},
+                                                   {700, 170}, mode(GameMode::Timed));
+    home->btnBlastMode = ShellWidgets::ActionButton(screen, "BlastMode", "txtBlastMode", {0, -150},
+                                                    {700, 170}, mode(GameMode::Blast));
+    home->btnAdvanceMode = ShellWidgets::ActionButton(
+        screen, "AdvanceMode", "txtAdvanceMode", {0, -350}, {700, 170},
+        [homeRef] {
+            if (HomeScreen* h = homeRef.Get())
+                h->OnAdvanceModeButtonPressed();
+        },
+        "ButtonSecondary");
 
     // The shortcut row along the bottom.
     Engine::SceneObject* row =

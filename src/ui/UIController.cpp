@@ -10,6 +10,7 @@
 #include "platform/UIGroup.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardAddAnimation.h"
+#include "session/GamePlayUI.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/ButtonPress.h"
 #include "ui/CommonDialogueInfo.h"
@@ -174,6 +175,9 @@ void UIController::ProcessBackButton(const std::string& currentScreen) {
     } else if (currentScreen == kCommonMessageScreen) {
         close(commonMessageScreen);
     } else if (currentScreen == kRescueGame) {
+        // The rescue is refused first, so the game ends before its screen goes.
+        if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+            game->OnRescueCancelled();
         close(rescueGameScreen);
     }
     // The game itself and every other screen ignore the back key.
@@ -329,6 +333,46 @@ void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
     const AppSettings& settings = profile->GetAppSettings();
     CheckForReview(settings.showReviewPopupOnGameOver, profile->GameOverReviewSessions(),
                    currentGameOver);
+}
+
+}  // namespace Tessera
+
+namespace Tessera {
+
+// ---- starting a game and going home ----
+
+void UIController::LoadGamePlay(GameMode gameMode) {
+    GamePlayUI* game = GamePlayUI::Instance();
+    Engine::PreferenceStore& store = Engine::Preferences();
+    if (!store.HasKey("tutorialShown")) {
+        if (game->GetGamePlaySettings().tutorialModeSettings.modeEnabled && gameScreen_Tutorial) {
+            UIExtentions::Deactivate(homeScreen.Get());
+            UIExtentions::Activate(gameScreen_Tutorial.Get(), true);
+            cachedSelectedMode = gameMode;
+            return;
+        }
+        store.SetInt("tutorialShown", 1);
+    }
+    UIExtentions::Deactivate(homeScreen.Get());
+    UIExtentions::Activate(gameScreen.Get(), true);
+    game->StartGamePlay(gameMode);
+}
+
+Engine::Routine UIController::BackToHome(ObjectRef closing) {
+    if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+        game->ResetGame();
+    co_await Engine::WaitSeconds(0.1);
+    UIExtentions::Deactivate(gameScreen.Get());
+    UIExtentions::Deactivate(closing.Get());
+    UIExtentions::Activate(homeScreen.Get(), true);
+}
+
+void UIController::OpenHomeScreenFromGameOver() {
+    StartRoutine(BackToHome(gameOverScreen));
+}
+
+void UIController::OpenHomeScreenFromPauseGame() {
+    StartRoutine(BackToHome(pauseGameScreen));
 }
 
 }  // namespace Tessera

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/GameMode.h"
 #include "platform/Canvas.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -62,6 +63,7 @@ public:
     ObjectRef ShopButtonGemsIcon;
     ObjectRef RuntimeEffectSpawnParent;
     std::vector<std::string> orderedPopupStack;
+    GameMode cachedSelectedMode = GameMode::Classic;
 
     // Stack and popups.
     void Push(const std::string& screenName);
@@ -74,6 +76,10 @@ public:
     bool IsGamePlay() const;
 
     // Navigation.
+    /// Starts a game in the mode (the tutorial first while it has not been shown).
+    void LoadGamePlay(GameMode gameMode);
+    void OpenHomeScreenFromGameOver();
+    void OpenHomeScreenFromPauseGame();
     void ProcessBackButton(const std::string& currentScreen);
     void QuitGamePopup();
     void QuitGame();
@@ -121,6 +127,7 @@ private:
         Engine::RoutineHandle routine;
     };
     Engine::Routine DisableWindow(ObjectRef target);
+    Engine::Routine BackToHome(ObjectRef closing);
     void HideAndPop(Engine::SceneObject* target);
     Engine::SceneObject* PopupScreen(std::string_view name) const;
     static bool Showing(const ObjectRef& screen);
