@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameScene.h"
 #include "app/ShellScene.h"
 #include "platform/Assets.h"
 #include "platform/Camera.h"
@@ -156,6 +157,31 @@ TEST_F(ShellSceneTest, GemCounterShowsTheBalance) {
                   ->GetComponent<Engine::Text>()
                   ->GetText(),
               "240");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
+    Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+    Engine::Harness h;
+    BuildScene(h.GetScene());
+    h.Advance(0.5);
+    UIController* c = UIController::Instance();
+    EXPECT_EQ(c->Peek(), "HomeScreen");
+    EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
+    c->LoadGamePlay(GameMode::Classic);
+    h.Advance(0.5);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_TRUE(c->IsGamePlay());
+    EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1)
+        << "no tutorial screen in this build: the first game is stored as seen";
+    Engine::PointerInput::PressBack();
+    h.Step();
+    Engine::PointerInput::EndFrame();
+    h.Advance(0.5);
+    EXPECT_EQ(c->Peek(), "GameScreen");
 }
 
 }  // namespace
