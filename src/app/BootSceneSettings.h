@@ -7,7 +7,7 @@
 
 namespace Tessera {
 
-/// The look of the scene before the game screens exist: assets/BootScene.json.
+/// The scene's background and version label: assets/BootScene.json.
 struct BootSceneSettings {
     Engine::Color backgroundColor{0.10f, 0.12f, 0.22f, 1.0f};
     std::string backgroundSprite;
@@ -15,8 +15,6 @@ struct BootSceneSettings {
     std::string versionFormat = "v{version}";
     Engine::Color versionColor{1.0f, 1.0f, 1.0f, 0.6f};
     float versionFontSize = 36.0f;
-    /// The game mode the game screen opens in at start.
-    std::string startGameMode = "Classic";
 
     template <class V>
     void Visit(V& v) {
@@ -25,7 +23,6 @@ struct BootSceneSettings {
         v("versionFormat", versionFormat);
         v("versionColor", versionColor);
         v("versionFontSize", versionFontSize);
-        v("startGameMode", startGameMode);
     }
 };
 

@@ -6,7 +6,8 @@
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
 #include "app/RescueScreen.h"
-#include "board/GameMode.h"
+#include "app/ShellScene.h"
+#include "ui/UIController.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -56,19 +57,14 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
 
-    // Until the screens arrive, the game opens straight into a game of the boot mode.
-    for (const auto& [mode, name] : Engine::EnumNames<GameMode>::values) {
-        if (settings.startGameMode != name)
-            continue;
-        GameScreen::Build(scene, canvas);
-        RescueScreen::Build(scene, canvas);
-        GameOverScreen::Build(scene, canvas);
-        GameScripting::Register();
-        GamePlayUI::Instance()->StartGamePlay(mode);
-        return;
-    }
-    throw Engine::AssetError("BootScene.json", "/startGameMode",
-                             "no game mode \"" + settings.startGameMode + "\"");
+    // The menus first, then the game screens above them; the game opens on the home screen.
+    ShellScene::Parts shell = ShellScene::Build(scene, canvas);
+    Engine::SceneObject* game = GameScreen::Build(scene, shell.root);
+    game->SetActive(false);
+    shell.controller->gameScreen = game;
+    shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
+    shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    GameScripting::Register();
 }
 
 }  // namespace Tessera

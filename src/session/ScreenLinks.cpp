@@ -1,9 +1,12 @@
 #include "session/ScreenLinks.h"
 
+#include "ads/AdManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "profile/RewardAddAnimation.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 
 namespace Tessera {
 
@@ -40,16 +43,12 @@ void Fly(Engine::Vector3 position, float delay, bool toCounter) {
 }
 }  // namespace
 
-void ScreenLinks::Activate(Engine::SceneObject* screen, bool /*addToStack*/) {
-    if (screen == nullptr)
-        return;
-    screen->SetActive(true);
-    screen->SetAsLastSibling();
+void ScreenLinks::Activate(Engine::SceneObject* screen, bool addToStack) {
+    UIExtentions::Activate(screen, addToStack);
 }
 
 void ScreenLinks::Deactivate(Engine::SceneObject* screen) {
-    if (screen != nullptr)
-        screen->SetActive(false);
+    UIExtentions::Deactivate(screen);
 }
 
 void ScreenLinks::ShowShop() {
@@ -68,12 +67,11 @@ void ScreenLinks::PlayDeductGemsAnimation(Engine::Vector3 position, float delay)
 }
 
 bool ScreenLinks::IsRewardedAvailable() {
-    // No advert facade is installed in this build: no rewarded advert is ever ready.
-    return false;
+    return AdManager::Instance()->IsRewardedAvailable();
 }
 
 void ScreenLinks::ShowRewardedWithTag(const std::string& tag) {
-    Engine::Log::Info("No rewarded advert to show for " + tag);
+    AdManager::Instance()->ShowRewardedWithTag(tag);
 }
 
 }  // namespace Tessera

@@ -37,7 +37,7 @@ int Count(const nlohmann::ordered_json& board, char c) {
 
 }  // namespace
 
-// The shipped assets, opening a Blast game at start with a bomb after every drop and one move
+// The shipped assets, with a bomb after every drop and one move
 // on each bomb: the second drop sets off the bomb that the first one placed.
 TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     TempFolder folder;
@@ -45,9 +45,6 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     const auto assets = dir / "assets";
     std::filesystem::copy(QUADRIX_SOURCE_DIR "/assets", assets,
                           std::filesystem::copy_options::recursive);
-    auto boot = ReadJson(assets / "BootScene.json");
-    boot["startGameMode"] = "Blast";
-    WriteJson(assets / "BootScene.json", boot);
     auto settings = ReadJson(assets / "GamePlaySettings.json");
     settings["addBombAfterMoves"] = 1;
     settings["blastModeCounter"] = 1;
@@ -55,18 +52,21 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
 
     // With seed 7 the tray deals a Line3 first and a Line2 third.
     const auto dump = [&](const char* name) { return (dir / name).string(); };
-    WriteJson(dir / "script.json", nlohmann::ordered_json::array({
-                                       {{"wait", 1.0}},
-                                       {{"drop", {{"tray", 0}, {"cell", {3, 3}}}}},
-                                       {{"wait", 0.5}},
-                                       {{"dump", dump("first.json")}},
-                                       {{"drop", {{"tray", 2}, {"cell", {6, 1}}}}},
-                                       {{"wait", 0.1}},
-                                       {{"dump", dump("second.json")}},
-                                       {{"wait", 2.5}},
-                                       {{"dump", dump("end.json")}},
-                                       {{"quit", true}},
-                                   }));
+    WriteJson(dir / "script.json",
+              nlohmann::ordered_json::array({
+                  {{"wait", 0.5}},
+                  {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/BlastMode"}}}},
+                  {{"wait", 1.0}},
+                  {{"drop", {{"tray", 0}, {"cell", {3, 3}}}}},
+                  {{"wait", 0.5}},
+                  {{"dump", dump("first.json")}},
+                  {{"drop", {{"tray", 2}, {"cell", {6, 1}}}}},
+                  {{"wait", 0.1}},
+                  {{"dump", dump("second.json")}},
+                  {{"wait", 2.5}},
+                  {{"dump", dump("end.json")}},
+                  {{"quit", true}},
+              }));
     const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 7 --assets '" +
                                 assets.string() + "' --data-dir '" + (dir / "data").string() +
                                 "' --script '" + (dir / "script.json").string() + "' > '" +
@@ -97,7 +97,8 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     EXPECT_EQ(end["gameOver"], "BOMB_BLAST");
     EXPECT_FALSE(end["storedGame"]) << "an ended game is not continued";
     const auto& texts = end["texts"];
-    const auto banner = texts.find("Canvas/GameScreen/InGameMessage/messageView/txtMessageText");
+    const auto banner =
+        texts.find("Canvas/SafeArea/GameScreen/InGameMessage/messageView/txtMessageText");
     ASSERT_NE(banner, texts.end()) << texts.dump();
     EXPECT_FALSE(banner->get<std::string>().empty());
 }

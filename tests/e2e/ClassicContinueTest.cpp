@@ -30,8 +30,9 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
     const fs::path dir = fs::temp_directory_path() / ("quadrix-e2e-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const auto first = RunGame(dir, "first",
-                               R"([{"wait": 1.2},
+    const auto first = RunGame(
+        dir, "first",
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2},
                                {"drag": {"from": {"tray": 0}, "to": {"cell": [4, 4]}, "seconds": 0.3}},
                                {"wait": 1.5}, {"quit": true}])");
     ASSERT_TRUE(first.is_object());
@@ -40,7 +41,9 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
     EXPECT_TRUE(first["storedGame"].get<bool>());
     EXPECT_TRUE(first["tray"][0].is_null());
 
-    const auto second = RunGame(dir, "second", R"([{"wait": 1.2}, {"quit": true}])");
+    const auto second = RunGame(
+        dir, "second",
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2}, {"quit": true}])");
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["board"], first["board"]);
     EXPECT_EQ(second["score"], first["score"]);
@@ -74,7 +77,9 @@ TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
         store->SetString("gameProgress_Classic", game.dump());
     }
 
-    const auto first = RunGame(dir, "first", R"([{"wait": 1.2},
+    const auto first = RunGame(
+        dir, "first",
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2},
                                {"drop": {"tray": 0, "cell": [7, 7]}},
                                {"wait": 1.5}, {"quit": true}])");
     ASSERT_TRUE(first.is_object());
@@ -84,7 +89,9 @@ TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
     EXPECT_EQ(first["score"], 620);
     EXPECT_TRUE(first["storedGame"].get<bool>());
 
-    const auto second = RunGame(dir, "second", R"([{"wait": 1.2}, {"quit": true}])");
+    const auto second = RunGame(
+        dir, "second",
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2}, {"quit": true}])");
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["board"], first["board"]);
     EXPECT_EQ(second["score"], 620);

@@ -1,0 +1,32 @@
+#include "app/CurrencyButtonLayout.h"
+
+#include "app/ShellWidgets.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
+#include "profile/CurrencyDisplay.h"
+#include "ui/ShopButton.h"
+
+namespace Tessera {
+
+Engine::SceneObject* CurrencyButtonLayout::Build(Engine::SceneObject* parent) {
+    Engine::Button* button = ShellWidgets::ActionButton(parent, "CurrencyBalanceButton", "", {0, 0},
+                                                        {320, 110}, nullptr, "PanelBG");
+    Engine::SceneObject* o = button->Owner();
+    Engine::UIRect* rect = o->Rect();
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetAnchoredPosition({-30, -30});
+    // Hidden until a gem screen fades it in.
+    o->AddComponent<Engine::UIGroup>()->SetAlpha(0.0f);
+    o->AddComponent<ShopButton>();
+    Engine::SceneObject* icon =
+        ShellWidgets::Panel(o, "ShopButtonGemsIcon", {-110, 0}, {80, 80}, "IconTint");
+    icon->GetComponent<Engine::Image>()->SetSprite("Gem");
+    auto* display = o->AddComponent<CurrencyDisplay>();
+    display->txtGemsBalance =
+        ShellWidgets::Label(o, "Balance", "", {40, 0}, {200, 100}, 52, "GemText");
+    display->RefreshCurrencyBalance();
+    return o;
+}
+
+}  // namespace Tessera

@@ -1,0 +1,78 @@
+#include "app/HomeScreenLayout.h"
+
+#include "app/ShellWidgets.h"
+#include "platform/UIRect.h"
+#include "ui/HomeScreen.h"
+#include "ui/OptionPanel.h"
+
+namespace Tessera {
+
+Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
+    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "HomeScreen");
+    // The canvas background shows through the home screen.
+    ShellWidgets::Panel(screen, "Logo", {0, 650}, {900, 300}, "IconTint")
+        ->GetComponent<Engine::Image>()
+        ->SetSprite("logo");
+
+    auto* home = screen->AddComponent<HomeScreen>();
+    Engine::Ref<HomeScreen> homeRef = home;
+    auto mode = [homeRef](GameMode m) {
+        return [homeRef, m] {
+            if (HomeScreen* h = homeRef.Get())
+                h->OnModeButtonPressed(m);
+        };
+    };
+    home->btnClassicMode = ShellWidgets::ActionButton(
+        screen, "ClassicMode", "txtClassicMode", {0, 250}, {700, 170}, mode(GameMode::Classic));
+    home->btnTimeMode = ShellWidgets::ActionButton(screen, "TimeMode", "txtTimeMode", {0, 50},
+                                                   {700, 170}, mode(GameMode::Timed));
+    home->btnBlastMode = ShellWidgets::ActionButton(screen, "BlastMode", "txtBlastMode", {0, -150},
+                                                    {700, 170}, mode(GameMode::Blast));
+    home->btnAdvanceMode = ShellWidgets::ActionButton(
+        screen, "AdvanceMode", "txtAdvanceMode", {0, -350}, {700, 170},
+        [homeRef] {
+            if (HomeScreen* h = homeRef.Get())
+                h->OnAdvanceModeButtonPressed();
+        },
+        "ButtonSecondary");
+
+    // The shortcut row along the bottom.
+    Engine::SceneObject* row =
+        ShellWidgets::Panel(screen, "OptionPanel", {0, -800}, {1000, 160}, "PanelBG");
+    auto* options = row->AddComponent<OptionPanel>();
+    Engine::Ref<OptionPanel> self = options;
+    auto call = [self](void (OptionPanel::*handler)()) {
+        return [self, handler] {
+            if (OptionPanel* p = self.Get())
+                (p->*handler)();
+        };
+    };
+    struct Shortcut {
+        const char* name;
+        const char* icon;
+        void (OptionPanel::*handler)();
+    };
+    const Shortcut shortcuts[] = {
+        {"SettingsButton", "icon_settings", &OptionPanel::OnSettingsButtonPressed},
+        {"ShopButton", "icon_shop", &OptionPanel::OnShopButtonPressed},
+        {"LanguageButton", "icon_language", &OptionPanel::OnLanguageButtonPressed},
+        {"RateButton", "icon_rate", &OptionPanel::OnRateButtonPressed},
+        {"ThemeButton", "icon_theme", &OptionPanel::OnThemeButtonPressed},
+        {"RankButton", "icon_rank", nullptr},
+    };
+    float x = -400;
+    for (const Shortcut& s : shortcuts) {
+        Engine::Button* b = ShellWidgets::ActionButton(
+            row, s.name, "", {x, 0}, {130, 130},
+            s.handler ? std::function<void()>(call(s.handler)) : nullptr, "ButtonSecondary");
+        b->GetComponent<Engine::Image>()->SetSprite(s.icon);
+        if (s.handler == &OptionPanel::OnThemeButtonPressed)
+            options->themeSettingButton = b->Owner();
+        if (s.handler == nullptr)
+            options->rankButton = b->Owner();
+        x += 160;
+    }
+    return screen;
+}
+
+}  // namespace Tessera

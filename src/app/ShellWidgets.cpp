@@ -1,0 +1,104 @@
+#include "app/ShellWidgets.h"
+
+#include <algorithm>
+
+#include "localization/LocalizedText.h"
+#include "platform/Animator.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
+#include "theme/ImageColorTag.h"
+#include "theme/TextColorTag.h"
+#include "ui/UIController.h"
+
+namespace Tessera {
+
+namespace {
+
+void Pose(Engine::SceneObject& screen, float scale, float alpha) {
+    screen.GetTransform().SetLocalScale({scale, scale, 1});
+    if (auto* group = screen.GetComponent<Engine::UIGroup>())
+        group->SetAlpha(alpha);
+}
+
+}  // namespace
+
+Engine::SceneObject* ShellWidgets::Screen(Engine::SceneObject* parent, const std::string& name) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject(name, parent);
+    o->AddComponent<Engine::UIRect>()->Stretch();
+    o->AddComponent<Engine::UIGroup>();
+    auto* animator = o->AddComponent<Engine::Animator>();
+    animator->AddState(
+        "Open", Engine::AnimatorClip::Once(
+                    0.2f, [](Engine::SceneObject& s, float t) { Pose(s, 0.9f + 0.1f * t, t); }));
+    animator->AddState(
+        "Close", Engine::AnimatorClip::Once(
+                     static_cast<float>(UIController::kCloseSeconds),
+                     [](Engine::SceneObject& s, float t) { Pose(s, 1.0f - 0.1f * t, 1.0f - t); }));
+    animator->SetDefaultState("Open");
+    o->SetActive(false);
+    return o;
+}
+
+Engine::SceneObject* ShellWidgets::Panel(Engine::SceneObject* parent, const std::string& name,
+                                         Engine::Vector2 position, Engine::Vector2 size,
+                                         const std::string& colorTag) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject(name, parent);
+    auto* rect = o->AddComponent<Engine::UIRect>();
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(position);
+    o->AddComponent<Engine::Image>();
+    o->AddComponent<ImageColorTag>(colorTag);
+    return o;
+}
+
+Engine::SceneObject* ShellWidgets::Backdrop(Engine::SceneObject* parent) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject("Backdrop", parent);
+    o->AddComponent<Engine::UIRect>()->Stretch();
+    o->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    return o;
+}
+
+Engine::Text* ShellWidgets::Label(Engine::SceneObject* parent, const std::string& name,
+                                  const std::string& textTag, Engine::Vector2 position,
+                                  Engine::Vector2 size, float fontSize,
+                                  const std::string& colorTag) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject(name, parent);
+    auto* rect = o->AddComponent<Engine::UIRect>();
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(position);
+    auto* text = o->AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    o->AddComponent<TextColorTag>(colorTag);
+    if (!textTag.empty())
+        o->AddComponent<LocalizedText>(textTag);
+    return text;
+}
+
+Engine::Button* ShellWidgets::ActionButton(Engine::SceneObject* parent, const std::string& name,
+                                           const std::string& textTag, Engine::Vector2 position,
+                                           Engine::Vector2 size, std::function<void()> onClick,
+                                           const std::string& colorTag) {
+    Engine::SceneObject* o = Panel(parent, name, position, size, colorTag);
+    auto* button = o->AddComponent<Engine::Button>();
+    if (onClick)
+        button->OnClick().Attach(std::move(onClick));
+    if (!textTag.empty())
+        Label(o, "Label", textTag, {0, 0}, size, std::min(56.0f, size.y * 0.45f), "ButtonText");
+    return button;
+}
+
+Engine::Text* ShellWidgets::ButtonLabel(Engine::Button* button) {
+    Engine::SceneObject* label = button->Owner()->FindChild("Label");
+    return label ? label->GetComponent<Engine::Text>() : nullptr;
+}
+
+Engine::Button* ShellWidgets::CloseButton(Engine::SceneObject* panel,
+                                          std::function<void()> onClick) {
+    const Engine::Vector2 size = panel->Rect()->Size();
+    Engine::Button* b = ActionButton(panel, "Close", "", {size.x / 2 - 60, size.y / 2 - 60},
+                                     {96, 96}, std::move(onClick), "ButtonSecondary");
+    b->Owner()->GetComponent<Engine::Image>()->SetSprite("icon_close");
+    return b;
+}
+
+}  // namespace Tessera

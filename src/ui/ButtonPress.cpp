@@ -1,0 +1,27 @@
+#include "ui/ButtonPress.h"
+
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
+
+namespace Tessera {
+
+bool ButtonPress::Accept() {
+    if (!GateOnly())
+        return false;
+    Feedback();
+    return true;
+}
+
+void ButtonPress::Feedback() {
+    UIFeedback::Instance()->PlayButtonPressEffect();
+}
+
+bool ButtonPress::GateOnly() {
+    return InputManager::Instance()->canInput(kGateSeconds, true);
+}
+
+void ButtonPress::BlockTouch(float seconds) {
+    InputManager::Instance()->DisableTouchForDelay(seconds);
+}
+
+}  // namespace Tessera

@@ -1,0 +1,48 @@
+#include "ui/HomeScreen.h"
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "session/GamePlayUI.h"
+#include "ui/ButtonPress.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessera {
+
+void HomeScreen::OnFirstUpdate() {
+    const GamePlaySettings& settings = GamePlayUI::Instance()->GetGamePlaySettings();
+    auto show = [](const Engine::Ref<Engine::Button>& button, bool enabled) {
+        if (button)
+            button->Owner()->SetActive(enabled);
+    };
+    show(btnClassicMode, settings.classicModeSettings.modeEnabled);
+    show(btnTimeMode, settings.timeModeSettings.modeEnabled);
+    show(btnBlastMode, settings.blastModeSettings.modeEnabled);
+    show(btnAdvanceMode, settings.advancedModeSettings.modeEnabled);
+}
+
+void HomeScreen::OnModeButtonPressed(GameMode mode) {
+    if (ButtonPress::Accept())
+        UIController::Instance()->LoadGamePlay(mode);
+}
+
+void HomeScreen::OnAdvanceModeButtonPressed() {
+    if (!ButtonPress::Accept())
+        return;
+    if (Engine::Preferences().HasKey("gameProgress_Advance")) {
+        advanceModeCallBack();
+        return;
+    }
+    UIController* controller = UIController::Instance();
+    if (!controller->toolUseQuery) {
+        Engine::Log::Warning("No tool dialog to pay for an Advance game");
+        return;
+    }
+    UIExtentions::Activate(controller->toolUseQuery.Get(), true);
+}
+
+void HomeScreen::advanceModeCallBack() {
+    UIController::Instance()->LoadGamePlay(GameMode::Advance);
+}
+
+}  // namespace Tessera

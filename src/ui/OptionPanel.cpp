@@ -1,0 +1,47 @@
+#include "ui/OptionPanel.h"
+
+#include "theme/ThemeManager.h"
+#include "ui/ButtonPress.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessera {
+
+void OptionPanel::OnFirstUpdate() {
+    if (themeSettingButton && !ThemeManager::Instance()->UIThemeEnabled)
+        themeSettingButton->SetActive(false);
+    // The leaderboard service is not offered from here.
+    if (rankButton)
+        rankButton->SetActive(false);
+}
+
+void OptionPanel::Open(const Engine::Ref<Engine::SceneObject>& screen) {
+    if (!ButtonPress::GateOnly())
+        return;
+    ButtonPress::BlockTouch(0.25f);
+    ButtonPress::Feedback();
+    UIExtentions::Activate(screen.Get(), true);
+}
+
+void OptionPanel::OnSettingsButtonPressed() {
+    Open(UIController::Instance()->settingScreen);
+}
+
+void OptionPanel::OnShopButtonPressed() {
+    Open(UIController::Instance()->shopScreen);
+}
+
+void OptionPanel::OnLanguageButtonPressed() {
+    Open(UIController::Instance()->lanagueSelectionScreen);
+}
+
+void OptionPanel::OnRateButtonPressed() {
+    // Straight to the review screen, outside the popup queue.
+    Open(UIController::Instance()->reviewScreen);
+}
+
+void OptionPanel::OnThemeButtonPressed() {
+    Open(UIController::Instance()->selectThemeScreen);
+}
+
+}  // namespace Tessera

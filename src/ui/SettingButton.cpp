@@ -1,0 +1,29 @@
+#include "ui/SettingButton.h"
+
+#include "ui/ButtonPress.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessera {
+
+void SettingButton::OnCreated() {
+    btnSetting = GetComponent<Engine::Button>();
+}
+
+void SettingButton::OnEnabled() {
+    if (btnSetting)
+        clickToken = btnSetting->OnClick().Attach([this] { OnClicked(); }, this);
+}
+
+void SettingButton::OnDisabled() {
+    if (btnSetting)
+        btnSetting->OnClick().Detach(clickToken);
+}
+
+void SettingButton::OnClicked() {
+    if (!ButtonPress::Accept())
+        return;
+    UIExtentions::Activate(UIController::Instance()->settingScreen.Get(), true);
+}
+
+}  // namespace Tessera

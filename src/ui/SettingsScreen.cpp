@@ -1,0 +1,66 @@
+#include "ui/SettingsScreen.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/Device.h"
+#include "platform/PreferenceStore.h"
+#include "profile/ProfileManager.h"
+#include "ui/ButtonPress.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessera {
+
+namespace {
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool show) {
+    if (object)
+        object->SetActive(show);
+}
+}  // namespace
+
+void SettingsScreen::OnFirstUpdate() {
+    const AppSettings& settings = ProfileManager::Instance()->GetAppSettings();
+    Show(dataSettingsOption, Engine::Preferences().GetInt("ConsentRequired", 0) != 0);
+    Show(supportButton, settings.enableSupportURL);
+    Show(vibrationToggleButton, settings.enableVibrations);
+    LocalizationManager* localization = LocalizationManager::Instance();
+    int usable = 0;
+    for (const LocalizedLanguage& lang : localization->allLocalizedLanaguages)
+        usable += lang.isLanguageEnabled ? 1 : 0;
+    Show(selectLanguageButton, localization->isLocalizationSupported && usable > 1);
+    if (txtVersion)
+        txtVersion->SetText("Version : " + Engine::GetDevice().AppVersion());
+}
+
+void SettingsScreen::OpenPageLater(std::string url) {
+    Invoke("OpenURL", 0.2, [url] { Engine::GetDevice().OpenURL(url); });
+}
+
+void SettingsScreen::OnSupportButtonPressed() {
+    if (ButtonPress::Accept())
+        OpenPageLater(ProfileManager::Instance()->GetAppSettings().supportURL);
+}
+
+void SettingsScreen::OnPrivacyPolicyButtonPressed() {
+    if (ButtonPress::Accept())
+        OpenPageLater(ProfileManager::Instance()->GetAppSettings().privacyPolicyURL);
+}
+
+void SettingsScreen::OnDataSettingsButtonPressed() {
+    if (ButtonPress::Accept())
+        UIController::Instance()->ShowConsentDialogue();
+}
+
+void SettingsScreen::OnSelectLanguageButtonPressed() {
+    if (!ButtonPress::Accept())
+        return;
+    UIController* controller = UIController::Instance();
+    UIExtentions::Activate(controller->lanagueSelectionScreen.Get(), true);
+    UIExtentions::Deactivate(Owner());
+}
+
+void SettingsScreen::OnCloseButtonPressed() {
+    if (ButtonPress::Accept())
+        UIExtentions::Deactivate(Owner());
+}
+
+}  // namespace Tessera

@@ -1,0 +1,29 @@
+#include "ui/ShopButton.h"
+
+#include "ui/ButtonPress.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessera {
+
+void ShopButton::OnCreated() {
+    btnShop = GetComponent<Engine::Button>();
+}
+
+void ShopButton::OnEnabled() {
+    if (btnShop)
+        clickToken = btnShop->OnClick().Attach([this] { OnClicked(); }, this);
+}
+
+void ShopButton::OnDisabled() {
+    if (btnShop)
+        btnShop->OnClick().Detach(clickToken);
+}
+
+void ShopButton::OnClicked() {
+    if (!ButtonPress::Accept())
+        return;
+    UIExtentions::Activate(UIController::Instance()->shopScreen.Get(), true);
+}
+
+}  // namespace Tessera

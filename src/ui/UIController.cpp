@@ -1,0 +1,378 @@
+#include "ui/UIController.h"
+
+#include <algorithm>
+
+#include "platform/Animator.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Pointer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/UIGroup.h"
+#include "profile/ProfileManager.h"
+#include "profile/RewardAddAnimation.h"
+#include "session/GamePlayUI.h"
+#include "tween/TSTweenExtentions.h"
+#include "ui/ButtonPress.h"
+#include "ui/CommonDialogueInfo.h"
+#include "ui/TipView.h"
+#include "ui/UIExtentions.h"
+#include "ui/UIText.h"
+
+namespace Tessera {
+
+namespace {
+constexpr float kCurrencyFadeSeconds = 0.3f;
+}  // namespace
+
+void UIController::OnCreated() {
+    Engine::GetDevice().SetTargetFrameRate(60);
+}
+
+void UIController::OnFirstUpdate() {
+    UIExtentions::Activate(homeScreen.Get(), true);
+}
+
+void UIController::OnUpdate(float /*dt*/) {
+    if (!Engine::PointerInput::BackKeyDown())
+        return;
+    if (!ButtonPress::GateOnly())
+        return;
+    if (!screenStack.empty())
+        ProcessBackButton(Peek());
+}
+
+// ---- stack and popups ----
+
+void UIController::Push(const std::string& screenName) {
+    if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
+        screenStack.push_back(screenName);
+}
+
+std::string UIController::Peek() const {
+    return screenStack.empty() ? std::string() : screenStack.back();
+}
+
+void UIController::Pop(const std::string& screenName) {
+    auto it = std::find(screenStack.begin(), screenStack.end(), screenName);
+    if (it == screenStack.end())
+        return;
+    screenStack.erase(it);
+    auto queued = std::find(orderedPopupStack.begin(), orderedPopupStack.end(), screenName);
+    if (queued == orderedPopupStack.end())
+        return;
+    orderedPopupStack.erase(queued);
+    if (!orderedPopupStack.empty())
+        ShowDailogFromStack();
+}
+
+Engine::SceneObject* UIController::PopupScreen(std::string_view name) const {
+    if (name == kConsentSetting)
+        return consentScreen.Get();
+    if (name == kDailyRewardScreen)
+        return dailyRewardScreen.Get();
+    if (name == kReviewAppScreen)
+        return reviewScreen.Get();
+    return nullptr;
+}
+
+void UIController::ShowDailogFromStack() {
+    if (orderedPopupStack.empty())
+        return;
+    Engine::SceneObject* screen = PopupScreen(orderedPopupStack.front());
+    if (screen != nullptr && !screen->ActiveSelf())
+        UIExtentions::Activate(screen, true);
+}
+
+void UIController::ShowReviewPopup() {
+    orderedPopupStack.emplace_back(kReviewAppScreen);
+    ShowDailogFromStack();
+}
+
+void UIController::ShowConsentDialogue() {
+    orderedPopupStack.emplace_back(kConsentSetting);
+    ShowDailogFromStack();
+}
+
+void UIController::ShowDailyRewardsPopup() {
+    orderedPopupStack.emplace_back(kDailyRewardScreen);
+    ShowDailogFromStack();
+}
+
+bool UIController::IsGamePlay() const {
+    return gameScreen && Peek() == gameScreen->Name();
+}
+
+// ---- opening and closing ----
+
+bool UIController::IsClosing(const Engine::SceneObject* target) const {
+    return std::any_of(pendingCloses.begin(), pendingCloses.end(),
+                       [&](const PendingClose& p) { return p.target.Get() == target; });
+}
+
+void UIController::CancelPendingClose(Engine::SceneObject* target) {
+    auto it = std::find_if(pendingCloses.begin(), pendingCloses.end(),
+                           [&](const PendingClose& p) { return p.target.Get() == target; });
+    if (it == pendingCloses.end())
+        return;
+    StopRoutine(it->routine);
+    pendingCloses.erase(it);
+    // Restart the animator so the screen leaves its closing pose.
+    if (auto* animator = target->GetComponent<Engine::Animator>()) {
+        animator->SetEnabled(false);
+        animator->SetEnabled(true);
+    }
+}
+
+void UIController::HideAndPop(Engine::SceneObject* target) {
+    target->SetActive(false);
+    Pop(target->Name());
+}
+
+void UIController::CloseScreen(Engine::SceneObject* target) {
+    if (IsClosing(target))
+        return;
+    auto* animator = target->GetComponent<Engine::Animator>();
+    if (animator == nullptr || !target->ActiveInHierarchy() || !IsActiveAndEnabled()) {
+        HideAndPop(target);
+        return;
+    }
+    animator->Play("Close");
+    Engine::RoutineHandle routine = StartRoutine(DisableWindow(target));
+    if (!routine) {
+        HideAndPop(target);
+        return;
+    }
+    // The routine may already have finished if it never had to wait; only a live one is kept.
+    if (target->ActiveSelf())
+        pendingCloses.push_back({target, routine});
+}
+
+Engine::Routine UIController::DisableWindow(ObjectRef target) {
+    co_await Engine::WaitSeconds(kCloseSeconds);
+    std::erase_if(pendingCloses, [&](const PendingClose& p) { return p.target == target; });
+    if (Engine::SceneObject* object = target.Get())
+        HideAndPop(object);
+}
+
+// ---- back key and quit ----
+
+void UIController::ProcessBackButton(const std::string& currentScreen) {
+    auto close = [](const ObjectRef& screen) { UIExtentions::Deactivate(screen.Get()); };
+    if (currentScreen == kHomeScreen) {
+        QuitGamePopup();
+    } else if (currentScreen == kSelectMode) {
+        close(selectModeScreen);
+    } else if (currentScreen == kSettings) {
+        close(settingScreen);
+    } else if (currentScreen == kPauseGame) {
+        close(pauseGameScreen);
+    } else if (currentScreen == kSelectLangauge) {
+        close(lanagueSelectionScreen);
+    } else if (currentScreen == kShop) {
+        close(shopScreen);
+    } else if (currentScreen == kReviewAppScreen) {
+        close(reviewScreen);
+    } else if (currentScreen == kCommonMessageScreen) {
+        close(commonMessageScreen);
+    } else if (currentScreen == kRescueGame) {
+        // The rescue is refused first, so the game ends before its screen goes.
+        if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+            game->OnRescueCancelled();
+        close(rescueGameScreen);
+    }
+    // The game itself and every other screen ignore the back key.
+}
+
+void UIController::QuitGamePopup() {
+    auto closeMessage = [] {
+        if (UIController* c = UIController::Instance())
+            UIExtentions::Deactivate(c->commonMessageScreen.Get());
+    };
+    CommonDialogueInfo()
+        .SetTitle(UIText::Get("txtQuitTitle"))
+        .SetMessage(UIText::Get("txtQuitConfirm"))
+        .SetPositiveButtomText(UIText::Get("txtNo"))
+        .SetNegativeButtonText(UIText::Get("txtYes"))
+        .SetMessageType(CommonDialogueMessageType::Confirmation)
+        .SetOnPositiveButtonClickListener(closeMessage)
+        .SetOnNegativeButtonClickListener([closeMessage] {
+            if (UIController* c = UIController::Instance())
+                c->QuitGame();
+            closeMessage();
+        })
+        .Show();
+}
+
+void UIController::QuitGame() {
+    Invoke("QuitGameAfterDelay", 0.5, [this] { QuitGameAfterDelay(); });
+}
+
+void UIController::QuitGameAfterDelay() {
+    // The app goes to the background and keeps running; it is not terminated.
+    Engine::GetDevice().MoveToBackground();
+}
+
+// ---- shared services ----
+
+void UIController::ShowMessage(const std::string& title, const std::string& message) {
+    CommonDialogueInfo()
+        .SetTitle(title)
+        .SetMessage(message)
+        .SetMessageType(CommonDialogueMessageType::Info)
+        .SetOnConfirmButtonClickListener([] {
+            if (UIController* c = UIController::Instance())
+                UIExtentions::Deactivate(c->commonMessageScreen.Get());
+        })
+        .Show();
+}
+
+void UIController::ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                     const std::string& tipText) {
+    Engine::SceneObject* tip = tipView.Get();
+    if (tip == nullptr)
+        return;
+    // Shown first: a tip whose close is still running must not be hidden by it afterwards.
+    UIExtentions::Activate(tip, false);
+    if (auto* view = tip->GetComponent<TipView>())
+        view->ShowTipAtPosition(tipPosition, anchor, tipText);
+}
+
+void UIController::ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                     const std::string& tipText, float duration) {
+    Engine::SceneObject* tip = tipView.Get();
+    if (tip == nullptr)
+        return;
+    UIExtentions::Activate(tip, false);
+    if (auto* view = tip->GetComponent<TipView>())
+        view->ShowTipAtPosition(tipPosition, anchor, tipText, duration);
+}
+
+void UIController::ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                               std::string_view textId) {
+    ShowTipAtPosition(tipPosition, anchor, UIText::Get(textId));
+}
+
+void UIController::ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                               std::string_view textId, float duration) {
+    ShowTipAtPosition(tipPosition, anchor, UIText::Get(textId), duration);
+}
+
+void UIController::ShowTimeModeTip() {
+    if (Engine::Preferences().HasKey("timeTip"))
+        return;
+    ShowTipWithTextIdAtPosition({0, -350}, {0.5f, 1}, "txtTimeTip1", 6.0f);
+    Invoke("ShowTimeModeTip2", 5.0, [this] { ShowTimeModeTip2(); });
+}
+
+void UIController::ShowTimeModeTip2() {
+    ShowTipWithTextIdAtPosition({0, -350}, {0.5f, 1}, "txtTimeTip2", 7.0f);
+    Engine::Preferences().SetInt("timeTip", 1);
+}
+
+void UIController::ShowBombPlaceTip() {
+    ShowTipWithTextIdAtPosition({0, 520}, {0.5f, 0}, "txtBombTip", 4.5f);
+}
+
+bool UIController::Showing(const ObjectRef& screen) {
+    return screen && screen->ActiveInHierarchy();
+}
+
+void UIController::EnableCurrencyBalanceButton() {
+    if (!currencyBalanceButton)
+        return;
+    if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>())
+        TSTweenExtentions::SetAlpha(*group, 1.0f, kCurrencyFadeSeconds);
+}
+
+void UIController::DisableCurrencyBalanceButton() {
+    if (Showing(selectThemeScreen) || Showing(rescueGameScreen) || Showing(gameOverScreen) ||
+        Showing(shopScreen) || !Showing(currencyBalanceButton))
+        return;
+    if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>())
+        TSTweenExtentions::SetAlpha(*group, 0.0f, kCurrencyFadeSeconds);
+}
+
+}  // namespace Tessera
+
+namespace Tessera {
+
+Engine::Vector3 UIController::GemsIconPosition() const {
+    return ShopButtonGemsIcon ? ShopButtonGemsIcon->GetTransform().Position() : Engine::Vector3{};
+}
+
+void UIController::PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) {
+    RewardAddAnimation::Launch(RuntimeEffectSpawnParent.Get(), position, GemsIconPosition(), delay);
+}
+
+void UIController::PlayDeductGemsAnimation(Engine::Vector3 position, float delay) {
+    RewardAddAnimation::Launch(RuntimeEffectSpawnParent.Get(), GemsIconPosition(), position, delay);
+}
+
+// ---- review prompts ----
+
+void UIController::CheckForReview(bool enabled, const std::vector<int>& moments, int n) {
+    if (!enabled)
+        return;
+    ProfileManager* profile = ProfileManager::Instance();
+    if (Engine::Preferences().HasKey("AppRated") &&
+        profile->GetAppSettings().neverShowReviewPopupIfRated)
+        return;
+    if (std::find(moments.begin(), moments.end(), n) != moments.end())
+        ShowReviewPopup();
+}
+
+void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
+    ProfileManager* profile = ProfileManager::Instance();
+    const AppSettings& settings = profile->GetAppSettings();
+    CheckForReview(settings.showReviewPopupOnLaunch, profile->AppLaunchReviewSessions(),
+                   currentSessionCount);
+}
+
+void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
+    ProfileManager* profile = ProfileManager::Instance();
+    const AppSettings& settings = profile->GetAppSettings();
+    CheckForReview(settings.showReviewPopupOnGameOver, profile->GameOverReviewSessions(),
+                   currentGameOver);
+}
+
+}  // namespace Tessera
+
+namespace Tessera {
+
+// ---- starting a game and going home ----
+
+void UIController::LoadGamePlay(GameMode gameMode) {
+    GamePlayUI* game = GamePlayUI::Instance();
+    Engine::PreferenceStore& store = Engine::Preferences();
+    if (!store.HasKey("tutorialShown")) {
+        if (game->GetGamePlaySettings().tutorialModeSettings.modeEnabled && gameScreen_Tutorial) {
+            UIExtentions::Deactivate(homeScreen.Get());
+            UIExtentions::Activate(gameScreen_Tutorial.Get(), true);
+            cachedSelectedMode = gameMode;
+            return;
+        }
+        store.SetInt("tutorialShown", 1);
+    }
+    UIExtentions::Deactivate(homeScreen.Get());
+    UIExtentions::Activate(gameScreen.Get(), true);
+    game->StartGamePlay(gameMode);
+}
+
+Engine::Routine UIController::BackToHome(ObjectRef closing) {
+    if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+        game->ResetGame();
+    co_await Engine::WaitSeconds(0.1);
+    UIExtentions::Deactivate(gameScreen.Get());
+    UIExtentions::Deactivate(closing.Get());
+    UIExtentions::Activate(homeScreen.Get(), true);
+}
+
+void UIController::OpenHomeScreenFromGameOver() {
+    StartRoutine(BackToHome(gameOverScreen));
+}
+
+void UIController::OpenHomeScreenFromPauseGame() {
+    StartRoutine(BackToHome(pauseGameScreen));
+}
+
+}  // namespace Tessera

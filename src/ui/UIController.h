@@ -1,0 +1,140 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/GameMode.h"
+#include "platform/Canvas.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Singleton.h"
+
+namespace Tessera {
+
+/// The one screen controller. Every screen lives in the UI canvas and is shown or hidden, never
+/// created. Two lists of screen names are kept: the screen stack (what is open, oldest first)
+/// and the popup queue (unrequested popups waiting their turn, head first). The back key acts
+/// on the top of the stack only.
+///
+/// Screens are addressed by the names of their scene objects; the back-key table and the popup
+/// queue compare these exact texts.
+class UIController : public Engine::Singleton<UIController> {
+public:
+    static constexpr const char* kHomeScreen = "HomeScreen";
+    static constexpr const char* kGamePlay = "GamePlay";
+    static constexpr const char* kShop = "Shop";
+    static constexpr const char* kSettings = "Settings";
+    static constexpr const char* kConsentSetting = "ConsentSetting";
+    static constexpr const char* kReviewAppScreen = "ReviewAppScreen";
+    static constexpr const char* kSelectMode = "SelectMode";
+    static constexpr const char* kPauseGame = "PauseGame";
+    static constexpr const char* kRescueGame = "RescueGame";
+    static constexpr const char* kCommonMessageScreen = "CommonMessageScreen";
+    static constexpr const char* kDailyRewardScreen = "DailyRewardScreen";
+    static constexpr const char* kSelectLangauge = "SelectLangauge";
+    /// How long an animated screen takes to close.
+    static constexpr double kCloseSeconds = 0.3;
+
+    using ObjectRef = Engine::Ref<Engine::SceneObject>;
+
+    // Set by the scene builder.
+    std::vector<std::string> screenStack;
+    Engine::Ref<Engine::Canvas> UICanvas;
+    ObjectRef homeScreen;
+    ObjectRef gameScreen;
+    ObjectRef gameScreen_Tutorial;
+    ObjectRef shopScreen;
+    ObjectRef settingScreen;
+    ObjectRef consentScreen;
+    ObjectRef reviewScreen;
+    ObjectRef selectModeScreen;
+    ObjectRef pauseGameScreen;
+    ObjectRef rescueGameScreen;
+    ObjectRef selectThemeScreen;
+    ObjectRef commonMessageScreen;
+    ObjectRef dailyRewardScreen;
+    ObjectRef gameOverScreen;
+    ObjectRef lanagueSelectionScreen;
+    ObjectRef currencyBalanceButton;
+    ObjectRef tipView;
+    ObjectRef toolUseQuery;
+    ObjectRef ShopButtonGemsIcon;
+    ObjectRef RuntimeEffectSpawnParent;
+    std::vector<std::string> orderedPopupStack;
+    GameMode cachedSelectedMode = GameMode::Classic;
+
+    // Stack and popups.
+    void Push(const std::string& screenName);
+    std::string Peek() const;
+    void Pop(const std::string& screenName);
+    void ShowDailogFromStack();
+    void ShowReviewPopup();
+    void ShowConsentDialogue();
+    void ShowDailyRewardsPopup();
+    bool IsGamePlay() const;
+
+    // Navigation.
+    /// Starts a game in the mode (the tutorial first while it has not been shown).
+    void LoadGamePlay(GameMode gameMode);
+    void OpenHomeScreenFromGameOver();
+    void OpenHomeScreenFromPauseGame();
+    void ProcessBackButton(const std::string& currentScreen);
+    void QuitGamePopup();
+    void QuitGame();
+    void QuitGameAfterDelay();
+
+    // Shared services.
+    void ShowMessage(const std::string& title, const std::string& message);
+    void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                           const std::string& tipText);
+    void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                           const std::string& tipText, float duration);
+    void ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                     std::string_view textId);
+    void ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                     std::string_view textId, float duration);
+    void ShowTimeModeTip();
+    void ShowTimeModeTip2();
+    void ShowBombPlaceTip();
+    void EnableCurrencyBalanceButton();
+    void DisableCurrencyBalanceButton();
+    /// Gems fly from a world position to the gem icon of the counter button.
+    void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay);
+    /// Gems fly from the gem icon to a world position.
+    void PlayDeductGemsAnimation(Engine::Vector3 position, float delay);
+
+    // Review prompts.
+    void CheckForReviewAppPopupOnLauch(int currentSessionCount);
+    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
+
+    /// The close of an animated screen (used by UIExtentions): plays "Close", then hides the
+    /// screen and pops its name after kCloseSeconds.
+    void CloseScreen(Engine::SceneObject* target);
+    /// Drops a running close of the screen (it is being shown again).
+    void CancelPendingClose(Engine::SceneObject* target);
+    bool IsClosing(const Engine::SceneObject* target) const;
+
+protected:
+    void OnCreated() override;
+    void OnFirstUpdate() override;
+    void OnUpdate(float dt) override;
+
+private:
+    struct PendingClose {
+        ObjectRef target;
+        Engine::RoutineHandle routine;
+    };
+    Engine::Routine DisableWindow(ObjectRef target);
+    Engine::Routine BackToHome(ObjectRef closing);
+    void HideAndPop(Engine::SceneObject* target);
+    Engine::SceneObject* PopupScreen(std::string_view name) const;
+    static bool Showing(const ObjectRef& screen);
+    void CheckForReview(bool enabled, const std::vector<int>& moments, int n);
+    Engine::Vector3 GemsIconPosition() const;
+
+    std::vector<PendingClose> pendingCloses;
+};
+
+}  // namespace Tessera

@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include "platform/RecordingDevice.h"
+#include "ui/ShellFixture.h"
+#include "ui/UIExtentions.h"
+#include "ui/UIText.h"
+
+using namespace ShellTest;
+using Tessera::UIExtentions;
+
+namespace {
+
+class BackKeyTest : public ShellFixture {};
+
+// Each row opens one screen above home and presses back once.
+struct Row {
+    const char* top;
+    bool closes;
+};
+
+TEST_F(BackKeyTest, EachTopScreenHasItsAction) {
+    const std::vector<Row> rows = {
+        {"SelectMode", true},      {"Settings", true},     {"PauseGame", true},
+        {"SelectLangauge", true},  {"Shop", true},         {"ReviewAppScreen", true},
+        {"RescueGame", true},      {"GamePlay", false},    {"DailyRewardScreen", false},
+        {"ConsentSetting", false}, {"SelectTheme", false}, {"GameOver", false},
+    };
+    Step();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.top);
+        SceneObject* screen = S().Find(row.top, true);
+        ASSERT_NE(screen, nullptr);
+        UIExtentions::Activate(screen, true);
+        Back();
+        Advance(0.4);
+        EXPECT_EQ(screen->ActiveSelf(), !row.closes);
+        EXPECT_EQ(c().Peek(), row.closes ? "HomeScreen" : row.top);
+        EXPECT_FALSE(Shown("CommonMessageScreen"));
+        screen->SetActive(false);
+        c().Pop(row.top);
+    }
+}
+
+TEST_F(BackKeyTest, HomeOpensTheQuitQuestionAndBackAgainClosesIt) {
+    Step();
+    Back();
+    ASSERT_TRUE(Shown("CommonMessageScreen"));
+    EXPECT_EQ(Tessera::UIText::Get("txtQuitTitle"), "Quit game") << "the English table";
+    EXPECT_EQ(message->txtTitle->GetText(), Tessera::UIText::Get("txtQuitTitle"));
+    EXPECT_EQ(message->txtDescription->GetText(), Tessera::UIText::Get("txtQuitConfirm"));
+    EXPECT_TRUE(message->btnPositive->Owner()->ActiveSelf());
+    EXPECT_TRUE(message->btnNegative->Owner()->ActiveSelf());
+    EXPECT_FALSE(message->btnConfirm->Owner()->ActiveSelf());
+    EXPECT_EQ(message->btnPositiveText->GetText(), Tessera::UIText::Get("txtNo"));
+    EXPECT_EQ(message->btnNegativeText->GetText(), Tessera::UIText::Get("txtYes"));
+    Advance(0.3);
+    Back();
+    Advance(0.35);
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+    EXPECT_EQ(c().Peek(), "HomeScreen");
+}
+
+TEST_F(BackKeyTest, QuitQuestionNoClosesTheDialog) {
+    Step();
+    Back();
+    Advance(0.3);
+    message->btnPositive->Click();
+    Advance(0.35);
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+    EXPECT_TRUE(Shown("HomeScreen"));
+}
+
+TEST_F(BackKeyTest, QuitQuestionYesSendsTheAppToTheBackgroundHalfASecondLater) {
+    auto& device = dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice());
+    Step();
+    EXPECT_EQ(device.TargetFrameRate(), 60);
+    Back();
+    Advance(0.3);
+    message->btnNegative->Click();
+    Advance(0.45);
+    EXPECT_EQ(device.BackgroundCount(), 0);
+    Advance(0.1);
+    EXPECT_EQ(device.BackgroundCount(), 1);
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+}
+
+TEST_F(BackKeyTest, TwoPressesWithinAQuarterSecondActOnce) {
+    Step();
+    UIExtentions::Activate(c().settingScreen.Get(), true);
+    UIExtentions::Activate(c().shopScreen.Get(), true);
+    Back();
+    Advance(0.1);
+    Back();
+    Advance(0.5);
+    EXPECT_FALSE(Shown("Shop"));
+    EXPECT_TRUE(Shown("Settings")) << "the second press came while the gate was closed";
+    Back();
+    Advance(0.5);
+    EXPECT_FALSE(Shown("Settings"));
+}
+
+TEST_F(BackKeyTest, AnEmptyStackIgnoresTheKey) {
+    Step();
+    c().homeScreen->SetActive(false);
+    c().Pop("HomeScreen");
+    Back();
+    EXPECT_FALSE(Shown("CommonMessageScreen"));
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <string>
+#include <vector>
+
+#include "ads/AdManager.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RecordingDevice.h"
+#include "ui/ConsentSetting.h"
+#include "ui/ReviewAppScreen.h"
+#include "ui/SelectRatingStars.h"
+#include "ui/SettingsScreen.h"
+#include "ui/ShellFixture.h"
+#include "ui/ShopScreen.h"
+#include "ui/UIExtentions.h"
+#include "ui/UIText.h"
+
+using namespace ShellTest;
+using namespace Tessera;
+
+namespace {
+
+struct AlwaysReady : AdHelper {
+    bool ready = false;
+    void InitializeAdNetwork() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial() override {}
+    bool IsRewardedAvailable() override { return ready; }
+    void ShowRewarded() override {}
+};
+
+class MenuScreensTest : public ShellFixture {
+protected:
+    Engine::RecordingDevice& Device() {
+        return dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice());
+    }
+
+    // A review screen with ten half-stars, all empty.
+    ReviewAppScreen* Review() {
+        SceneObject* screen = c().reviewScreen.Get();
+        auto* review = screen->AddComponent<ReviewAppScreen>();
+        SceneObject* row = S().CreateObject("Stars", screen);
+        row->AddComponent<Engine::UIRect>();
+        stars = row->AddComponent<SelectRatingStars>();
+        stars->reviewAppScreen = review;
+        stars->emptyLeftStarSprite = "star_empty_l";
+        stars->emptyRightStarSprite = "star_empty_r";
+        stars->filledLeftStarSprite = "star_full_l";
+        stars->filledRightStarSprite = "star_full_r";
+        for (int i = 0; i < 10; ++i) {
+            SceneObject* half = S().CreateObject("img-star-" + std::to_string(i), row);
+            half->AddComponent<Engine::UIRect>();
+            auto* image = half->AddComponent<Engine::Image>();
+            image->SetSprite(i % 2 == 0 ? "star_empty_l" : "star_empty_r");
+            stars->allStars.push_back(image);
+        }
+        return review;
+    }
+    std::string Row() const {
+        std::string out;
+        for (const auto& s : stars->allStars)
+            out += s->Sprite().find("full") != std::string::npos ? '#' : '.';
+        return out;
+    }
+
+    SelectRatingStars* stars = nullptr;
+};
+
+TEST_F(MenuScreensTest, HalfStarsFillUpToTheTouchedOneAndEmptyAfterIt) {
+    ReviewAppScreen* review = Review();
+    stars->SelectStar(3);
+    EXPECT_EQ(Row(), "####......");
+    EXPECT_FLOAT_EQ(review->currentRating, 2.0f);
+    EXPECT_EQ(stars->allStars[3]->Sprite(), "star_full_r");
+    stars->SelectStar(1);
+    EXPECT_EQ(Row(), "##........");
+    EXPECT_FLOAT_EQ(review->currentRating, 1.0f);
+    stars->SelectStar(9);
+    EXPECT_FLOAT_EQ(review->currentRating, 5.0f);
+    stars->SelectStar(10);
+    stars->SelectStar(-1);
+    EXPECT_FLOAT_EQ(review->currentRating, 5.0f) << "positions outside the row are ignored";
+}
+
+TEST_F(MenuScreensTest, StarPositionsComeFromObjectNames) {
+    EXPECT_EQ(SelectRatingStars::StarPosition("img-star-7"), 7);
+    EXPECT_EQ(SelectRatingStars::StarPosition("img-star-x"), std::nullopt);
+    EXPECT_EQ(SelectRatingStars::StarPosition("img-star--2"), std::nullopt);
+    EXPECT_EQ(SelectRatingStars::StarPosition("Stars"), std::nullopt);
+}
+
+TEST_F(MenuScreensTest, SubmitOpensTheStoreOnlyAtTheThreshold) {
+    struct Case {
+        int star;
+        bool opens;
+    };
+    ReviewAppScreen* review = Review();
+    Step();
+    for (Case k : {Case{7, false}, Case{8, true}}) {  // 4.0 and 4.5 against 4.5
+        SCOPED_TRACE(k.star);
+        Engine::Preferences().DeleteKey("AppRated");
+        Device().ClearCalls();
+        UIExtentions::Activate(c().reviewScreen.Get(), true);
+        stars->SelectStar(k.star);
+        review->OnSubmitButtonPressed();
+        Advance(0.35);
+        EXPECT_FALSE(Shown("ReviewAppScreen"));
+        EXPECT_EQ(Engine::Preferences().HasKey("AppRated"), k.opens);
+        EXPECT_EQ(Device().OpenedUrls().size(), k.opens ? 1u : 0u);
+    }
+    EXPECT_EQ(Device().OpenedUrls().back(),
+              "https://play.google.com/store/apps/details?id=" + Device().PackageId());
+}
+
+TEST_F(MenuScreensTest, StorePagesByStore) {
+    EXPECT_EQ(ReviewAppScreen::StoreUrl(0, "a.b c", "A", "S"),
+              "https://play.google.com/store/apps/details?id=a.b%20c");
+    EXPECT_EQ(ReviewAppScreen::StoreUrl(1, "p", "https://amazon/x", "S"), "https://amazon/x");
+    EXPECT_EQ(ReviewAppScreen::StoreUrl(2, "p", "A", "https://samsung/x"), "https://samsung/x");
+    EXPECT_EQ(ReviewAppScreen::StoreUrl(3, "p", "A", "S"), "");
+}
+
+TEST_F(MenuScreensTest, ConsentAnswersReachTheFacadeAndCloseTheScreen) {
+    auto* consent = c().consentScreen->AddComponent<ConsentSetting>();
+    EXPECT_EQ(Engine::Preferences().GetInt("ConsentRequired"), 1);
+    Step();
+    c().ShowConsentDialogue();
+    consent->OnNotNowButtonPressed();
+    EXPECT_FALSE(Shown("ConsentSetting"));
+    EXPECT_EQ(Engine::Preferences().GetInt("consentVerified"), 1);
+    EXPECT_EQ(Engine::Preferences().GetInt("consentAllowed", -1), 0);
+    EXPECT_TRUE(AdManager::Instance()->consentVerified);
+}
+
+TEST_F(MenuScreensTest, FreeGemsButtonIsPressableOnlyWithAVideoReady) {
+    auto* adapter = new AlwaysReady;
+    AdManager::SetAdapterFactory(AdNetworkSelection::Custom,
+                                 [adapter] { return std::unique_ptr<AdHelper>(adapter); });
+    AdManager* ads = AdManager::Instance();
+    AdSettings live;
+    live.enableConsent = false;
+    live.selectedAdNetwork = AdNetworkSelection::Custom;
+    ads->adSettings = live;
+
+    SceneObject* shopObject = c().shopScreen.Get();
+    SceneObject* button = S().CreateObject("WatchVideo", shopObject);
+    auto* group = button->AddComponent<Engine::UIGroup>();
+    auto* shop = shopObject->AddComponent<ShopScreen>();
+    shop->btnWatchVideo = group;
+    shop->txtWatchVideoReward = TextUnder(shopObject, "Reward");
+    Step();
+    UIExtentions::Activate(shopObject, true);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+    EXPECT_FALSE(group->Interactable());
+    EXPECT_EQ(shop->txtWatchVideoReward->GetText(), UIText::Fill(UIText::Get("txtGems_FR"), "35"));
+    adapter->ready = true;
+    ads->OnRewardedLoaded();
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->Interactable());
+    std::vector<std::string> rewards;
+    AdManager::OnRewardedAdRewardedEvent.Attach([&](std::string t) { rewards.push_back(t); });
+    shop->OnGetFreeGemsButtonPressed();
+    EXPECT_EQ(ads->rewardedVideoTag, "FreeGems");
+    AdManager::SetAdapterFactory(AdNetworkSelection::Custom, nullptr);
+}
+
+TEST_F(MenuScreensTest, SettingsShowTheVersionAndTheDataEntryOnlyWhenConsentExists) {
+    for (bool consentRequired : {false, true}) {
+        SCOPED_TRACE(consentRequired);
+        Engine::Preferences().SetInt("ConsentRequired", consentRequired ? 1 : 0);
+        SceneObject* screen = Screen("SettingsCopy");
+        auto* settings = screen->AddComponent<SettingsScreen>();
+        settings->dataSettingsOption = S().CreateObject("Data", screen);
+        settings->supportButton = S().CreateObject("Support", screen);
+        settings->txtVersion = TextUnder(screen, "Version");
+        screen->SetActive(true);
+        Step();
+        EXPECT_EQ(settings->dataSettingsOption->ActiveSelf(), consentRequired);
+        EXPECT_TRUE(settings->supportButton->ActiveSelf());
+        EXPECT_EQ(settings->txtVersion->GetText(), "Version : " + Device().AppVersion());
+    }
+}
+
+TEST_F(MenuScreensTest, SupportPageOpensAFifthOfASecondLater) {
+    SceneObject* screen = c().settingScreen.Get();
+    auto* settings = screen->AddComponent<SettingsScreen>();
+    Step();
+    UIExtentions::Activate(screen, true);
+    settings->OnSupportButtonPressed();
+    EXPECT_TRUE(Device().OpenedUrls().empty());
+    Advance(0.25);
+    ASSERT_EQ(Device().OpenedUrls().size(), 1u);
+    EXPECT_EQ(Device().OpenedUrls()[0], "https://quadrix.example.org/support");
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <functional>
+
+#include "platform/Canvas.h"
+#include "platform/PreferenceStore.h"
+#include "profile/ProfileManager.h"
+#include "ui/ButtonAnimation.h"
+#include "ui/CanvasSafeAreaHandler.h"
+#include "ui/CanvasScaleHandler.h"
+#include "ui/MusicButton.h"
+#include "ui/NotificationButton.h"
+#include "ui/SettingButton.h"
+#include "ui/ShellFixture.h"
+#include "ui/SoundButton.h"
+#include "ui/VibrationButton.h"
+
+using namespace ShellTest;
+using namespace Tessera;
+
+namespace {
+
+class SharedWidgetsTest : public ShellFixture {
+public:
+    template <class Toggle>
+    Toggle* MakeToggle(Engine::Ref<Engine::Button> Toggle::*button,
+                       Engine::Ref<Engine::Image> Toggle::*image, std::string Toggle::*on,
+                       std::string Toggle::*off) {
+        SceneObject* o = S().CreateObject("Toggle", canvas);
+        o->AddComponent<Engine::UIRect>();
+        auto* t = o->AddComponent<Toggle>();
+        t->*button = ButtonUnder(o, "Button");
+        t->*image = (t->*button)->template GetComponent<Engine::Image>();
+        t->*on = "on";
+        t->*off = "off";
+        return t;
+    }
+};
+
+TEST_F(SharedWidgetsTest, EachToggleFlipsItsProfileSwitchAndShowsIt) {
+    struct Case {
+        const char* key;
+        std::function<Engine::Button*(SharedWidgetsTest&)> make;
+        std::function<bool()> status;
+    };
+    ProfileManager* profile = ProfileManager::Instance();
+    const Case cases[] = {
+        {"isMusicEnabled",
+         [](SharedWidgetsTest& f) {
+             auto* t = f.MakeToggle<MusicButton>(
+                 &MusicButton::btnMusic, &MusicButton::btnMusicImage, &MusicButton::musicOnSprite,
+                 &MusicButton::musicOffSprite);
+             return t->btnMusic.Get();
+         },
+         [profile] { return profile->IsMusicEnabled(); }},
+        {"isSoundEnabled",
+         [](SharedWidgetsTest& f) {
+             auto* t = f.MakeToggle<SoundButton>(
+                 &SoundButton::btnSound, &SoundButton::btnSoundImage, &SoundButton::soundOnSprite,
+                 &SoundButton::soundOffSprite);
+             return t->btnSound.Get();
+         },
+         [profile] { return profile->IsSoundEnabled(); }},
+        {"isVibrationEnabled",
+         [](SharedWidgetsTest& f) {
+             auto* t = f.MakeToggle<VibrationButton>(
+                 &VibrationButton::btnVibration, &VibrationButton::btnVibrationImage,
+                 &VibrationButton::VibrationOnSprite, &VibrationButton::VibrationOffSprite);
+             return t->btnVibration.Get();
+         },
+         [profile] { return profile->IsVibrationEnabled(); }},
+        {"isNotificationEnabled",
+         [](SharedWidgetsTest& f) {
+             auto* t = f.MakeToggle<NotificationButton>(&NotificationButton::btnNotification,
+                                                        &NotificationButton::btnNotificationImage,
+                                                        &NotificationButton::notificationOnSprite,
+                                                        &NotificationButton::notificationOffSprite);
+             return t->btnNotification.Get();
+         },
+         [profile] { return profile->IsNotificationEnabled(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        Engine::Button* button = k.make(*this);
+        auto* image = button->GetComponent<Engine::Image>();
+        Step();
+        EXPECT_EQ(image->Sprite(), "on");
+        button->Click();
+        EXPECT_FALSE(k.status());
+        EXPECT_EQ(Engine::Preferences().GetInt(k.key), 1) << "stored as an is-off flag";
+        EXPECT_EQ(image->Sprite(), "off");
+        button->Click();
+        EXPECT_FALSE(k.status()) << "a second press inside the gate's quarter second is refused";
+        Advance(0.3);
+        button->Click();
+        EXPECT_TRUE(k.status());
+        EXPECT_EQ(image->Sprite(), "on");
+        Advance(0.3);
+    }
+}
+
+TEST_F(SharedWidgetsTest, AHiddenToggleCatchesUpWhenShownAgain) {
+    auto* t = MakeToggle<MusicButton>(&MusicButton::btnMusic, &MusicButton::btnMusicImage,
+                                      &MusicButton::musicOnSprite, &MusicButton::musicOffSprite);
+    Step();
+    t->Owner()->SetActive(false);
+    ProfileManager::Instance()->ToggleMusicStatus();
+    EXPECT_EQ(t->btnMusicImage->Sprite(), "on");
+    t->Owner()->SetActive(true);
+    EXPECT_EQ(t->btnMusicImage->Sprite(), "off");
+}
+
+TEST_F(SharedWidgetsTest, SettingButtonOpensTheSettingsOnTopOfTheStack) {
+    Engine::Button* b = ButtonUnder(canvas, "SettingsShortcut");
+    b->Owner()->AddComponent<SettingButton>();
+    Step();
+    b->Click();
+    EXPECT_EQ(c().Peek(), "Settings");
+    EXPECT_EQ(ClickSounds(), 1);
+}
+
+TEST_F(SharedWidgetsTest, ButtonAnimationWithoutAnimatorStillPlaysTheFeedback) {
+    Engine::Button* plain = ButtonUnder(canvas, "Plain");
+    auto* quiet = plain->Owner()->AddComponent<ButtonAnimation>();
+    Engine::Button* animated = ButtonUnder(canvas, "Animated");
+    auto* animator = animated->Owner()->AddComponent<Engine::Animator>();
+    animated->Owner()->AddComponent<ButtonAnimation>();
+    EXPECT_FALSE(quiet->doAnimate);
+    Step();
+    plain->Click();
+    plain->Click();
+    animated->Click();
+    EXPECT_EQ(ClickSounds(), 3) << "no input gate here: every press plays";
+    EXPECT_EQ(animator->LastTrigger(), "Press");
+}
+
+TEST_F(SharedWidgetsTest, ScaleMatchFollowsTheScreenRatio) {
+    struct Case {
+        float w, h, match;
+    };
+    const Case cases[] = {{1080, 1920, 0.5f},
+                          {1536, 2048, 1.0f},
+                          {1920, 1080, 0.5f},
+                          {1000, 1749, 1.0f},
+                          {1000, 1750, 0.5f}};
+    for (const Case& k : cases)
+        EXPECT_FLOAT_EQ(CanvasScaleHandler::MatchFor(k.w, k.h), k.match) << k.w << "x" << k.h;
+
+    Engine::Canvas::SetScreenSize({768, 1024});
+    SceneObject* o = S().CreateObject("Ui");
+    auto* canvasComponent = o->AddComponent<Engine::Canvas>();
+    o->AddComponent<CanvasScaleHandler>();
+    EXPECT_FLOAT_EQ(canvasComponent->MatchWidthOrHeight(), 1.0f);
+    Engine::Canvas::SetScreenSize({1080, 1920});
+}
+
+TEST_F(SharedWidgetsTest, SafeAreaOffsetsApplyOnlyWithATopInset) {
+    auto make = [&] {
+        SceneObject* o = S().CreateObject("Safe", canvas);
+        auto* rect = o->AddComponent<Engine::UIRect>();
+        rect->Stretch();
+        o->AddComponent<CanvasSafeAreaHandler>(Engine::Vector2{0, 0}, Engine::Vector2{0, -90});
+        return rect;
+    };
+    Engine::Canvas::SetSafeArea({0, 0, 1080, 1920});
+    EXPECT_EQ(make()->OffsetMax(), (Engine::Vector2{0, 0}));
+    Engine::Canvas::SetSafeArea({0, 0, 1080, 1840});
+    EXPECT_EQ(make()->OffsetMax(), (Engine::Vector2{0, -90}));
+    Engine::Canvas::SetSafeArea({0, 0, 1080, 1920});
+}
+
+}  // namespace
