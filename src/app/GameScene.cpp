@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/Managers.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -22,6 +23,7 @@ std::string VersionText(const std::string& format) {
 }
 
 void BuildScene(Engine::Scene& scene) {
+    CreateManagers(scene);
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");

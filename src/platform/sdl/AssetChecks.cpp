@@ -14,7 +14,11 @@ namespace {
 
 struct CheckList final : ClassState {
     std::vector<std::pair<std::string, AssetChecks::Check>> checks;
-    void Reset() override { checks.clear(); }
+    std::vector<AssetChecks::ListCheck> listChecks;
+    void Reset() override {
+        checks.clear();
+        listChecks.clear();
+    }
 };
 
 CheckList& Checks() {
@@ -56,6 +60,10 @@ void AssetChecks::Register(std::string name, Check check) {
     Checks().checks.emplace_back(std::move(name), std::move(check));
 }
 
+void AssetChecks::RegisterList(ListCheck check) {
+    Checks().listChecks.push_back(std::move(check));
+}
+
 std::vector<std::string> AssetChecks::Run() {
     std::vector<std::string> problems;
     CheckJsonFiles(problems);
@@ -72,6 +80,19 @@ std::vector<std::string> AssetChecks::Run() {
             check();
         } catch (const std::exception& e) {
             problems.push_back(name + ": " + e.what());
+        }
+    }
+    // Checks that read the same files may find the same fault; it is reported once.
+    for (const ListCheck& check : Checks().listChecks) {
+        std::vector<std::string> found;
+        try {
+            found = check();
+        } catch (const std::exception& e) {
+            found.push_back(e.what());
+        }
+        for (std::string& p : found) {
+            if (std::find(problems.begin(), problems.end(), p) == problems.end())
+                problems.push_back(std::move(p));
         }
     }
     return problems;

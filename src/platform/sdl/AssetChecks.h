@@ -13,8 +13,11 @@ namespace Engine {
 class AssetChecks {
 public:
     using Check = std::function<void()>;
+    /// A check that reports every problem it finds, one line each ("FILE: /pointer: what").
+    using ListCheck = std::function<std::vector<std::string>()>;
 
     static void Register(std::string name, Check check);
+    static void RegisterList(ListCheck check);
     /// Runs every check; returns one line per problem (empty: all good).
     static std::vector<std::string> Run();
 };
