@@ -1,7 +1,12 @@
 #include "app/GameScene.h"
 
 #include "app/BootSceneSettings.h"
+#include "app/EndGameDump.h"
+#include "app/GameOverScreen.h"
+#include "app/GameScreen.h"
+#include "app/GameScripting.h"
 #include "app/Managers.h"
+#include "app/RescueScreen.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -9,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "session/GamePlayUI.h"
 
 namespace Tessera {
 
@@ -27,6 +33,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
+    EndGameDump::Register();
 
     Engine::SceneObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Engine::Canvas>();
@@ -49,6 +56,13 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+
+    // Until the screens arrive, the game opens straight into a Classic game.
+    GameScreen::Build(scene, canvas);
+    RescueScreen::Build(scene, canvas);
+    GameOverScreen::Build(scene, canvas);
+    GameScripting::Register();
+    GamePlayUI::Instance()->StartGamePlay(GameMode::Classic);
 }
 
 }  // namespace Tessera

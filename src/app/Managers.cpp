@@ -5,7 +5,6 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
-#include "platform/sdl/StateDump.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
 #include "theme/ThemeAssetCheck.h"
@@ -31,33 +30,12 @@ void RegisterChecks() {
     Engine::AssetChecks::RegisterList(CheckAudioClips);
 }
 
-void RegisterDumpMembers() {
-    using Json = nlohmann::ordered_json;
-    Engine::StateDump::Register("gems", [] {
-        CurrencyManager* gems = CurrencyManager::InstanceIfExists();
-        return gems != nullptr ? gems->DumpGems() : Json();
-    });
-    Engine::StateDump::Register("bestScore", [] {
-        const ProfileManager* profile = ProfileManager::InstanceIfExists();
-        return profile != nullptr ? profile->DumpBestScores() : Json();
-    });
-    Engine::StateDump::Register("totalScore", [] {
-        const ProfileManager* profile = ProfileManager::InstanceIfExists();
-        return profile != nullptr ? profile->DumpTotalScores() : Json();
-    });
-    Engine::StateDump::Register("switches", [] {
-        const ProfileManager* profile = ProfileManager::InstanceIfExists();
-        return profile != nullptr ? profile->DumpSwitches() : Json();
-    });
-}
-
 }  // namespace
 
 void CreateManagers(Engine::Scene& scene) {
     // Registered first: a manager that cannot read its content stops the scene, and the
     // checker should still say everything that is wrong.
     RegisterChecks();
-    RegisterDumpMembers();
 
     Engine::SceneObject* managers = scene.CreateObject("Managers");
     // The profile first: the others read its switches and settings when they start.

@@ -8,8 +8,8 @@ namespace Tessera {
 
 /// Puts the managers that exist once into the scene, each on its own object under "Managers"
 /// (ProfileManager, CurrencyManager, ThemeManager, LocalizationManager, InputManager,
-/// AudioController, BackgroundMusic, UIFeedback), registers the asset checks of their content
-/// and their members of the state dump ("gems", "bestScore", "totalScore", "switches").
+/// AudioController, BackgroundMusic, UIFeedback) and registers the asset checks of their
+/// content (themes, languages and their flags, sound clips).
 void CreateManagers(Engine::Scene& scene);
 
 }  // namespace Tessera

@@ -11,11 +11,16 @@ enum class GameMode : int { Tutorial = 0, Classic = 1, Timed = 2, Blast = 3, Adv
 /// The enumerator's name ("Classic"), as the stored-game key and the dump use it.
 inline const char* GameModeName(GameMode mode) {
     switch (mode) {
-        case GameMode::Tutorial: return "Tutorial";
-        case GameMode::Classic: return "Classic";
-        case GameMode::Timed: return "Timed";
-        case GameMode::Blast: return "Blast";
-        case GameMode::Advance: return "Advance";
+        case GameMode::Tutorial:
+            return "Tutorial";
+        case GameMode::Classic:
+            return "Classic";
+        case GameMode::Timed:
+            return "Timed";
+        case GameMode::Blast:
+            return "Blast";
+        case GameMode::Advance:
+            return "Advance";
     }
     return "Classic";
 }
@@ -24,5 +29,10 @@ inline const char* GameModeName(GameMode mode) {
 
 template <>
 struct Engine::EnumNames<Tessera::GameMode> {
-    static constexpr std::pair<Tessera::GameMode, const char*> values[] = {{Tessera::GameMode::Tutorial, "Tutorial"}, {Tessera::GameMode::Classic, "Classic"}, {Tessera::GameMode::Timed, "Timed"}, {Tessera::GameMode::Blast, "Blast"}, {Tessera::GameMode::Advance, "Advance"}};
+    static constexpr std::pair<Tessera::GameMode, const char*> values[] = {
+        {Tessera::GameMode::Tutorial, "Tutorial"},
+        {Tessera::GameMode::Classic, "Classic"},
+        {Tessera::GameMode::Timed, "Timed"},
+        {Tessera::GameMode::Blast, "Blast"},
+        {Tessera::GameMode::Advance, "Advance"}};
 };

@@ -7,7 +7,6 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Harness.h"
-#include "platform/sdl/StateDump.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
 #include "theme/ThemeManager.h"
@@ -51,15 +50,4 @@ TEST_F(SceneFixture, TheBootSceneHoldsEveryManagerOnceAndStartsTheMusicAfterASec
     harness.Advance(1.1);
     EXPECT_TRUE(Engine::GetAudioDevice().IsMusicPlaying());
     EXPECT_EQ(Engine::GetAudioDevice().MusicClip(), "BGMusicMain");
-}
-
-TEST_F(SceneFixture, TheDumpCarriesTheProfileAndTheGems) {
-    BuildScene(harness.GetScene());
-    harness.Step(2);
-    const auto dump = Engine::StateDump::Build(harness.GetScene());
-    for (const char* member : {"gems", "bestScore", "totalScore", "switches"})
-        ASSERT_TRUE(dump.contains(member)) << member;
-    EXPECT_TRUE(dump["gems"].is_number() || dump["gems"].is_object()) << dump["gems"].dump();
-    EXPECT_TRUE(dump["bestScore"].contains("Classic")) << dump["bestScore"].dump();
-    EXPECT_EQ(dump["switches"]["music"], true) << dump["switches"].dump();
 }

@@ -5,6 +5,7 @@
 #include "platform/UIRect.h"
 #include "platform/UiFixture.h"
 #include "platform/sdl/Script.h"
+#include "platform/sdl/ScriptActions.h"
 #include "platform/sdl/ScriptPoints.h"
 #include "platform/sdl/ScriptRunner.h"
 
@@ -152,4 +153,28 @@ TEST(ScriptRunner, MissingObjectStopsWithTheStepNamed) {
     EXPECT_FALSE(runner.Update(0.0));
     EXPECT_NE(runner.Error().find("step 1"), std::string::npos) << runner.Error();
     EXPECT_NE(runner.Error().find("no object at \"Canvas/Nothing\""), std::string::npos);
+}
+
+TEST(ScriptRunner, GameActionsRunInTurnAndTheirFailureNamesTheStep) {
+    UiFixture ui;
+    std::vector<int> seen;
+    Engine::ScriptActions::Register("drop", [&](const Json& arg, std::string& error) {
+        if (!arg.is_number_integer()) {
+            error = "wants a number";
+            return false;
+        }
+        seen.push_back(arg.get<int>());
+        return true;
+    });
+    std::string error;
+    EXPECT_FALSE(Script::Parse(Json::parse(R"([{"shake": 1}])"), error));
+    EXPECT_NE(error.find("unknown step \"shake\""), std::string::npos) << error;
+
+    ScriptRunner runner(Parse(R"([{"drop": 4}, {"wait": 0.1}, {"drop": 5}, {"drop": "x"}])"));
+    EXPECT_TRUE(runner.Update(0.0));
+    EXPECT_EQ(seen, std::vector<int>{4});
+    EXPECT_FALSE(runner.Update(0.2));
+    EXPECT_EQ(seen, (std::vector<int>{4, 5}));
+    EXPECT_NE(runner.Error().find("step 3"), std::string::npos) << runner.Error();
+    EXPECT_NE(runner.Error().find("wants a number"), std::string::npos);
 }

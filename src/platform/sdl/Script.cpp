@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sdl/ScriptActions.h"
 #include "platform/sdl/ScriptPoints.h"
 
 namespace Engine {
@@ -111,6 +112,12 @@ bool ReadStep(const Json& j, ScriptStep& step, std::string& why) {
             why = "quit wants true";
             return false;
         }
+        return true;
+    }
+    if (ScriptActions::Known(name)) {
+        step.kind = K::Action;
+        step.text = name;
+        step.argument = v;
         return true;
     }
     why = "unknown step \"" + name + "\"";

@@ -14,7 +14,8 @@ namespace Engine {
 ///   {"wait": s}  {"press": P}  {"move": P}  {"release": P}  {"tap": P}
 ///   {"drag": {"from": P, "to": P, "seconds": s}}  {"key": "back"}
 ///   {"screenshot": FILE}  {"dump": FILE}  {"quit": true}
-/// P is [x, y] in window pixels or {"KIND": argument} for a kind known to ScriptPoints.
+/// P is [x, y] in window pixels or {"KIND": argument} for a kind known to ScriptPoints;
+/// {"NAME": argument} for an action known to ScriptActions is a step of the game's own.
 class Script {
 public:
     /// On a fault returns nullopt with a message naming the step in `error`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Pointer.h"
+#include "platform/sdl/ScriptActions.h"
 #include "platform/sdl/ScriptPoints.h"
 
 namespace Engine {
@@ -101,6 +102,14 @@ bool ScriptRunner::Update(double time) {
             case K::Dump:
                 requests_.dumps.push_back(step.text);
                 return true;
+            case K::Action: {
+                std::string why;
+                if (!ScriptActions::Run(step.text, step.argument, why)) {
+                    error_ = step.Describe() + ": " + why;
+                    return false;
+                }
+                break;
+            }
             case K::Quit:
                 requests_.quit = true;
                 next_ = steps_.size();

@@ -18,7 +18,7 @@ struct ScriptPoint {
 
 /// One step of a script, as read from its JSON array.
 struct ScriptStep {
-    enum class Kind { Wait, Press, Move, Release, Drag, Tap, Key, Screenshot, Dump, Quit };
+    enum class Kind { Wait, Press, Move, Release, Drag, Tap, Key, Screenshot, Dump, Quit, Action };
 
     Kind kind = Kind::Wait;
     /// Position in the script (0-based) and the step's JSON text, for messages.
@@ -27,8 +27,10 @@ struct ScriptStep {
     float seconds = 0.0f;
     ScriptPoint point;
     ScriptPoint to;
-    /// The key name or the file name.
+    /// The key name, the file name, or the name of a game action.
     std::string text;
+    /// A game action's argument.
+    nlohmann::ordered_json argument;
 
     /// "step 3 ({"tap":[10,20]})": how messages name the step.
     std::string Describe() const { return "step " + std::to_string(index) + " (" + source + ")"; }

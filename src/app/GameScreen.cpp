@@ -1,0 +1,188 @@
+#include "app/GameScreen.h"
+
+#include "app/ScoreBarLayout.h"
+
+#include <string>
+
+#include "board/BlockShapePlacementChecker.h"
+#include "board/BlockShapesController.h"
+#include "board/BoardGenerator.h"
+#include "board/GamePlay.h"
+#include "board/ShapeContainer.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/UIRect.h"
+#include "session/ChangeShapeBtnScript.h"
+#include "session/GamePlayUI.h"
+#include "session/GameProgressTracker.h"
+#include "session/InGameMessage.h"
+#include "session/RotationShapeBtnScript.h"
+#include "session/ScoreAnimator.h"
+#include "session/ScoreManager.h"
+#include "session/ScoreModeProgresssBar.h"
+#include "theme/ThemeManager.h"
+
+namespace Tessera {
+
+using Engine::SceneObject;
+using Engine::Vector2;
+
+namespace {
+
+SceneObject* Rect(Engine::Scene& scene, const std::string& name, SceneObject* parent, Vector2 pos,
+                  Vector2 size) {
+    SceneObject* obj = scene.CreateObject(name, parent);
+    auto* rect = obj->AddComponent<Engine::UIRect>();
+    rect->SetAnchoredPosition(pos);
+    rect->SetSize(size);
+    return obj;
+}
+
+Engine::Text* Label(Engine::Scene& scene, const std::string& name, SceneObject* parent, Vector2 pos,
+                    Vector2 size, float fontSize, const std::string& text) {
+    SceneObject* obj = Rect(scene, name, parent, pos, size);
+    auto* label = obj->AddComponent<Engine::Text>();
+    label->SetFontSize(fontSize);
+    label->SetText(text);
+    return label;
+}
+
+Engine::Image* Picture(Engine::Scene& scene, const std::string& name, SceneObject* parent,
+                       Vector2 pos, Vector2 size, const std::string& sprite, bool pointerTarget) {
+    SceneObject* obj = Rect(scene, name, parent, pos, size);
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->SetPointerTarget(pointerTarget);
+    return image;
+}
+
+}  // namespace
+
+SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
+    if (parent == nullptr) {
+        parent = scene.CreateObject("Canvas");
+        parent->AddComponent<Engine::UIRect>();
+        parent->AddComponent<Engine::Canvas>();
+    }
+    SceneObject* root = scene.CreateObject("GameScreen", parent);
+    root->AddComponent<Engine::UIRect>()->Stretch();
+
+    // Top bar: best score, score, pause.
+    Picture(scene, "BestScoreIcon", root, {-440, 840}, {64, 64}, "IconCrown", false);
+    Engine::Text* best = Label(scene, "txtBestScore", root, {-300, 840}, {220, 70}, 44, "0");
+    Engine::Text* score = Label(scene, "txtScore", root, {0, 740}, {600, 130}, 110, "0");
+    score->SetBold(true);
+    Picture(scene, "PauseButton", root, {440, 840}, {110, 110}, "IconPause", true)
+        ->Owner()
+        ->AddComponent<Engine::Button>();
+
+    // The bars of the timed mode and of the score target (their behaviour comes with them).
+    SceneObject* timeBar = Rect(scene, "TimeModeProgresssBar", root, {0, 600}, {900, 36});
+    timeBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
+    Picture(scene, "imgTimerBar", timeBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
+    timeBar->SetActive(false);
+    SceneObject* scoreBar = Rect(scene, "ScoreModeProgresssBar", root, {0, 600}, {900, 36});
+    scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
+    Picture(scene, "imgScoreBar", scoreBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
+    ScoreBarLayout::Build(scene, scoreBar);
+    scoreBar->SetActive(false);
+
+    // The board, with the fit checker beside the cells in the same space.
+    SceneObject* board = Rect(scene, "Board", root, {0, 80}, {960, 960});
+    board->AddComponent<Engine::Image>()->SetSprite("BoardFrame");
+    board->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    SceneObject* blockRoot = Rect(scene, "BlockRoot", board, {0, 0}, {960, 960});
+    auto* generator = board->AddComponent<BoardGenerator>();
+    generator->blockRoot = blockRoot;
+    SceneObject* checkerObj = Rect(scene, "PlacementChecker", board, {0, 0}, {960, 960});
+    auto* checker = checkerObj->AddComponent<BlockShapePlacementChecker>();
+    auto* gamePlay = board->AddComponent<GamePlay>();
+    gamePlay->boardGenerator = generator;
+
+    // The floating points, in the board's space so that line positions match the cells.
+    SceneObject* points = Rect(scene, "ScoreAnimator", board, {0, 0}, {400, 160});
+    auto* animator = points->AddComponent<ScoreAnimator>();
+    Engine::Text* single = Label(scene, "txtAnimatingScore", points, {0, 0}, {400, 120}, 72, "");
+    Engine::Text* combo =
+        Label(scene, "txtComboAnimatingScore", points, {0, 0}, {400, 160}, 96, "");
+    combo->SetBold(true);
+    auto* singleAnim = single->Owner()->AddComponent<Engine::Animator>();
+    auto* comboAnim = combo->Owner()->AddComponent<Engine::Animator>();
+    ScoreAnimator::AddClips(*singleAnim, *comboAnim);
+    animator->txtAnimatingScore = single;
+    animator->scoereAnim = singleAnim;
+    animator->txtComboAnimatingScore = combo;
+    animator->comboAnim = comboAnim;
+
+    // The tray.
+    SceneObject* trayObj = Rect(scene, "Tray", root, {0, -610}, {1020, 340});
+    auto* tray = trayObj->AddComponent<BlockShapesController>();
+    tray->blockShapePlacementChecker = checker;
+    for (int i = 0; i < kContainerCount; ++i) {
+        const float x = -340.0f + 340.0f * static_cast<float>(i);
+        SceneObject* slot =
+            Rect(scene, "ShapeContainer" + std::to_string(i), trayObj, {x, 0}, {330, 330});
+        auto* container = slot->AddComponent<ShapeContainer>();
+        tray->allShapeContainers.emplace_back(container);
+        Engine::Image* marker = Picture(scene, "RotationMarker" + std::to_string(i), trayObj,
+                                        {x + 130, 130}, {64, 64}, "IconRotate", false);
+        marker->Owner()->SetActive(false);
+        tray->allRotaionGameObject.emplace_back(marker->Owner());
+    }
+    gamePlay->blockShapeController = tray;
+
+    // Tools.
+    Engine::Image* rotate =
+        Picture(scene, "RotateShapeButton", root, {-160, -850}, {120, 120}, "IconRotate", true);
+    rotate->Owner()->AddComponent<Engine::Button>();
+    auto* rotateScript = rotate->Owner()->AddComponent<RotationShapeBtnScript>();
+    rotateScript->remeainTimeTxt =
+        Label(scene, "txtRemainTime", rotate->Owner(), {48, 48}, {60, 50}, 34, "3");
+    Engine::Image* unlimited = Picture(scene, "UnlimitedMarker", rotate->Owner(), {48, 48},
+                                       {50, 50}, "IconInfinity", false);
+    unlimited->Owner()->SetActive(false);
+    rotateScript->unlimitedMarker = unlimited->Owner();
+    Engine::Image* change =
+        Picture(scene, "ChangeShapeButton", root, {160, -850}, {120, 120}, "IconShuffle", true);
+    change->Owner()->AddComponent<Engine::Button>();
+    auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
+    changeScript->remeainTimeTxt =
+        Label(scene, "txtRemainTime", change->Owner(), {48, 48}, {60, 50}, 34, "3");
+
+    // The reason banner, over the board.
+    SceneObject* banner = Rect(scene, "InGameMessage", root, {0, 80}, {900, 200});
+    auto* message = banner->AddComponent<InGameMessage>();
+    SceneObject* view = Rect(scene, "messageView", banner, {0, 0}, {900, 200});
+    view->AddComponent<Engine::Image>()->SetSprite("Banner");
+    view->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    message->messageView = view;
+    message->txtMessageText = Label(scene, "txtMessageText", view, {0, 0}, {860, 160}, 64, "");
+    message->animationCurve = AnimationCurve::Straight({{0, 0}, {0.7f, 1.15f}, {1, 1}});
+    view->SetActive(false);
+
+    // The managers, wired to the screen; the theme and the language resolve from the start.
+    ThemeManager::Instance();
+    LocalizationManager::Instance();
+    auto* scoreManager = root->AddComponent<ScoreManager>();
+    scoreManager->txtScore = score;
+    scoreManager->txtBestScore = best;
+    scoreManager->scoreAnimator = animator;
+    scoreManager->scoreModeProgresssBar = scoreBar->GetComponent<ScoreModeProgresssBar>();
+    GameProgressTracker::Instance();
+    GamePlayUI* ui = root->AddComponent<GamePlayUI>();
+    ui->gamePlay = gamePlay;
+    ui->scoreManager = scoreManager;
+    ui->timeModeProgresssBar = timeBar;
+    ui->scoreModeProgresssBar = scoreBar;
+    ui->inGameMessage = message;
+    ui->rotationShapeBtnScript = rotateScript;
+    ui->changeShapeBtnScript = changeScript;
+    return root;
+}
+
+}  // namespace Tessera

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/HitArea.h"
+#include "platform/Image.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace Tessera {
+
+/// One cell of the board: its row and column, whether it is free, whether it counts as filled
+/// for the line tests (placed block, bomb, or a preview), and the overlay that shows a placed or
+/// previewed block. Its hit area is enabled exactly while the cell is free.
+class Block : public Engine::Component {
+public:
+    int RowId() const { return _rowId; }
+    int ColumnId() const { return _columnId; }
+
+    bool isFilled = false;
+    bool isAvailable = true;
+    bool isBomb = false;
+    Engine::Ref<Engine::SceneObject> thisBomb;
+    std::string defaultSpriteTag;
+    std::string assignedSpriteTag;
+    std::string defaultSprite;
+    Engine::Color thisHighLightBlockColor = Engine::Color::White();
+    Engine::Ref<Engine::Image> blockImage;
+    Engine::Ref<Engine::SceneObject> clearParticle;
+    Engine::Ref<Engine::SceneObject> startParticle;
+
+    /// Builds a cell object (background image, overlay, hit area) under the parent.
+    static Block* CreateCell(Engine::SceneObject* parent, const std::string& defaultSpriteTag);
+
+    void SetBlockLocation(int rowIndex, int columnIndex) {
+        _rowId = rowIndex;
+        _columnId = columnIndex;
+    }
+
+    void Highlight(const std::string& sprite, Engine::Color color);
+    void Reset();
+    void PlaceBlock(const std::string& sprite, const std::string& spriteTag);
+    void PlaceBlock(const std::string& spriteTag);
+    void Clear();
+
+    /// The cell's hit area, enabled while the cell is free.
+    Engine::Ref<Engine::HitArea> thisCollider;
+    bool HitAreaEnabled() const;
+    void SetHitAreaEnabled(bool on);
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void PlayClearEffect();
+    void StopClearEffect();
+
+    std::uint64_t clearGeneration_ = 0;
+    std::uint64_t stoppedGeneration_ = 0;
+    int _rowId = 0;
+    int _columnId = 0;
+};
+
+}  // namespace Tessera

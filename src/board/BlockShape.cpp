@@ -1,0 +1,323 @@
+#include "board/BlockShape.h"
+
+#include <algorithm>
+
+#include "board/Block.h"
+#include "board/BoardLook.h"
+#include "board/GamePlay.h"
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
+#include "session/GamePlayUI.h"
+#include "session/ScoreAnimator.h"
+#include "session/ScoreManager.h"
+#include "tween/TSTweenExtentions.h"
+#include "ui/AudioController.h"
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
+
+namespace Tessera {
+
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+const GameModeSettings& Mode() {
+    return *GamePlayUI::Instance()->currentModeSettings;
+}
+
+template <class T>
+bool Has(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+}  // namespace
+
+BlockShape* BlockShape::Create(const BlockShapeInfo& info, bool isAdvance, SceneObject* parent) {
+    Engine::Scene& scene = parent->GetScene();
+    SceneObject* root = scene.CreateObject(info.blockShape.name, parent);
+    root->AddComponent<Engine::UIRect>();
+    // The root is the touch area: transparent, but it takes the presses.
+    auto* touch = root->AddComponent<Engine::Image>();
+    touch->SetColor(Engine::Color::Clear());
+    root->AddComponent<Engine::UIGroup>();
+    auto* shape = root->AddComponent<BlockShape>();
+    shape->template_ = info.blockShape;
+    shape->rowSize = info.blockShape.RowSize();
+    shape->columnSize = info.blockShape.ColumnSize();
+    shape->isAdvanceShape = isAdvance;
+    shape->SetSpriteTag(info.blockSpriteTag);
+    for (int q = 0; q < 4; ++q)
+        shape->masks_[q] = ShapeMask::FromTemplate(info.blockShape, q);
+    for (int r = 0; r < shape->rowSize; ++r) {
+        for (int c = 0; c < shape->columnSize; ++c) {
+            SceneObject* child =
+                scene.CreateObject("b" + std::to_string(r * shape->columnSize + c), root);
+            child->AddComponent<Engine::UIRect>();
+            child->AddComponent<Engine::Image>()->SetPointerTarget(false);
+            child->SetActive(info.blockShape.IsBlock(r, c));
+        }
+    }
+    if (GamePlayUI* ui = GamePlayUI::InstanceIfExists(); ui != nullptr && ui->currentModeSettings)
+        shape->dragOffset = ui->currentModeSettings->shapeDragPositionOffset;
+    // Laid out at once so that a fit check before the first frame sees the real geometry.
+    shape->PrepareBlockShape();
+    return shape;
+}
+
+void BlockShape::OnFirstUpdate() {
+    PrepareBlockShape();
+}
+
+void BlockShape::OnDestroyed() {
+    highlightingBlocks.clear();
+    activeBlocks.clear();
+}
+
+float BlockShape::GetStartPointX(float blockSize, int size) const {
+    const float g = Mode().blockSpace;
+    return -((size * blockSize + g * (size - 1)) * 0.5f - blockSize * 0.5f);
+}
+
+float BlockShape::GetStartPointY(float blockSize, int size) const {
+    const float g = Mode().blockSpace;
+    return (size * blockSize + g * (size - 1)) * 0.5f - blockSize * 0.5f;
+}
+
+SceneObject* BlockShape::GetBlockInsideGrid(int index) const {
+    return Owner()->Child(static_cast<std::size_t>(index));
+}
+
+void BlockShape::PrepareBlockShape() {
+    thisBlockSprite = BoardLook::BlockSprite(spriteTag);
+    thisBlockColor = BoardLook::BlockColor(spriteTag);
+    const float s = Mode().blockSize;
+    const float x0 = GetStartPointX(s, columnSize);
+    const float y0 = GetStartPointY(s, rowSize);
+    const float step = s + Mode().blockSpace;
+    const float z = GetTransform().LocalEulerAngles().z;
+    for (int r = 0; r < rowSize; ++r) {
+        for (int c = 0; c < columnSize; ++c) {
+            SceneObject* child = GetBlockInsideGrid(r * columnSize + c);
+            Engine::UIRect* rect = child->Rect();
+            rect->SetAnchoredPosition({x0 + c * step, y0 - r * step});
+            child->GetTransform().SetLocalEulerAngles({0, 0, 360.0f - z});
+            rect->SetSize({s, s});
+            if (!thisBlockSprite.empty())
+                child->GetComponent<Engine::Image>()->SetSprite(thisBlockSprite);
+        }
+    }
+    // The touch area covers the grid and half a block around it.
+    Owner()->Rect()->SetSize(
+        {columnSize * step - Mode().blockSpace + s, rowSize * step - Mode().blockSpace + s});
+    CollectActiveBlocks();
+}
+
+void BlockShape::CollectActiveBlocks() {
+    activeBlocks.clear();
+    for (std::size_t i = 0; i < Owner()->ChildCount(); ++i) {
+        SceneObject* child = Owner()->Child(i);
+        if (child->ActiveSelf())
+            activeBlocks.push_back(child);
+    }
+}
+
+Vector3 BlockShape::PointerWorld(Vector2 screen) const {
+    return Engine::Camera::ScreenToWorld(screen);
+}
+
+void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
+    lastPointerScreen_ = e.screenPosition;
+    if (e.target != Owner())
+        return;
+    const Vector3 w = PointerWorld(e.screenPosition);
+    if (Mode().allowRotation) {
+        GetTransform().SetLocalScale(Vector3::One());
+        pointerDownTime = static_cast<float>(Time());
+        shouldDrag = true;
+        return;
+    }
+    UIFeedback::Instance()->PlayBlockShapePickEffect();
+    TSTweenExtentions::LocalScale(GetTransform(), Vector3::One(), 0.05f);
+    TSTweenExtentions::Position(GetTransform(), {w.x, w.y + dragOffset, 0}, 0.05f);
+    shouldDrag = true;
+}
+
+void BlockShape::OnBeginDrag(const Engine::PointerEvent& e) {
+    if (!shouldDrag)
+        return;
+    const Vector3 w = PointerWorld(e.screenPosition);
+    GetTransform().SetLocalScale(Vector3::One());
+    GetTransform().SetPosition({w.x, w.y + dragOffset, 0});
+}
+
+void BlockShape::OnDrag(const Engine::PointerEvent& e) {
+    lastPointerScreen_ = e.screenPosition;
+    if (!shouldDrag)
+        return;
+    const Vector3 w = PointerWorld(e.screenPosition);
+    GetTransform().SetPosition({w.x, w.y + dragOffset, 0});
+    CheckCanPlaceShape();
+}
+
+void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
+    lastPointerScreen_ = e.screenPosition;
+    shouldDrag = false;
+    if (TryPlacingShape()) {
+        UIFeedback::Instance()->PlayBlockShapePlaceEffect();
+        GamePlayUI::Instance()->OnShapePlaced();
+        // Detached first so that the container reads as empty from now on.
+        Owner()->SetParent(nullptr);
+        Owner()->SetActive(false);
+        Owner()->Destroy();
+        return;
+    }
+    Engine::Log::Debug(std::string("allowRotation:") + (Mode().allowRotation ? "True" : "False"));
+    if (Mode().allowRotation) {
+        CheckForShapeRotation();
+    } else {
+        UIFeedback::Instance()->PlayBlockShapeResetEffect();
+        ResetShape();
+    }
+}
+
+Block* BlockShape::GetHittingBlock(const SceneObject* draggingBlock) const {
+    const Vector3 p = draggingBlock->GetTransform().Position();
+    return GamePlay::Instance()->GetHittingBlock(p.XY());
+}
+
+bool BlockShape::CheckCanPlaceShape() {
+    GamePlay* gamePlay = GamePlay::Instance();
+    std::vector<Engine::Ref<Block>> hits;
+    std::vector<int> rows;
+    std::vector<int> columns;
+    for (const SceneObject* block : activeBlocks) {
+        Block* cell = GetHittingBlock(block);
+        if (cell == nullptr || Has(hits, Engine::Ref<Block>(cell))) {
+            StopHighlight();
+            gamePlay->StopHighlight();
+            return false;
+        }
+        hits.emplace_back(cell);
+        if (!Has(rows, cell->RowId()) && gamePlay->CanHighlightRow(cell->RowId()))
+            rows.push_back(cell->RowId());
+        if (!Has(columns, cell->ColumnId()) && gamePlay->CanHighlightColumn(cell->ColumnId()))
+            columns.push_back(cell->ColumnId());
+    }
+    if (hits.empty())
+        return false;
+    for (const auto& cell : hits)
+        cell->Highlight(thisBlockSprite, thisBlockColor);
+    gamePlay->HighlightAllRows(rows, thisBlockSprite, thisBlockColor);
+    gamePlay->HighlightAllColmns(columns, thisBlockSprite, thisBlockColor);
+    std::vector<Block*> keep;
+    for (const auto& cell : hits)
+        keep.push_back(cell.Get());
+    StopHighlight(keep);
+    gamePlay->StopHighlight(rows, columns);
+    highlightingBlocks.insert(highlightingBlocks.end(), hits.begin(), hits.end());
+    gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows.begin(), rows.end());
+    gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns.begin(),
+                                         columns.end());
+    return true;
+}
+
+bool BlockShape::TryPlacingShape() {
+    GamePlay* gamePlay = GamePlay::Instance();
+    std::vector<Block*> hits;
+    std::vector<int> rows;
+    std::vector<int> columns;
+    for (const SceneObject* block : activeBlocks) {
+        Block* cell = GetHittingBlock(block);
+        if (cell == nullptr || Has(hits, cell)) {
+            StopHighlight();
+            gamePlay->StopHighlight();
+            return false;
+        }
+        hits.push_back(cell);
+        if (!Has(rows, cell->RowId()) && gamePlay->IsRowCompleted(cell->RowId()))
+            rows.push_back(cell->RowId());
+        if (!Has(columns, cell->ColumnId()) && gamePlay->IsColumnCompleted(cell->ColumnId()))
+            columns.push_back(cell->ColumnId());
+    }
+    if (hits.empty())
+        return false;
+    for (Block* cell : hits)
+        cell->PlaceBlock(thisBlockSprite, spriteTag);
+    if (!rows.empty())
+        gamePlay->ClearRows(rows);
+    if (!columns.empty())
+        gamePlay->ClearColumns(columns);
+
+    const int lines = static_cast<int>(rows.size() + columns.size());
+    Vector3 p;
+    auto anchored = [](const Block* b) {
+        const Vector2 a = b->Owner()->Rect()->AnchoredPosition();
+        return Vector3{a.x, a.y, b->Owner()->GetTransform().LocalPosition().z};
+    };
+    const int mid = std::min(4, gamePlay->BoardSize() - 1);
+    if (lines == 1 && rows.size() == 1) {
+        p = anchored(gamePlay->GetEntireRow(rows[0])[mid]);
+        p.x = 0;
+    } else if (lines == 1) {
+        p = anchored(gamePlay->GetEntireColumn(columns[0])[mid]);
+        p.y = 0;
+    } else if (lines >= 2) {
+        p = anchored(gamePlay->GetEntireRow(mid)[mid]);
+        p.x = 0;
+        p.y = 0;
+    }
+    if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get()) {
+        if (ScoreAnimator* animator = score->scoreAnimator.Get())
+            animator->SetPointerScreen(lastPointerScreen_);
+        score->AddScore(lines, static_cast<int>(activeBlocks.size()), p);
+    }
+    if (lines > 0)
+        AudioController::Instance()->PlayLineBreakSound(lines);
+    return true;
+}
+
+void BlockShape::StopHighlight() {
+    for (const auto& cell : highlightingBlocks) {
+        if (Block* b = cell.Get())
+            b->Reset();
+    }
+    highlightingBlocks.clear();
+}
+
+void BlockShape::StopHighlight(const std::vector<Block*>& excludingList) {
+    for (const auto& cell : highlightingBlocks) {
+        Block* b = cell.Get();
+        if (b != nullptr && !Has(excludingList, b))
+            b->Reset();
+    }
+    highlightingBlocks.clear();
+}
+
+void BlockShape::CheckForShapeRotation() {
+    if (Time() - pointerDownTime < kQuickTapSeconds)
+        ResetShapeWithAddRotation();
+    else
+        ResetShape();
+}
+
+void BlockShape::ResetShapeWithAddRotation() {
+    const float z = GetTransform().LocalEulerAngles().z;
+    InputManager::Instance()->DisableTouchForDelay(0.2f);
+    Engine::Ref<BlockShape> self(this);
+    TSTweenExtentions::LocalRotationToZ(GetTransform(), z - 90.0f, 0.2f)->OnComplete([self] {
+        if (BlockShape* shape = self.Get())
+            shape->ResetShape();
+    });
+}
+
+void BlockShape::ResetShape() {
+    const float k = Mode().shapeInactiveSize;
+    TSTweenExtentions::LocalPosition(GetTransform(), {0, 0, 0}, 0.25f);
+    TSTweenExtentions::LocalScale(GetTransform(), {k, k, k}, 0.25f);
+}
+
+}  // namespace Tessera

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/BlockShapeInfo.h"
+#include "board/ShapeMask.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Pointer.h"
+#include "platform/Ref.h"
+
+namespace Tessera {
+
+class Block;
+
+/// One piece: a small grid of blocks made from a catalogue template, resting scaled down in a
+/// tray container. Pressed and dragged over the board it previews the cells it would take and
+/// the lines it would complete; released over free cells it is placed, else it flies back.
+class BlockShape : public Engine::Component, public Engine::PointerHandler {
+public:
+    int rowSize = 0;
+    int columnSize = 0;
+    std::vector<Engine::Ref<Block>> highlightingBlocks;
+    bool shouldDrag = false;
+    std::string spriteTag;
+    bool isAdvanceShape = false;
+    std::string thisBlockSprite;
+    Engine::Color thisBlockColor = Engine::Color::White();
+    float pointerDownTime = 0.0f;
+    std::vector<Engine::SceneObject*> activeBlocks;
+    float dragOffset = 1.0f;
+
+    /// Seconds a press may last and still count as a quick tap that turns the piece.
+    static constexpr float kQuickTapSeconds = 0.3f;
+
+    /// Builds a piece object of the template under the parent (named like the template).
+    static BlockShape* Create(const BlockShapeInfo& info, bool isAdvance,
+                              Engine::SceneObject* parent);
+
+    const BlockShapeTemplate& Template() const { return template_; }
+    /// The blocks in a quarter turn (counter-clockwise), for the fast fit check.
+    const ShapeMask& Mask(int quarterTurns) const { return masks_[quarterTurns & 3]; }
+
+    void SetSpriteTag(std::string tag) { spriteTag = std::move(tag); }
+    void PrepareBlockShape();
+    float GetStartPointX(float blockSize, int rowSize) const;
+    float GetStartPointY(float blockSize, int columnSize) const;
+    Engine::SceneObject* GetBlockInsideGrid(int index) const;
+
+    void OnPointerDown(const Engine::PointerEvent& e) override;
+    void OnBeginDrag(const Engine::PointerEvent& e) override;
+    void OnDrag(const Engine::PointerEvent& e) override;
+    void OnPointerUp(const Engine::PointerEvent& e) override;
+
+    bool CheckCanPlaceShape();
+    bool TryPlacingShape();
+    Block* GetHittingBlock(const Engine::SceneObject* draggingBlock) const;
+    void StopHighlight();
+    void StopHighlight(const std::vector<Block*>& excludingList);
+    void CheckForShapeRotation();
+    void ResetShapeWithAddRotation();
+    void ResetShape();
+
+protected:
+    void OnFirstUpdate() override;
+    void OnDestroyed() override;
+
+private:
+    Engine::Vector3 PointerWorld(Engine::Vector2 screen) const;
+    void CollectActiveBlocks();
+
+    BlockShapeTemplate template_;
+    Engine::Vector2 lastPointerScreen_;
+    std::array<ShapeMask, 4> masks_{};
+};
+
+}  // namespace Tessera

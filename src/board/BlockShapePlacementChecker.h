@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace Tessera {
+
+class Block;
+class BlockShape;
+
+/// Answers whether a piece fits anywhere on the board (in some quarter turn where rotation is
+/// allowed). The game asks the bit-mask check; the trial scan, which moves an invisible copy of
+/// the piece over every free cell and hit-tests its blocks as a drop does, is kept as the
+/// reference the fast check must always agree with. The checker sits in the board's space.
+class BlockShapePlacementChecker : public Engine::Component {
+public:
+    std::vector<Engine::SceneObject*> activeBlocks;
+    Engine::Ref<Engine::SceneObject> shapeClone;
+
+    bool CheckShapeCanbePlaced(const BlockShape& blockShape) const;
+    /// The trial scan with a copy of the piece.
+    bool CheckShapeCanbePlacedByScan(const BlockShape& blockShape);
+    bool CheckCanPlaceShapeAtPosition(Engine::Vector3 blockPosition);
+    Block* GetHittingBlock(const Engine::SceneObject* draggingBlock) const;
+
+private:
+    bool Scan();
+};
+
+}  // namespace Tessera

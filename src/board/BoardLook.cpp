@@ -1,0 +1,29 @@
+#include "board/BoardLook.h"
+
+#include <charconv>
+
+#include "theme/ThemeManager.h"
+
+namespace Tessera {
+
+int BoardLook::TagNumber(std::string_view tag) {
+    if (tag.size() < 2)
+        return 0;
+    int n = 0;
+    const char* first = tag.data() + 1;
+    const char* last = tag.data() + tag.size();
+    auto [ptr, ec] = std::from_chars(first, last, n);
+    if (ec != std::errc() || ptr != last)
+        return 0;
+    return n;
+}
+
+std::string BoardLook::BlockSprite(std::string_view tag) {
+    return ThemeManager::Instance()->GetBlockSpriteWithTag(tag);
+}
+
+Engine::Color BoardLook::BlockColor(std::string_view tag) {
+    return ThemeManager::Instance()->getColor(TagNumber(tag) - 1);
+}
+
+}  // namespace Tessera

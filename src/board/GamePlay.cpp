@@ -1,0 +1,222 @@
+#include "board/GamePlay.h"
+
+#include <algorithm>
+
+#include "board/Block.h"
+#include "board/BlockShapesController.h"
+#include "board/BoardGenerator.h"
+#include "platform/HitArea.h"
+#include "session/GamePlayUI.h"
+#include "session/ScoreManager.h"
+#include "ui/AudioController.h"
+
+namespace Tessera {
+
+namespace {
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+bool LineComplete(const std::vector<Block*>& line) {
+    return std::none_of(line.begin(), line.end(), [](const Block* b) { return !b->isFilled; });
+}
+}  // namespace
+
+void GamePlay::OnBoardGridReady() {
+    allColumns.clear();
+    if (allRows.empty())
+        return;
+    const std::size_t columns = allRows.front().size();
+    for (std::size_t c = 0; c < columns; ++c) {
+        std::vector<Block*> column;
+        column.reserve(allRows.size());
+        for (const auto& row : allRows)
+            column.push_back(row[c]);
+        allColumns.push_back(std::move(column));
+    }
+}
+
+bool GamePlay::IsRowCompleted(int rowId) const {
+    return LineComplete(allRows[rowId]);
+}
+
+bool GamePlay::IsColumnCompleted(int columnId) const {
+    return LineComplete(allColumns[columnId]);
+}
+
+void GamePlay::HighlightRow(int rowId, const std::string& sprite, Engine::Color color) {
+    if (Contains(cachedHighlightingRows, rowId))
+        return;
+    for (Block* b : allRows[rowId])
+        b->Highlight(sprite, color);
+    cachedHighlightingRows.push_back(rowId);
+}
+
+void GamePlay::HighlightColumn(int columnId, const std::string& sprite, Engine::Color color) {
+    if (Contains(cachedHighlightingColumns, columnId))
+        return;
+    for (Block* b : allColumns[columnId])
+        b->Highlight(sprite, color);
+    cachedHighlightingColumns.push_back(columnId);
+}
+
+void GamePlay::HighlightAllRows(const std::vector<int>& hittingRows, const std::string& sprite,
+                                Engine::Color color) {
+    for (int id : hittingRows)
+        HighlightRow(id, sprite, color);
+}
+
+void GamePlay::HighlightAllColmns(const std::vector<int>& hittingColumns, const std::string& sprite,
+                                  Engine::Color color) {
+    for (int id : hittingColumns)
+        HighlightColumn(id, sprite, color);
+}
+
+void GamePlay::StopHighlightingRow(int rowId) {
+    if (rowId < 0 || rowId >= static_cast<int>(allRows.size()))
+        return;
+    for (Block* b : allRows[rowId])
+        b->Reset();
+    std::erase(cachedHighlightingRows, rowId);
+}
+
+void GamePlay::StopHighlightingColumn(int columnId) {
+    if (columnId < 0 || columnId >= static_cast<int>(allColumns.size()))
+        return;
+    for (Block* b : allColumns[columnId])
+        b->Reset();
+    std::erase(cachedHighlightingColumns, columnId);
+}
+
+void GamePlay::StopHighlight() {
+    for (int id : highlightingRows)
+        StopHighlightingRow(id);
+    for (int id : highlightingColumns)
+        StopHighlightingColumn(id);
+    highlightingRows.clear();
+    highlightingColumns.clear();
+}
+
+void GamePlay::StopHighlight(const std::vector<int>& excludingRows,
+                             const std::vector<int>& excludingColumns) {
+    for (int id : highlightingRows) {
+        if (!Contains(excludingRows, id))
+            StopHighlightingRow(id);
+    }
+    for (int id : highlightingColumns) {
+        if (!Contains(excludingColumns, id))
+            StopHighlightingColumn(id);
+    }
+    highlightingRows.clear();
+    highlightingColumns.clear();
+}
+
+void GamePlay::ClearRows(const std::vector<int>& rowIds) {
+    for (int id : rowIds) {
+        std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
+        StartRoutine(ClearAllBlocks(std::move(line)));
+    }
+    GamePlayUI::Instance()->totalLinesCompleted += static_cast<int>(rowIds.size());
+}
+
+void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
+    for (int id : columnIds) {
+        std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
+        StartRoutine(ClearAllBlocks(std::move(line)));
+    }
+    GamePlayUI::Instance()->totalLinesCompleted += static_cast<int>(columnIds.size());
+}
+
+Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks) {
+    const int m = static_cast<int>(allBlocks.size());
+    const int middle = m / 2 + m % 2;
+    int left = middle - 1;
+    int right = middle;
+    for (int step = 0; step < middle; ++step) {
+        if (left >= 0) {
+            if (Block* b = allBlocks[left].Get())
+                b->Clear();
+        }
+        if (right < m) {
+            if (Block* b = allBlocks[right].Get())
+                b->Clear();
+        }
+        co_await Engine::WaitSeconds(kClearStepSeconds);
+        --left;
+        ++right;
+    }
+    co_await Engine::NextFrame();
+}
+
+void GamePlay::ResetGame() {
+    if (BoardGenerator* generator = boardGenerator.Get())
+        generator->ResetGame();
+    allRows.clear();
+    allColumns.clear();
+    highlightingRows.clear();
+    highlightingColumns.clear();
+    cachedHighlightingRows.clear();
+    cachedHighlightingColumns.clear();
+    if (BlockShapesController* tray = blockShapeController.Get())
+        tray->ResetGame();
+}
+
+std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) const {
+    const int n = GamePlayUI::Instance()->GetBoardSize();
+    const int k = std::clamp(noOfLines, 0, n);
+    const int start = (n - k) / 2;
+    std::vector<int> lines;
+    for (int i = 0; i < k; ++i)
+        lines.push_back(start + i);
+    return lines;
+}
+
+void GamePlay::ClearBoardLinesForRescue() {
+    const std::vector<int> lines = GetMiddleLinesFromGrid(3);
+    if (allRows.empty())
+        return;
+    ClearRows(lines);
+    ClearColumns(lines);
+    const int cleared = 2 * static_cast<int>(lines.size());
+    const int mid = std::min(4, BoardSize() - 1);
+    const Engine::Vector3 pos = allRows[mid][mid]->Owner()->GetTransform().Position();
+    if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get())
+        score->AddScore(cleared, 0, pos);
+    if (cleared >= 1)
+        AudioController::Instance()->PlayLineBreakSound(cleared);
+}
+
+void GamePlay::PerfromRescueAction(GameOverReason reason) {
+    BlockShapesController* tray = blockShapeController.Get();
+    switch (reason) {
+        case GameOverReason::GRID_FILLED:
+            ClearBoardLinesForRescue();
+            break;
+        case GameOverReason::TIME_OVER:
+            if (GamePlayUI::Instance()->currentGameMode != GameMode::Timed)
+                break;
+            if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
+                ClearBoardLinesForRescue();
+            break;
+        case GameOverReason::BOMB_BLAST:
+            if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
+                ClearBoardLinesForRescue();
+            break;
+    }
+}
+
+Block* GamePlay::GetHittingBlock(Engine::Vector2 world) const {
+    Engine::HitArea* area = Engine::HitAreas::FirstAt(world);
+    return area == nullptr ? nullptr : area->GetComponent<Block>();
+}
+
+void GamePlay::OnCellDestroyed(const Block* cell) {
+    for (const auto& row : allRows) {
+        if (std::find(row.begin(), row.end(), cell) != row.end()) {
+            allRows.clear();
+            allColumns.clear();
+            return;
+        }
+    }
+}
+
+}  // namespace Tessera

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/GameOverReason.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Singleton.h"
+
+namespace Tessera {
+
+class Block;
+class BoardGenerator;
+class BlockShapesController;
+
+/// The line rules: the grid as rows and columns, which lines are complete, the preview of the
+/// lines a dragged piece would complete, the middle-out clearing, and the rescue clearing.
+class GamePlay : public Engine::Singleton<GamePlay> {
+public:
+    Engine::Ref<BoardGenerator> boardGenerator;
+    Engine::Ref<BlockShapesController> blockShapeController;
+    std::vector<std::vector<Block*>> allRows;
+    std::vector<std::vector<Block*>> allColumns;
+    std::vector<int> highlightingRows;
+    std::vector<int> highlightingColumns;
+    std::vector<int> cachedHighlightingRows;
+    std::vector<int> cachedHighlightingColumns;
+
+    /// Seconds between the pairs of cells of a middle-out clear.
+    static constexpr float kClearStepSeconds = 0.03f;
+
+    void OnBoardGridReady();
+    const std::vector<Block*>& GetEntireRow(int rowId) const { return allRows[rowId]; }
+    const std::vector<Block*>& GetEntireColumn(int columnId) const { return allColumns[columnId]; }
+
+    bool CanHighlightRow(int rowId) const { return IsRowCompleted(rowId); }
+    bool CanHighlightColumn(int columnId) const { return IsColumnCompleted(columnId); }
+    bool IsRowCompleted(int rowId) const;
+    bool IsColumnCompleted(int columnId) const;
+
+    void HighlightRow(int rowId, const std::string& sprite, Engine::Color color);
+    void HighlightColumn(int columnId, const std::string& sprite, Engine::Color color);
+    void HighlightAllRows(const std::vector<int>& hittingRows, const std::string& sprite,
+                          Engine::Color color);
+    void HighlightAllColmns(const std::vector<int>& hittingColumns, const std::string& sprite,
+                            Engine::Color color);
+    void StopHighlightingRow(int rowId);
+    void StopHighlightingColumn(int columnId);
+    void StopHighlight();
+    void StopHighlight(const std::vector<int>& excludingRows,
+                       const std::vector<int>& excludingColumns);
+
+    void ClearRows(const std::vector<int>& rowIds);
+    void ClearColumns(const std::vector<int>& columnIds);
+    /// The middle-out clear of one line.
+    Engine::Routine ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks);
+
+    void ResetGame();
+    void PerfromRescueAction(GameOverReason reason);
+    void ClearBoardLinesForRescue();
+    std::vector<int> GetMiddleLinesFromGrid(int noOfLines) const;
+
+    /// The point hit test: the free cell whose hit area contains the world point, or nullptr.
+    Block* GetHittingBlock(Engine::Vector2 world) const;
+
+    /// A cell tells the grid it is going away; a grid holding it is dropped.
+    void OnCellDestroyed(const Block* cell);
+
+    int BoardSize() const { return static_cast<int>(allRows.size()); }
+};
+
+}  // namespace Tessera

@@ -1,0 +1,151 @@
+#include "session/GameOver.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "localization/LocalizationManager.h"
+#include "platform/Formats.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
+#include "profile/CurrencyManager.h"
+#include "profile/ProfileManager.h"
+#include "session/GamePlayUI.h"
+#include "session/InGameMessage.h"
+#include "session/ScreenLinks.h"
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
+
+namespace Tessera {
+
+namespace {
+int AddSaturated(int a, int b) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT_MIN, INT_MAX));
+}
+
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+    if (Engine::SceneObject* o = object.Get())
+        o->SetActive(shown);
+}
+}  // namespace
+
+GameOver* GameOver::Screen() {
+    Engine::Scene* scene = Engine::Scene::Current();
+    return scene == nullptr ? nullptr : scene->FindComponent<GameOver>(true);
+}
+
+int GameOver::RewardFor(bool giveFixedReward, int fixedRewardAmount, float rewardPerLine,
+                        int lines) {
+    if (giveFixedReward)
+        return fixedRewardAmount;
+    const double reward =
+        std::trunc(static_cast<double>(rewardPerLine * static_cast<float>(lines)));
+    // A designer's odd value (negative, huge, not a number) pays nothing rather than garbage.
+    if (!(reward >= 0.0))
+        return 0;
+    return reward >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(reward);
+}
+
+void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesCompleted,
+                           GameMode gameMode) {
+    const std::string key = InGameMessage::ReasonKey(reason);
+    if (Engine::Text* title = txtGameOveTitle.Get(); title != nullptr && !key.empty())
+        title->SetText(LocalizationManager::Instance()->GetTextWithTag(key));
+    totalLinesCompleted = _totalLinesCompleted;
+    if (Engine::Text* text = txtScore.Get())
+        text->SetText(Engine::FormatN0(score));
+
+    ProfileManager* profile = ProfileManager::Instance();
+    int best = profile->GetBestScore(gameMode);
+    if (score > best) {
+        best = score;
+        profile->SetBestScore(best, gameMode);
+        Invoke("highScoreConfetti", kConfettiDelay, [this] { HighScoreConfetti(); });
+    }
+    const int total = AddSaturated(profile->GetTotalScore(gameMode), score);
+    profile->SetTotalScore(total, gameMode);
+    if (Engine::Text* text = txtBestScore.Get())
+        text->SetText(Engine::FormatN0(best));
+    if (Engine::Text* text = txtTotalScore.Get())
+        text->SetText(Engine::FormatN0(total));
+
+    ProgressGameReward();
+
+    Engine::PreferenceStore& store = Engine::Preferences();
+    gameOverId = AddSaturated(store.GetInt(kGameOverIdKey, 0), 1);
+    store.SetInt(kGameOverIdKey, gameOverId);
+}
+
+void GameOver::ProgressGameReward() {
+    GamePlayUI* ui = GamePlayUI::Instance();
+    if (!ui->rewardOnGameOver()) {
+        Show(rewardPanel, false);
+        rewardAmount = 0;
+        return;
+    }
+    if (Engine::SceneObject* panel = rewardPanel.Get(); panel != nullptr && !panel->ActiveSelf()) {
+        panel->SetActive(true);
+        Show(gemImage, true);
+    }
+    rewardAmount = RewardFor(ui->giveFixedReward(), ui->fixedRewardAmount(), ui->rewardPerLine(),
+                             totalLinesCompleted);
+    if (Engine::Text* text = txtReward.Get())
+        text->SetText(std::to_string(rewardAmount));
+    if (rewardAmount >= 1) {
+        const int amount = rewardAmount;
+        Invoke("ShowRewardAnimation", kRewardDelay, [this, amount] {
+            rewardAmount = amount;
+            ShowRewardAnimation();
+        });
+    }
+}
+
+void GameOver::ShowRewardAnimation() {
+    CurrencyManager::Instance()->AddGems(rewardAmount);
+    // The reward is paid even when the player has already left; the effect only on screen.
+    if (Owner()->ActiveInHierarchy())
+        Show(rewardAnimation, true);
+}
+
+void GameOver::HighScoreConfetti() {
+    if (Owner()->ActiveInHierarchy())
+        Show(highScoreParticle, true);
+}
+
+void GameOver::OnDisabled() {
+    Show(highScoreParticle, false);
+    Show(rewardAnimation, false);
+}
+
+void GameOver::OnReplayButtonPressed() {
+    if (!InputManager::Instance()->canInput(0.25f, true))
+        return;
+    UIFeedback::Instance()->PlayButtonPressEffect();
+    if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
+        // A new Advance game is paid like a tool use, through the tool dialog.
+        Engine::Log::Warning(
+            "Replay of an Advance game needs the tool dialog, which this build "
+            "does not have; replay refused");
+        return;
+    }
+    StartRoutine(RestartGame());
+}
+
+Engine::Routine GameOver::RestartGame() {
+    GamePlayUI* ui = GamePlayUI::Instance();
+    ui->ResetGame();
+    co_await Engine::WaitSeconds(kReplayDelay);
+    ui = GamePlayUI::Instance();
+    ui->StartGamePlay(ui->currentGameMode);
+    ScreenLinks::Deactivate(Owner());
+}
+
+nlohmann::ordered_json GameOver::DumpGameOverId() {
+    return Engine::Preferences().GetInt(kGameOverIdKey, 0);
+}
+
+}  // namespace Tessera

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "board/GameMode.h"
+#include "board/GameOverReason.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+
+namespace Tessera {
+
+/// The game-over screen: score, best and total score of the mode, the game-over gem reward,
+/// and replay. Filling it records the results once per finished game: a strictly higher score
+/// becomes the best, every score adds to the total, the finished-games counter "gameOverId"
+/// grows by one, and the reward is paid 1.0 s later.
+///
+/// Totals and the reward are 32-bit counts: a sum that would pass the maximum stops there.
+class GameOver : public Engine::Component {
+public:
+    static constexpr const char* kGameOverIdKey = "gameOverId";
+    static constexpr float kConfettiDelay = 1.0f;
+    static constexpr float kRewardDelay = 1.0f;
+    static constexpr float kReplayDelay = 0.1f;
+
+    /// The game-over screen of the loaded scene (shown or hidden), if any.
+    static GameOver* Screen();
+
+    Engine::Ref<Engine::Text> txtGameOveTitle;
+    Engine::Ref<Engine::Text> txtScore;
+    Engine::Ref<Engine::Text> txtBestScore;
+    Engine::Ref<Engine::Text> txtTotalScore;
+    Engine::Ref<Engine::SceneObject> rewardPanel;
+    Engine::Ref<Engine::Text> txtReward;
+    Engine::Ref<Engine::SceneObject> gemImage;
+    Engine::Ref<Engine::SceneObject> rewardAnimation;
+    Engine::Ref<Engine::SceneObject> highScoreParticle;
+    int rewardAmount = 0;
+    int totalLinesCompleted = 0;
+    int gameOverId = 0;
+
+    /// Fills the screen and records the results (called before the screen is shown).
+    void SetGameData(GameOverReason reason, int score, int _totalLinesCompleted, GameMode gameMode);
+    /// The reward of `lines` cleared lines by the game settings (fixed, or per line truncated).
+    static int RewardFor(bool giveFixedReward, int fixedRewardAmount, float rewardPerLine,
+                         int lines);
+    void ShowRewardAnimation();
+    void OnReplayButtonPressed();
+    Engine::Routine RestartGame();
+
+    /// Member "gameOverId" of the state dump: the number of games finished so far.
+    static nlohmann::ordered_json DumpGameOverId();
+
+protected:
+    void OnDisabled() override;
+
+private:
+    void ProgressGameReward();
+    void HighScoreConfetti();
+};
+
+}  // namespace Tessera

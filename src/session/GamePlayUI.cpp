@@ -1,0 +1,270 @@
+#include "session/GamePlayUI.h"
+
+#include "board/BlockShapesController.h"
+#include "board/BoardGenerator.h"
+#include "board/GamePlay.h"
+#include "platform/Assets.h"
+#include "platform/SceneObject.h"
+#include "session/ChangeShapeBtnScript.h"
+#include "session/GameOver.h"
+#include "session/GameProgressTracker.h"
+#include "session/InGameMessage.h"
+#include "session/RescueGame.h"
+#include "session/RotationShapeBtnScript.h"
+#include "session/ScoreManager.h"
+#include "session/ScoreModeProgresssBar.h"
+#include "session/ScreenLinks.h"
+
+namespace Tessera {
+
+const GamePlaySettings& GamePlayUI::GetGamePlaySettings() {
+    return *SharedSettings();
+}
+
+std::shared_ptr<GamePlaySettings> GamePlayUI::SharedSettings() {
+    if (!gamePlaySettings)
+        gamePlaySettings = std::make_shared<GamePlaySettings>(
+            Engine::Assets::LoadRecord<GamePlaySettings>("GamePlaySettings"));
+    return gamePlaySettings;
+}
+
+void GamePlayUI::SetGamePlaySettings(std::shared_ptr<GamePlaySettings> settings) {
+    gamePlaySettings = std::move(settings);
+    currentModeSettings = nullptr;
+}
+
+void GamePlayUI::setRotaionShapeRemainTime(int value) {
+    _rotaionShapeRemainTime = currentGameMode == GameMode::Advance ? kUnlimitedRotations : value;
+    if (RotationShapeBtnScript* button = rotationShapeBtnScript.Get())
+        button->setRemainTime(_rotaionShapeRemainTime);
+}
+
+void GamePlayUI::setChageShapeRemainTime(int value) {
+    _chageShapeRemainTime = value;
+    if (ChangeShapeBtnScript* button = changeShapeBtnScript.Get())
+        button->SetRemainTime(value);
+}
+
+void GamePlayUI::SetAllowRotaionInGame(bool value) {
+    _allowRotaionInGame = value || currentGameMode == GameMode::Advance;
+    GetCurrentModeSettings().allowRotation = _allowRotaionInGame;
+}
+
+GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
+    GamePlaySettings& s = *SharedSettings();
+    switch (currentGameMode) {
+        case GameMode::Timed:
+            return s.timeModeSettings;
+        case GameMode::Blast:
+            return s.blastModeSettings;
+        case GameMode::Advance:
+            return s.advancedModeSettings;
+        default:
+            return s.classicModeSettings;
+    }
+}
+
+int GamePlayUI::GetBoardSize() const {
+    return currentModeSettings == nullptr ? 0 : static_cast<int>(currentModeSettings->boardSize);
+}
+
+std::vector<BlockShapeInfo> GamePlayUI::GetStandardBlockShapesInfo() {
+    return GetGamePlaySettings().standardBlockShapesInfo;
+}
+
+std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() {
+    return GetGamePlaySettings().advancedBlockShapesInfo;
+}
+
+bool GamePlayUI::CanRescueGame() const {
+    return !rescueDone && currentModeSettings != nullptr && currentModeSettings->allowRescueGame;
+}
+
+int GamePlayUI::blockScore() {
+    return GetGamePlaySettings().blockScore;
+}
+int GamePlayUI::singleLineBreakScore() {
+    return GetGamePlaySettings().singleLineBreakScore;
+}
+int GamePlayUI::multiLineScoreMultiplier() {
+    return GetGamePlaySettings().multiLineScoreMultiplier;
+}
+float GamePlayUI::timeModeInitialTimer() {
+    return static_cast<float>(GetGamePlaySettings().initialTime);
+}
+float GamePlayUI::timeModeAddSecondsOnLineBreak() {
+    return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
+}
+int GamePlayUI::blastModeCounter() {
+    return GetGamePlaySettings().blastModeCounter;
+}
+int GamePlayUI::addBombAfterMoves() {
+    return GetGamePlaySettings().addBombAfterMoves;
+}
+bool GamePlayUI::rewardOnGameOver() {
+    return GetGamePlaySettings().rewardOnGameOver;
+}
+bool GamePlayUI::giveFixedReward() {
+    return GetGamePlaySettings().giveFixedReward;
+}
+int GamePlayUI::fixedRewardAmount() {
+    return GetGamePlaySettings().fixedRewardAmount;
+}
+float GamePlayUI::rewardPerLine() {
+    return GetGamePlaySettings().rewardPerLineCompleted;
+}
+
+void GamePlayUI::SetModeObjectsVisible() {
+    if (Engine::SceneObject* bar = timeModeProgresssBar.Get(); bar != nullptr) {
+        // The countdown itself comes with the timed mode; until then the bar stays hidden.
+        if (currentGameMode != GameMode::Timed && bar->ActiveSelf())
+            bar->SetActive(false);
+    }
+}
+
+void GamePlayUI::StartGamePlay(GameMode gameMode) {
+    ending_ = false;
+    currentGameMode = gameMode;
+    currentModeSettings = &GetCurrentModeSettings();
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    if (tracker->HasGameProgress(currentGameMode))
+        progressData = tracker->GetGameProgress(currentGameMode);
+    GamePlay* board = gamePlay.Get();
+    if (board == nullptr)
+        board = GamePlay::Instance();
+    if (!board->Owner()->ActiveSelf())
+        board->Owner()->SetActive(true);
+    const ProgressData* record = progressData ? &*progressData : nullptr;
+    if (BoardGenerator* generator = board->boardGenerator.Get())
+        generator->GenerateBoard(record);
+    if (BlockShapesController* tray = board->blockShapeController.Get())
+        tray->PrepareShapeContainer(record);
+    SetModeObjectsVisible();
+    if (currentModeSettings->addScoreAchieveBar) {
+        if (Engine::SceneObject* bar = scoreModeProgresssBar.Get()) {
+            if (!bar->ActiveSelf())
+                bar->SetActive(true);
+            if (auto* target = bar->GetComponent<ScoreModeProgresssBar>())
+                target->SetInitScore(record != nullptr ? static_cast<float>(record->score) : 0.0f);
+        }
+    }
+
+    if (record != nullptr) {
+        totalLinesCompleted = record->totalLinesCompleted;
+        rescueDone = record->rescueDone;
+        setRotaionShapeRemainTime(record->rotaionShapeRemainTime);
+        setChageShapeRemainTime(record->chageShapeRemainTime);
+        SetAllowRotaionInGame(record->rotaionAllow);
+    } else {
+        setRotaionShapeRemainTime(TOOL_TIMES);
+        SetAllowRotaionInGame(currentModeSettings->allowRotation);
+        setChageShapeRemainTime(TOOL_TIMES);
+    }
+    OnGameStartedEvent.Raise(currentGameMode);
+    if (BlockShapesController* tray = board->blockShapeController.Get())
+        tray->UpdateShapeContainers();
+}
+
+void GamePlayUI::OnShapePlaced() {
+    OnShapePlacedEvent.Raise();
+}
+
+void GamePlayUI::TryRescueGame(GameOverReason reason) {
+    currentGameOverReason = reason;
+    ending_ = true;
+    StartRoutine(TryRescueGameEnumerator(reason));
+}
+
+Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
+    if (InGameMessage* message = inGameMessage.Get())
+        message->ShowMessage(reason);
+    co_await Engine::WaitSeconds(kGameOverMessageSeconds);
+    GameProgressTracker::Instance()->ClearProgressData();
+    if (CanRescueGame()) {
+        if (RescueGame* rescue = RescueGame::Screen()) {
+            ScreenLinks::Activate(rescue->Owner(), true);
+            rescue->SetRescueReason(reason);
+            co_return;
+        }
+    }
+    OnGameOver();
+}
+
+void GamePlayUI::OnRescueSuccessful() {
+    ending_ = false;
+    if (GamePlay* board = gamePlay.Get()) {
+        board->PerfromRescueAction(currentGameOverReason);
+        rescueDone = true;
+        GameProgressTracker::Instance()->SaveProgressExplicitly();
+        if (BlockShapesController* tray = board->blockShapeController.Get())
+            tray->UpdateShapeContainers();
+    }
+}
+
+void GamePlayUI::OnGameOver() {
+    OnGameOverEvent.Raise(currentGameMode);
+    if (GameOver* screen = GameOver::Screen()) {
+        const ScoreManager* score = scoreManager.Get();
+        screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
+                            totalLinesCompleted, currentGameMode);
+        ScreenLinks::Activate(screen->Owner(), true);
+    }
+}
+
+void GamePlayUI::onRotaionSuccessful() {
+    _allowRotaionInGame = true;
+    currentModeSettings->allowRotation = true;
+    if (GamePlay* board = gamePlay.Get()) {
+        if (BlockShapesController* tray = board->blockShapeController.Get())
+            tray->rotationObjectShow();
+    }
+    setRotaionShapeRemainTime(std::max(0, _rotaionShapeRemainTime - 1));
+    GameProgressTracker::Instance()->SaveProgressExplicitly();
+}
+
+void GamePlayUI::onChangeShapeSuccessful() {
+    if (GamePlay* board = gamePlay.Get()) {
+        if (BlockShapesController* tray = board->blockShapeController.Get())
+            tray->FillAllShapeContainersSingle();
+    }
+    setChageShapeRemainTime(std::max(0, _chageShapeRemainTime - 1));
+    GameProgressTracker::Instance()->SaveProgressExplicitly();
+}
+
+void GamePlayUI::resetRotationState() {
+    SetAllowRotaionInGame(false);
+}
+
+void GamePlayUI::PauseGame() {
+    OnGamePausedEvent.Raise(currentGameMode, true);
+}
+
+void GamePlayUI::ResumeGame() {
+    OnGamePausedEvent.Raise(currentGameMode, false);
+}
+
+void GamePlayUI::RestartGame() {
+    GameProgressTracker::Instance()->ClearProgressData();
+    ResetGame();
+    StartGamePlay(currentGameMode);
+}
+
+void GamePlayUI::ResetGame() {
+    StopAllRoutines();
+    GameProgressTracker::Instance()->CancelPendingSaves();
+    ending_ = false;
+    progressData.reset();
+    totalLinesCompleted = 0;
+    rescueDone = false;
+    if (currentModeSettings == nullptr)
+        currentModeSettings = &GetCurrentModeSettings();
+    SetAllowRotaionInGame(false);
+    setRotaionShapeRemainTime(TOOL_TIMES);
+    setChageShapeRemainTime(TOOL_TIMES);
+    if (GamePlay* board = gamePlay.Get())
+        board->ResetGame();
+    if (ScoreManager* score = scoreManager.Get())
+        score->ResetGame();
+}
+
+}  // namespace Tessera

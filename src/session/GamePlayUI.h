@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "board/GameMode.h"
+#include "board/GameModeSettings.h"
+#include "board/GameOverReason.h"
+#include "board/GamePlaySettings.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Singleton.h"
+#include "session/ProgressData.h"
+
+namespace Tessera {
+
+class GamePlay;
+class ScoreManager;
+class InGameMessage;
+class RotationShapeBtnScript;
+class ChangeShapeBtnScript;
+
+/// The controller of one game in progress: starts a game in a mode (fresh or continued from
+/// its stored game), owns the tool counters, publishes the session events, and runs the end of
+/// a game. It is the one place where the other parts read the game settings.
+class GamePlayUI : public Engine::Singleton<GamePlayUI> {
+public:
+    static constexpr int TOOL_TIMES = 3;
+    /// The rotate counter in Advance mode, where rotation is always on.
+    static constexpr int kUnlimitedRotations = 10000;
+    /// Seconds the reason banner shows before the rescue offer or the game over.
+    static constexpr float kGameOverMessageSeconds = 1.5f;
+
+    static inline Engine::Event<GameMode> OnGameStartedEvent;
+    static inline Engine::Event<> OnShapePlacedEvent;
+    static inline Engine::Event<GameMode> OnGameOverEvent;
+    static inline Engine::Event<GameMode, bool> OnGamePausedEvent;
+
+    Engine::Ref<GamePlay> gamePlay;
+    Engine::Ref<ScoreManager> scoreManager;
+    std::optional<ProgressData> progressData;
+    /// The countdown and score-target bars (shown per mode).
+    Engine::Ref<Engine::SceneObject> timeModeProgresssBar;
+    Engine::Ref<Engine::SceneObject> scoreModeProgresssBar;
+    Engine::Ref<InGameMessage> inGameMessage;
+    Engine::Ref<RotationShapeBtnScript> rotationShapeBtnScript;
+    Engine::Ref<ChangeShapeBtnScript> changeShapeBtnScript;
+    /// Points into the shared settings, so a write to allowRotation is seen by every reader.
+    GameModeSettings* currentModeSettings = nullptr;
+    GameMode currentGameMode = GameMode::Classic;
+    int totalLinesCompleted = 0;
+    bool rescueDone = false;
+    GameOverReason currentGameOverReason = GameOverReason::GRID_FILLED;
+
+    /// The loaded settings asset ("GamePlaySettings"), loaded at the first need.
+    const GamePlaySettings& GetGamePlaySettings();
+    std::shared_ptr<GamePlaySettings> SharedSettings();
+    /// Installs settings (tests, tools); they are shared from then on.
+    void SetGamePlaySettings(std::shared_ptr<GamePlaySettings> settings);
+
+    int rotaionShapeRemainTime() const { return _rotaionShapeRemainTime; }
+    void setRotaionShapeRemainTime(int value);
+    int chageShapeRemainTime() const { return _chageShapeRemainTime; }
+    void setChageShapeRemainTime(int value);
+    bool AllowRotaionInGame() const { return _allowRotaionInGame; }
+    void SetAllowRotaionInGame(bool value);
+
+    GameModeSettings& GetCurrentModeSettings();
+    int GetBoardSize() const;
+    std::vector<BlockShapeInfo> GetStandardBlockShapesInfo();
+    std::vector<BlockShapeInfo> GetAdvancedBlockShapesInfo();
+    bool CanRescueGame() const;
+
+    int blockScore();
+    int singleLineBreakScore();
+    int multiLineScoreMultiplier();
+    float timeModeInitialTimer();
+    float timeModeAddSecondsOnLineBreak();
+    int blastModeCounter();
+    int addBombAfterMoves();
+    bool rewardOnGameOver();
+    bool giveFixedReward();
+    int fixedRewardAmount();
+    float rewardPerLine();
+
+    void StartGamePlay(GameMode gameMode);
+    void OnShapePlaced();
+    void TryRescueGame(GameOverReason reason);
+    void OnRescueSuccessful();
+    void OnRescueCancelled() { OnGameOver(); }
+    void OnGameOver();
+    void onRotaionSuccessful();
+    void onChangeShapeSuccessful();
+    void resetRotationState();
+    void PauseGame();
+    void ResumeGame();
+    void RestartGame();
+    void ResetGame();
+
+    /// True from the start of the end routine until a rescue or a new game.
+    bool IsEnding() const { return ending_; }
+
+private:
+    Engine::Routine TryRescueGameEnumerator(GameOverReason reason);
+    void SetModeObjectsVisible();
+
+    std::shared_ptr<GamePlaySettings> gamePlaySettings;
+    int _rotaionShapeRemainTime = TOOL_TIMES;
+    int _chageShapeRemainTime = TOOL_TIMES;
+    bool _allowRotaionInGame = false;
+    bool ending_ = false;
+};
+
+}  // namespace Tessera

@@ -1,0 +1,116 @@
+#include "session/GameProgressTracker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/BlockShapesController.h"
+#include "board/BoardGenerator.h"
+#include "board/GamePlay.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Record.h"
+#include "session/GamePlayUI.h"
+#include "session/ScoreManager.h"
+
+namespace Tessera {
+
+std::string GameProgressTracker::KeyOf(GameMode gameMode) {
+    return std::string("gameProgress_") + GameModeName(gameMode);
+}
+
+void GameProgressTracker::OnEnabled() {
+    GamePlayUI::OnGameStartedEvent.Attach(
+        [this](GameMode) { currentProgressData = ProgressData{}; }, this);
+    GamePlayUI::OnShapePlacedEvent.Attach(
+        [this] {
+            const GameModeSettings* mode = GamePlayUI::Instance()->currentModeSettings;
+            if (mode != nullptr && mode->saveProgress)
+                ScheduleSave(kSaveAfterPlacementSeconds);
+        },
+        this);
+    GamePlayUI::OnGameOverEvent.Attach([this](GameMode) { ClearProgressData(); }, this);
+}
+
+void GameProgressTracker::OnDisabled() {
+    GamePlayUI::OnGameStartedEvent.DetachOwner(this);
+    GamePlayUI::OnShapePlacedEvent.DetachOwner(this);
+    GamePlayUI::OnGameOverEvent.DetachOwner(this);
+}
+
+bool GameProgressTracker::HasGameProgress(GameMode gameMode) const {
+    return Engine::Preferences().HasKey(KeyOf(gameMode));
+}
+
+std::optional<ProgressData> GameProgressTracker::GetGameProgress(GameMode gameMode) {
+    const std::string key = KeyOf(gameMode);
+    if (!Engine::Preferences().HasKey(key))
+        return std::nullopt;
+    const std::string text = Engine::Preferences().GetString(key);
+    ProgressData data;
+    try {
+        const auto json = nlohmann::ordered_json::parse(text);
+        Engine::ReadRecord(json, data, key);
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("Stored game " + key + " dropped, a fresh game starts: " + e.what());
+        Engine::Preferences().DeleteKey(key);
+        return std::nullopt;
+    }
+    if (!BoardGenerator::IsWellFormedGridData(data.gridData)) {
+        Engine::Log::Warning("Stored game " + key +
+                             " dropped, a fresh game starts: a cell status has no tag");
+        Engine::Preferences().DeleteKey(key);
+        return std::nullopt;
+    }
+    return data;
+}
+
+void GameProgressTracker::DeleteProgress(GameMode gameMode) {
+    Engine::Preferences().DeleteKey(KeyOf(gameMode));
+}
+
+void GameProgressTracker::ClearProgressData() {
+    currentProgressData.reset();
+    DeleteProgress(GamePlayUI::Instance()->currentGameMode);
+}
+
+void GameProgressTracker::ScheduleSave(double delay) {
+    Invoke("SaveProgress", delay, [this] { SaveProgress(); });
+}
+
+void GameProgressTracker::SaveProgressExplicitly() {
+    const GameModeSettings* mode = GamePlayUI::Instance()->currentModeSettings;
+    if (mode == nullptr || !mode->saveProgress)
+        return;
+    if (!currentProgressData)
+        currentProgressData = ProgressData{};
+    ScheduleSave(kExplicitSaveSeconds);
+}
+
+std::string GameProgressTracker::Serialize(const ProgressData& data) {
+    return Engine::WriteRecord(data).dump();
+}
+
+void GameProgressTracker::SaveProgress() {
+    if (!currentProgressData)
+        return;
+    GamePlayUI* ui = GamePlayUI::Instance();
+    GamePlay* gamePlay = GamePlay::Instance();
+    ProgressData& data = *currentProgressData;
+    data.gridData.clear();
+    for (const auto& row : gamePlay->allRows)
+        data.gridData.push_back(BoardGenerator::RowStatus(row));
+    if (BlockShapesController* tray = gamePlay->blockShapeController.Get()) {
+        data.currentShapesInfo = tray->GetCurrentShapesInfo();
+        data.totalShapesPlaced = tray->GetTotalShapesPlaced();
+    }
+    const ScoreManager* score = ui->scoreManager.Get();
+    data.score = score == nullptr ? 0 : score->Score;
+    data.totalLinesCompleted = ui->totalLinesCompleted;
+    data.rescueDone = ui->rescueDone;
+    data.rotaionShapeRemainTime = ui->rotaionShapeRemainTime();
+    data.rotaionAllow = ui->AllowRotaionInGame();
+    data.chageShapeRemainTime = ui->chageShapeRemainTime();
+    data.remainingTimer = 0;
+    Engine::Preferences().SetString(KeyOf(ui->currentGameMode), Serialize(data));
+}
+
+}  // namespace Tessera

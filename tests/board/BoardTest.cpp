@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardGenerator.h"
+#include "board/BoardLook.h"
+#include "board/GameFixture.h"
+#include "platform/UIRect.h"
+#include "session/ProgressData.h"
+
+namespace Tessera::Testing {
+namespace {
+
+class BoardTest : public GameFixture {};
+
+TEST_F(BoardTest, CellsAreLaidOutAroundTheBoardCentre) {
+    settings->classicModeSettings.blockSize = 100;
+    settings->classicModeSettings.blockSpace = 10;
+    Start();
+    ASSERT_EQ(gamePlay->BoardSize(), 8);
+    const auto pos = [&](int r, int c) { return Cell(r, c).Owner()->Rect()->AnchoredPosition(); };
+    EXPECT_EQ(pos(0, 0), Engine::Vector2(-385, 385));
+    EXPECT_EQ(pos(7, 7), Engine::Vector2(385, -385));
+    EXPECT_EQ(pos(1, 2), Engine::Vector2(-165, 275));
+    EXPECT_EQ(Cell(1, 2).Owner()->Name(), "block-12");
+    EXPECT_EQ(Cell(1, 2).RowId(), 1);
+    EXPECT_EQ(Cell(1, 2).ColumnId(), 2);
+    EXPECT_EQ(gamePlay->GetEntireColumn(3)[5], &Cell(5, 3));
+
+    // Without gaps the grid is n * s wide and the first centre lies s / 2 inside the corner.
+    ui->ResetGame();
+    settings->classicModeSettings.blockSpace = 0;
+    Start();
+    EXPECT_EQ(pos(0, 0), Engine::Vector2(-350, 350));
+    EXPECT_EQ(pos(7, 0), Engine::Vector2(-350, -350));
+}
+
+TEST_F(BoardTest, RestoresCellsFromStoredStrings) {
+    Start();
+    ProgressData saved;
+    const std::string free = "True-Empty";
+    saved.gridData = {
+        "False-B3,True-B5,maybe-B2,FALSE-B4-extra,true-x,True-Empty,True-Empty,True-Empty,"
+        "False-B1",             // nine cells: the ninth is ignored
+        "True-Empty,False-B6",  // a short row leaves the rest free
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "True-Empty",
+        "False-B2,False-B2",  // a ninth row is ignored
+    };
+    ui->ResetGame();
+    h.Step();
+    gamePlay->boardGenerator->GenerateBoard(&saved);
+    ASSERT_EQ(gamePlay->BoardSize(), 8);
+    EXPECT_EQ(Board()[0], "#.##....");
+    EXPECT_EQ(Board()[1], ".#......");
+    for (int r = 2; r < 8; ++r)
+        EXPECT_EQ(Board()[r], "........") << r;
+    EXPECT_EQ(Cell(0, 0).assignedSpriteTag, "B3");
+    EXPECT_EQ(Cell(0, 2).assignedSpriteTag, "B2");  // an unreadable flag occupies
+    EXPECT_EQ(Cell(0, 3).assignedSpriteTag, "B4");  // the tag is cut at its first "-"
+    EXPECT_EQ(Cell(0, 1).assignedSpriteTag, "Empty");
+    EXPECT_FALSE(Cell(0, 0).HitAreaEnabled());
+    EXPECT_TRUE(Cell(0, 1).HitAreaEnabled());
+    EXPECT_EQ(BoardGenerator::RowStatus(gamePlay->allRows[1]),
+              "True-Empty,False-B6,True-Empty,True-Empty,True-Empty,True-Empty,True-Empty,"
+              "True-Empty");
+}
+
+TEST_F(BoardTest, CellStatesFollowHighlightPlaceResetAndClear) {
+    Start();
+    Block& cell = Cell(2, 2);
+    cell.Highlight("B4", Engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(cell.isFilled);
+    EXPECT_TRUE(cell.isAvailable);
+    cell.Reset();
+    EXPECT_FALSE(cell.isFilled);
+    EXPECT_FALSE(cell.blockImage->Owner()->ActiveSelf());
+
+    cell.PlaceBlock("B2");
+    cell.Highlight("B4", Engine::Color(1, 0, 0, 1));
+    cell.Reset();  // back to the sprite it was placed with, not the preview's
+    EXPECT_EQ(cell.blockImage->Sprite(), BoardLook::BlockSprite("B2"));
+    EXPECT_TRUE(cell.isFilled);
+    EXPECT_FALSE(cell.isAvailable);
+
+    cell.Clear();  // free at once, before its effect has run
+    EXPECT_TRUE(cell.isAvailable);
+    EXPECT_FALSE(cell.isFilled);
+    EXPECT_TRUE(cell.HitAreaEnabled());
+    EXPECT_EQ(cell.assignedSpriteTag, cell.defaultSpriteTag);
+    h.Advance(1.0);
+    EXPECT_FALSE(cell.blockImage->Owner()->ActiveSelf());
+
+    // A block placed while the clearing effect runs keeps its look.
+    cell.PlaceBlock("B3");
+    cell.Clear();
+    h.Step(2);
+    cell.PlaceBlock("B5");
+    h.Advance(1.0);
+    EXPECT_TRUE(cell.blockImage->Owner()->ActiveSelf());
+    EXPECT_EQ(cell.blockImage->Sprite(), BoardLook::BlockSprite("B5"));
+    EXPECT_EQ(cell.blockImage->GetTransform().LocalScale(), Engine::Vector3::One());
+    EXPECT_FLOAT_EQ(cell.blockImage->GetColor().a, 1.0f);
+}
+
+TEST_F(BoardTest, LineCompletionAndHighlightCaches) {
+    Start();
+    Fill({"#######.", "", "", "", "", "", "", "."});
+    EXPECT_FALSE(gamePlay->IsRowCompleted(0));
+    Cell(0, 7).Highlight("B1", Engine::Color());  // a preview on the last free cell
+    EXPECT_TRUE(gamePlay->CanHighlightRow(0));
+    EXPECT_FALSE(gamePlay->CanHighlightColumn(7));
+
+    gamePlay->HighlightRow(0, "B3", Engine::Color());
+    gamePlay->HighlightRow(0, "B4", Engine::Color());  // cached: not highlighted again
+    EXPECT_EQ(gamePlay->cachedHighlightingRows, std::vector<int>{0});
+    EXPECT_EQ(Cell(0, 3).blockImage->Sprite(), "B3");
+    gamePlay->StopHighlightingRow(0);
+    EXPECT_TRUE(gamePlay->cachedHighlightingRows.empty());
+    EXPECT_FALSE(Cell(0, 7).isFilled);  // the preview went with the row
+    gamePlay->HighlightRow(0, "B4", Engine::Color());
+    EXPECT_EQ(Cell(0, 3).blockImage->Sprite(), "B4");
+
+    // Excluded lines stay drawn and cached; the others are undone; both lists are emptied.
+    gamePlay->HighlightColumn(2, "B4", Engine::Color());
+    gamePlay->highlightingRows = {0};
+    gamePlay->highlightingColumns = {2};
+    gamePlay->StopHighlight({0}, {});
+    EXPECT_EQ(gamePlay->cachedHighlightingRows, std::vector<int>{0});
+    EXPECT_TRUE(gamePlay->cachedHighlightingColumns.empty());
+    EXPECT_TRUE(gamePlay->highlightingRows.empty());
+    EXPECT_TRUE(Cell(0, 7).isFilled);
+    EXPECT_FALSE(Cell(5, 2).isFilled);
+}
+
+struct ClearCase {
+    int size;
+    std::vector<std::vector<int>> steps;  // the cells freed by each 0.03 s step
+};
+
+class MiddleOutClear : public GameFixture, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(MiddleOutClear, ClearsPairsFromTheMiddleEvery30Milliseconds) {
+    const ClearCase& tc = GetParam();
+    settings->classicModeSettings.boardSize = static_cast<BoardSize>(tc.size);
+    Start();
+    Fill({std::string(tc.size, '#')});
+    const int linesBefore = ui->totalLinesCompleted;
+    gamePlay->ClearRows({0});
+    EXPECT_EQ(ui->totalLinesCompleted, linesBefore + 1);
+    std::vector<bool> expectFree(tc.size, false);
+    for (std::size_t s = 0; s < tc.steps.size(); ++s) {
+        for (int c : tc.steps[s])
+            expectFree[c] = true;
+        for (int c = 0; c < tc.size; ++c)
+            EXPECT_EQ(Cell(0, c).isAvailable, expectFree[c]) << "step " << s << " cell " << c;
+        h.Advance(GamePlay::kClearStepSeconds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MiddleOutClear,
+                         ::testing::Values(ClearCase{8, {{3, 4}, {2, 5}, {1, 6}, {0, 7}}},
+                                           ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
+                                           ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
+
+TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
+    const std::vector<std::vector<int>> expected = {{1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {2, 3, 4},
+                                                    {3, 4, 5}, {3, 4, 5}, {4, 5, 6}, {4, 5, 6}};
+    for (int n = 5; n <= 12; ++n) {
+        ui->ResetGame();
+        settings->classicModeSettings.boardSize = static_cast<BoardSize>(n);
+        Start();
+        EXPECT_EQ(gamePlay->GetMiddleLinesFromGrid(3), expected[n - 5]) << n;
+    }
+
+    // On a full 8 x 8 board the rescue clears rows and columns 2, 3, 4 and scores 6 lines.
+    ui->ResetGame();
+    settings->classicModeSettings.boardSize = BoardSize::BoardSize_8X8;
+    Start();
+    Fill(std::vector<std::string>(8, "########"));
+    const int before = ui->scoreManager->Score;
+    ui->currentGameOverReason = GameOverReason::GRID_FILLED;
+    ui->OnRescueSuccessful();
+    h.Advance(0.5);
+    const std::vector<std::string> cross = {"##...###", "##...###", "........", "........",
+                                            "........", "##...###", "##...###", "##...###"};
+    EXPECT_EQ(Board(), cross);
+    EXPECT_EQ(ui->totalLinesCompleted, 6);
+    EXPECT_TRUE(ui->rescueDone);
+    EXPECT_EQ(ui->scoreManager->Score - before, 6 * 100 + 30 * 50);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing

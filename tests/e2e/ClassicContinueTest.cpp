@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json RunGame(const fs::path& dir, const std::string& name, const std::string& script) {
+    const fs::path scriptFile = dir / (name + ".json");
+    const fs::path dumpFile = dir / (name + "-dump.json");
+    std::ofstream(scriptFile) << script;
+    const std::string command =
+        std::string(QUADRIX_BINARY_DIR "/quadrix") + " --headless --seed 3 --data-dir " +
+        (dir / "data").string() + " --script " + scriptFile.string() + " --dump-state " +
+        dumpFile.string() + " > " + (dir / (name + ".log")).string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(dumpFile);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
+    const fs::path dir = fs::temp_directory_path() / ("quadrix-e2e-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto first = RunGame(dir, "first",
+                               R"([{"wait": 1.2},
+                               {"drag": {"from": {"tray": 0}, "to": {"cell": [4, 4]}, "seconds": 0.3}},
+                               {"wait": 1.5}, {"quit": true}])");
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first["mode"], "Classic");
+    EXPECT_GT(first["score"].get<int>(), 0);
+    EXPECT_TRUE(first["storedGame"].get<bool>());
+    EXPECT_TRUE(first["tray"][0].is_null());
+
+    const auto second = RunGame(dir, "second", R"([{"wait": 1.2}, {"quit": true}])");
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second["board"], first["board"]);
+    EXPECT_EQ(second["score"], first["score"]);
+    EXPECT_EQ(second["tray"], first["tray"]);
+    fs::remove_all(dir);
+}
+
+TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("quadrix-e2e-line-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    {
+        // A stored game whose bottom row lacks one block, with single blocks in the tray.
+        nlohmann::ordered_json game;
+        std::string full, gap;
+        for (int c = 0; c < 8; ++c) {
+            full += std::string(c ? "," : "") + "True-Empty";
+            gap += std::string(c ? "," : "") + (c < 7 ? "False-B1" : "True-Empty");
+        }
+        game["gridData"] = {full, full, full, full, full, full, full, gap};
+        game["currentShapesInfo"] = nlohmann::ordered_json::array();
+        for (int i = 0; i < 3; ++i) {
+            game["currentShapesInfo"].push_back(
+                {{"isAdvanceShape", false}, {"shapeName", "Dot"}, {"shapeRotation", 0.0}});
+        }
+        game["allBombInfo"] = nlohmann::ordered_json::array();
+        game["score"] = 500;
+        game["totalShapesPlaced"] = 7;
+        auto store = Engine::PreferenceStore::OpenFile(dir / "data");
+        store->SetString("gameProgress_Classic", game.dump());
+    }
+
+    const auto first = RunGame(dir, "first", R"([{"wait": 1.2},
+                               {"drop": {"tray": 0, "cell": [7, 7]}},
+                               {"wait": 1.5}, {"quit": true}])");
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first["linesCleared"], 1);
+    EXPECT_EQ(first["board"][7], "........");
+    // One block (20) and one line (100) on top of the stored 500.
+    EXPECT_EQ(first["score"], 620);
+    EXPECT_TRUE(first["storedGame"].get<bool>());
+
+    const auto second = RunGame(dir, "second", R"([{"wait": 1.2}, {"quit": true}])");
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second["board"], first["board"]);
+    EXPECT_EQ(second["score"], 620);
+    EXPECT_EQ(second["tray"], first["tray"]);
+
+    fs::remove_all(dir);
+}
+
+}  // namespace

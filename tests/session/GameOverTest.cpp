@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/Log.h"
+#include "profile/ProfileManager.h"
+#include "session/RescueGameFixture.h"
+
+namespace Tessera::Testing {
+namespace {
+
+class GameOverTest : public RescueGameFixture {
+protected:
+    void Fill(GameOverReason reason, int score, int lines, GameMode mode = GameMode::Classic) {
+        gameOver->SetGameData(reason, score, lines, mode);
+        gameOver->Owner()->SetActive(true);
+    }
+    bool Confetti() { return gameOver->highScoreParticle->ActiveSelf(); }
+};
+
+TEST_F(GameOverTest, BestAndTotalScores) {
+    struct Case {
+        int storedBest, storedTotal, score;
+        int best, total;
+        const char* bestText;
+        bool confetti;
+    };
+    const Case cases[] = {
+        {1200, 5000, 1500, 1500, 6500, "1,500", true},
+        {1500, 5000, 1500, 1500, 6500, "1,500", false},  // equal is not a new best
+        {1500, 5000, 900, 1500, 5900, "1,500", false},
+        {0, INT_MAX - 10, 25, 25, INT_MAX, "25", true},  // the total stops at its maximum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        ProfileManager* profile = ProfileManager::Instance();
+        profile->SetBestScore(c.storedBest, GameMode::Blast);
+        profile->SetTotalScore(c.storedTotal, GameMode::Blast);
+        gameOver->Owner()->SetActive(false);
+        Fill(GameOverReason::BOMB_BLAST, c.score, 0, GameMode::Blast);
+        EXPECT_EQ(profile->GetBestScore(GameMode::Blast), c.best);
+        EXPECT_EQ(profile->GetTotalScore(GameMode::Blast), c.total);
+        EXPECT_EQ(gameOver->txtBestScore->GetText(), c.bestText);
+        h.Advance(GameOver::kConfettiDelay - 0.1);
+        EXPECT_FALSE(Confetti());
+        h.Advance(0.2);
+        EXPECT_EQ(Confetti(), c.confetti);
+    }
+    EXPECT_EQ(ProfileManager::Instance()->GetBestScore(GameMode::Classic), 0);
+}
+
+TEST_F(GameOverTest, RewardIsShownAtOnceAndPaidASecondLater) {
+    struct Case {
+        bool rewardOnGameOver, giveFixedReward;
+        int fixedRewardAmount;
+        float rewardPerLine;
+        int lines;
+        bool panel;
+        const char* shown;
+        int paid;
+    };
+    const Case cases[] = {
+        {true, false, 0, 1.0f, 17, true, "17", 17},
+        {true, false, 0, 0.3f, 17, true, "5", 5},  // 5.1 truncated
+        {true, true, 25, 1.0f, 17, true, "25", 25},
+        {true, true, 0, 1.0f, 17, true, "0", 0},  // shows 0, pays nothing
+        {true, false, 0, 1.0f, 0, true, "0", 0},
+        {false, true, 25, 1.0f, 17, false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixedRewardAmount + 100 * c.lines);
+        settings->rewardOnGameOver = c.rewardOnGameOver;
+        settings->giveFixedReward = c.giveFixedReward;
+        settings->fixedRewardAmount = c.fixedRewardAmount;
+        settings->rewardPerLineCompleted = c.rewardPerLine;
+        const int before = Gems();
+        int raised = 0;
+        CurrencyManager::OnCurrencyUpdated.Attach([&](int) { ++raised; }, this);
+        gameOver->Owner()->SetActive(false);
+        Fill(GameOverReason::GRID_FILLED, 10, c.lines);
+        EXPECT_EQ(gameOver->rewardPanel->ActiveSelf(), c.panel);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(gameOver->txtReward->GetText(), c.shown);
+        }
+        h.Advance(GameOver::kRewardDelay - 0.1);
+        EXPECT_EQ(Gems(), before);
+        h.Advance(0.2);
+        EXPECT_EQ(Gems(), before + c.paid);
+        EXPECT_EQ(raised, c.paid > 0 ? 1 : 0);
+        EXPECT_EQ(gameOver->rewardAnimation->ActiveSelf(), c.paid > 0);
+        CurrencyManager::OnCurrencyUpdated.DetachOwner(this);
+    }
+}
+
+TEST_F(GameOverTest, EveryFilledScreenCountsOneFinishedGame) {
+    Engine::Preferences().SetInt(GameOver::kGameOverIdKey, 4);
+    Fill(GameOverReason::TIME_OVER, 0, 0, GameMode::Timed);
+    EXPECT_EQ(gameOver->gameOverId, 5);
+    EXPECT_EQ(GameOver::DumpGameOverId(), 5);
+    Fill(GameOverReason::TIME_OVER, 0, 0, GameMode::Timed);
+    EXPECT_EQ(Engine::Preferences().GetInt(GameOver::kGameOverIdKey), 6);
+}
+
+TEST_F(GameOverTest, TitleScoreAndTheEndOfARealGame) {
+    Start();
+    h.Advance(0.2);                   // the language is adopted
+    ui->scoreManager->Score = 12345;  // the last drop adds 20
+    ui->totalLinesCompleted = 3;
+    EndGame();
+    rescue->OnCloseButtonPressed();
+    ASSERT_TRUE(GameOverShown());
+    EXPECT_EQ(gameOver->txtGameOveTitle->GetText(), "No space left!");
+    EXPECT_EQ(gameOver->txtScore->GetText(), "12,365");
+    EXPECT_EQ(gameOver->txtTotalScore->GetText(), "12,365");
+    EXPECT_EQ(gameOver->txtReward->GetText(), "3");
+}
+
+TEST_F(GameOverTest, ReplayStartsANewGameOfTheSameMode) {
+    Start(GameMode::Blast);
+    ui->scoreManager->Score = 700;
+    ui->currentGameOverReason = GameOverReason::BOMB_BLAST;
+    ui->OnGameOver();
+    ASSERT_TRUE(GameOverShown());
+    h.Advance(0.3);
+    gameOver->OnReplayButtonPressed();
+    h.Advance(0.2);
+    EXPECT_FALSE(GameOverShown());
+    EXPECT_EQ(ui->currentGameMode, GameMode::Blast);
+    EXPECT_EQ(ui->scoreManager->Score, 0);
+    EXPECT_FALSE(ui->IsEnding());
+    EXPECT_EQ(Board(), std::vector<std::string>(8, "........"));
+}
+
+TEST_F(GameOverTest, AdvanceReplayIsRefusedWithoutTheToolDialog) {
+    Start(GameMode::Advance);
+    ui->scoreManager->Score = 700;
+    ui->OnGameOver();
+    h.Advance(0.3);
+    Engine::LogCapture log;
+    gameOver->OnReplayButtonPressed();
+    h.Advance(0.5);
+    EXPECT_TRUE(GameOverShown());
+    EXPECT_EQ(ui->scoreManager->Score, 700);
+    EXPECT_TRUE(log.Contains("replay refused", Engine::LogLevel::Warning));
+}
+
+}  // namespace
+}  // namespace Tessera::Testing

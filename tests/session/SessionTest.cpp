@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "board/GameFixture.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Text.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
+#include "session/InGameMessage.h"
+#include "session/RotationShapeBtnScript.h"
+#include "session/ScoreAnimator.h"
+
+namespace Tessera::Testing {
+namespace {
+
+class SessionTest : public GameFixture {
+protected:
+    std::vector<std::string> events;
+    void Listen() {
+        GamePlayUI::OnGameStartedEvent.Attach(
+            [this](GameMode m) { events.push_back(std::string("started ") + GameModeName(m)); });
+        GamePlayUI::OnShapePlacedEvent.Attach([this] { events.push_back("placed"); });
+        GamePlayUI::OnGameOverEvent.Attach(
+            [this](GameMode m) { events.push_back(std::string("over ") + GameModeName(m)); });
+    }
+    std::string Stored() { return Engine::Preferences().GetString("gameProgress_Classic"); }
+};
+
+TEST(ScorePoints, WorkedExamplesAndTheClamp) {
+    struct Case {
+        int lines, blocks, expected;
+    } cases[] = {{2, 4, 380}, {3, 5, 700}, {0, 3, 60}, {1, 1, 120}, {6, 0, 6 * 100 + 30 * 50}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScoreManager::Points(c.lines, c.blocks, 20, 100, 50), c.expected) << c.lines;
+    EXPECT_EQ(ScoreManager::Points(1, 1, INT_MAX, INT_MAX, 50), INT_MAX);
+    EXPECT_EQ(ScoreManager::AddClamped(INT_MAX - 10, 380), INT_MAX);
+    EXPECT_EQ(ScoreManager::AddClamped(1000, 380), 1380);
+}
+
+TEST_F(SessionTest, ScoreCountsUpAndFloatsAtTheLine) {
+    Start();
+    ScoreManager& score = *ui->scoreManager;
+    score.Score = 12000;
+    score.AddScore(0, 3, {});
+    EXPECT_EQ(score.Score, 12060);
+    EXPECT_EQ(score.scoreAnimator->txtAnimatingScore->GetText(), "+60");
+    EXPECT_EQ(score.scoreAnimator->scoereAnim->LastTrigger(), "Animate");
+    EXPECT_EQ(score.txtScore->GetText(), "12,006");  // first of nine steps of 6
+    h.Advance(0.4);
+    EXPECT_EQ(score.txtScore->GetText(), "12,060");
+
+    // Adding less than 10 shows the old value through the steps, then jumps.
+    score.AddScore(0, 0, {});
+    score.blockScore = 7;
+    score.AddScore(0, 1, {});
+    EXPECT_EQ(score.txtScore->GetText(), "12,060");
+    h.Advance(0.4);
+    EXPECT_EQ(score.txtScore->GetText(), "12,067");
+
+    score.AddScore(1, 3, {0, 55, 0});
+    EXPECT_EQ(score.scoreAnimator->scoereAnim->LastTrigger(), "Eliminate");
+    EXPECT_EQ(score.scoreAnimator->Owner()->Rect()->AnchoredPosition(), Engine::Vector2(0, 55));
+    score.AddScore(2, 3, {});
+    EXPECT_EQ(score.scoreAnimator->comboAnim->LastTrigger(), "Combo");
+}
+
+TEST_F(SessionTest, DropScoresAtTheLinesItClears) {
+    Start();
+    // Row 7 full but for column 7, column 7 full but for row 7: a dot there clears both.
+    for (int i = 0; i < 7; ++i) {
+        Cell(7, i).PlaceBlock("B1");
+        Cell(i, 7).PlaceBlock("B1");
+    }
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 7, 7));
+    EXPECT_EQ(ui->scoreManager->Score, 20 + 2 * 100 + 2 * 50);
+    EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(),
+              Engine::Vector2(0, 0));
+
+    Fill({"", "", "#######.", "", "", "", "", ""});
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 2, 7));
+    const float rowY = Cell(2, 4).Owner()->Rect()->AnchoredPosition().y;
+    EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(),
+              Engine::Vector2(0, rowY));
+}
+
+TEST_F(SessionTest, EventsSaveAndTheEndOfAGame) {
+    Listen();
+    Start();
+    EXPECT_EQ(events, std::vector<std::string>{"started Classic"});
+    // Two containers left with a piece that fits nowhere, the third with a dot that fits.
+    Fill({"######.#", "########", "########", "########", "########", "########", "########",
+          "######.."});
+    Deal(0, "Dot");
+    Deal(1, "Square3");
+    Deal(2, "Square3");
+    ASSERT_TRUE(GameDriver::Drop(0, 7, 6));
+    EXPECT_EQ(Piece(0), nullptr);
+    EXPECT_EQ(events.back(), "placed");
+    h.Advance(0.9);
+    EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));  // not before 1.0 s
+    h.Advance(0.15);
+    ASSERT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
+    const auto record = nlohmann::ordered_json::parse(Stored());
+    std::vector<std::string> members;
+    for (const auto& [key, value] : record.items())
+        members.push_back(key);
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"gridData", "currentShapesInfo", "allBombInfo", "score",
+                                        "totalLinesCompleted", "rescueDone",
+                                        "rotaionShapeRemainTime", "chageShapeRemainTime",
+                                        "rotaionAllow", "remainingTimer", "totalShapesPlaced"}));
+    EXPECT_EQ(record["gridData"].size(), 8u);
+    EXPECT_EQ(record["gridData"][7],
+              "False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,True-Empty");
+    EXPECT_TRUE(record["allBombInfo"].empty());
+    EXPECT_EQ(record["remainingTimer"], 0);
+    EXPECT_EQ(record["currentShapesInfo"][0]["shapeName"], "");
+    EXPECT_EQ(record["currentShapesInfo"][1]["shapeName"], "Square3");
+
+    // One cell is left and the tray refills only when empty: the two big pieces fit nowhere,
+    // so the end was reported 0.6 s after the drop; 1.5 s later the game is over.
+    EXPECT_FLOAT_EQ(Piece(1)->GetComponent<Engine::UIGroup>()->Alpha(), 0.5f);
+    EXPECT_TRUE(ui->IsEnding());
+    EXPECT_EQ(ui->inGameMessage->txtMessageText->GetText(), "No space left!");
+    h.Advance(1.6);
+    EXPECT_EQ(events.back(), "over Classic");
+    EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+}
+
+TEST_F(SessionTest, EndIsReportedSixTenthsOfASecondAfterTheDrop) {
+    Start();
+    Fill({"######.#", "########", "########", "########", "########", "########", "########",
+          "######.."});
+    Deal(0, "Dot");
+    Deal(1, "Line2");
+    Deal(2, "Line2");
+    ASSERT_TRUE(GameDriver::Drop(0, 7, 6));  // two single cells are left: no pair fits
+    EXPECT_EQ(ui->totalLinesCompleted, 0);
+    h.Advance(0.55);
+    EXPECT_FALSE(ui->IsEnding());
+    h.Advance(0.1);
+    EXPECT_TRUE(ui->IsEnding());
+    EXPECT_EQ(ui->currentGameOverReason, GameOverReason::GRID_FILLED);
+}
+
+TEST_F(SessionTest, ContinuesAStoredGame) {
+    settings->classicModeSettings.allowRotation = false;
+    Start();
+    Fill({"##......", "", "", "", "", "", "", "......#."}, "B4");
+    Deal(0, "L4", 90.0f);
+    Deal(1, "T4", 180.0f);
+    Deal(2, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(2, 4, 4));
+    ui->setChageShapeRemainTime(1);
+    ui->totalLinesCompleted = 5;
+    h.Advance(1.1);
+    const int score = ui->scoreManager->Score;
+    const auto board = Board();
+
+    // A new run of the game with the same store.
+    ui->ResetGame();
+    h.Step();
+    ui->StartGamePlay(GameMode::Classic);
+    h.Advance(1.0);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Cell(0, 1).assignedSpriteTag, "B4");
+    EXPECT_EQ(ui->scoreManager->Score, score);
+    EXPECT_EQ(ui->scoreManager->txtScore->GetText(), std::to_string(score));
+    EXPECT_EQ(ui->chageShapeRemainTime(), 1);
+    EXPECT_EQ(ui->totalLinesCompleted, 5);
+    ASSERT_NE(Piece(0), nullptr);
+    EXPECT_EQ(Piece(0)->Owner()->Name(), "L4");
+    EXPECT_FLOAT_EQ(Piece(0)->GetTransform().LocalEulerAngles().z, 90.0f);
+    EXPECT_EQ(Piece(1)->Owner()->Name(), "T4");
+    EXPECT_FLOAT_EQ(Piece(1)->GetTransform().LocalEulerAngles().z, 180.0f);
+    EXPECT_EQ(Piece(2), nullptr);
+}
+
+TEST_F(SessionTest, BrokenStoredGamesAreDroppedWithAWarning) {
+    for (const char* text :
+         {"{not json", R"({"gridData": ["True-Empty,False"]})", R"({"score": "many"})"}) {
+        Engine::Preferences().SetString("gameProgress_Classic", text);
+        Engine::LogCapture log;
+        ui->ResetGame();
+        h.Step();
+        ui->StartGamePlay(GameMode::Classic);
+        EXPECT_TRUE(log.Contains("dropped", Engine::LogLevel::Warning)) << text;
+        EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic")) << text;
+        EXPECT_EQ(Board()[0], "........") << text;
+        EXPECT_EQ(ui->scoreManager->Score, 0);
+    }
+}
+
+TEST_F(SessionTest, ModesWithoutSavingNeverStore) {
+    settings->classicModeSettings.saveProgress = false;
+    Start();
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 3, 3));
+    h.Advance(2.5);
+    EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+}
+
+TEST_F(SessionTest, AdvanceAlwaysRotatesWithUnlimitedCredits) {
+    Start(GameMode::Advance);
+    EXPECT_EQ(gamePlay->BoardSize(), 10);
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_TRUE(settings->advancedModeSettings.allowRotation);
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::kUnlimitedRotations);
+    EXPECT_TRUE(ui->rotationShapeBtnScript->unlimitedMarker->ActiveSelf());
+    EXPECT_EQ(ui->chageShapeRemainTime(), 3);
+    ui->onRotaionSuccessful();
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::kUnlimitedRotations);
+
+    // Classic after it: the tutorial mode reads the classic settings.
+    ui->ResetGame();
+    ui->currentGameMode = GameMode::Tutorial;
+    EXPECT_EQ(&ui->GetCurrentModeSettings(), &settings->classicModeSettings);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing
