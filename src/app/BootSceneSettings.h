@@ -15,6 +15,8 @@ struct BootSceneSettings {
     std::string versionFormat = "v{version}";
     Engine::Color versionColor{1.0f, 1.0f, 1.0f, 0.6f};
     float versionFontSize = 36.0f;
+    /// The game mode the game screen opens in at start.
+    std::string startGameMode = "Classic";
 
     template <class V>
     void Visit(V& v) {
@@ -23,6 +25,7 @@ struct BootSceneSettings {
         v("versionFormat", versionFormat);
         v("versionColor", versionColor);
         v("versionFontSize", versionFontSize);
+        v("startGameMode", startGameMode);
     }
 };
 

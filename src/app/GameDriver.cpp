@@ -14,6 +14,7 @@
 #include "session/GamePlayUI.h"
 #include "session/GameProgressTracker.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
 
 namespace Tessera {
 
@@ -113,6 +114,24 @@ nlohmann::ordered_json GameDriver::Dump() {
     out["rescueDone"] = ui != nullptr && ui->rescueDone;
     out["rotateCredits"] = ui == nullptr ? 0 : ui->rotaionShapeRemainTime();
     out["changeCredits"] = ui == nullptr ? 0 : ui->chageShapeRemainTime();
+    auto bombs = nlohmann::ordered_json::array();
+    if (gamePlay != nullptr) {
+        for (const BombInfo& bomb : gamePlay->GetAllBombInfo())
+            bombs.push_back(
+                {{"row", bomb.rowId}, {"column", bomb.columnId}, {"counter", bomb.remainCounter}});
+    }
+    out["bombs"] = bombs;
+    const TimeModeProgresssBar* timer = ui == nullptr ? nullptr : ui->TimeBar();
+    const bool timed = timer != nullptr && ui->currentGameMode == GameMode::Timed;
+    out["remainingTime"] = timed ? timer->remainingTime : 0.0f;
+    // The reason of the end under way (banner, rescue offer or game over), or null while playing.
+    nlohmann::ordered_json reason = nullptr;
+    if (ui != nullptr && ui->IsEnding()) {
+        for (const auto& [value, name] : Engine::EnumNames<GameOverReason>::values)
+            if (value == ui->currentGameOverReason)
+                reason = name;
+    }
+    out["gameOver"] = reason;
     out["storedGame"] =
         ui != nullptr && GameProgressTracker::Instance()->HasGameProgress(ui->currentGameMode);
     return out;

@@ -7,6 +7,7 @@
 #include "app/GameScripting.h"
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
+#include "board/GameMode.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -57,12 +58,19 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
 
-    // Until the screens arrive, the game opens straight into a Classic game.
-    GameScreen::Build(scene, canvas);
-    RescueScreen::Build(scene, canvas);
-    GameOverScreen::Build(scene, canvas);
-    GameScripting::Register();
-    GamePlayUI::Instance()->StartGamePlay(GameMode::Classic);
+    // Until the screens arrive, the game opens straight into a game of the boot mode.
+    for (const auto& [mode, name] : Engine::EnumNames<GameMode>::values) {
+        if (settings.startGameMode != name)
+            continue;
+        GameScreen::Build(scene, canvas);
+        RescueScreen::Build(scene, canvas);
+        GameOverScreen::Build(scene, canvas);
+        GameScripting::Register();
+        GamePlayUI::Instance()->StartGamePlay(mode);
+        return;
+    }
+    throw Engine::AssetError("BootScene.json", "/startGameMode",
+                             "no game mode \"" + settings.startGameMode + "\"");
 }
 
 }  // namespace Tessera

@@ -7,6 +7,7 @@
 #include "board/BlockShapePlacementChecker.h"
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
+#include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
 #include "localization/LocalizationManager.h"
@@ -15,6 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
+#include "platform/Templates.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "session/ChangeShapeBtnScript.h"
@@ -24,6 +26,7 @@
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
 #include "session/ScoreModeProgresssBar.h"
 #include "theme/ThemeManager.h"
 
@@ -84,7 +87,10 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     // The bars of the timed mode and of the score target (their behaviour comes with them).
     SceneObject* timeBar = Rect(scene, "TimeModeProgresssBar", root, {0, 600}, {900, 36});
     timeBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
-    Picture(scene, "imgTimerBar", timeBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
+    Engine::Image* timerFill =
+        Picture(scene, "imgTimerBar", timeBar, {0, 0}, {900, 36}, "BarFill", false);
+    timerFill->SetFilled(true);
+    timeBar->AddComponent<TimeModeProgresssBar>()->imgTimerBar = timerFill;
     timeBar->SetActive(false);
     SceneObject* scoreBar = Rect(scene, "ScoreModeProgresssBar", root, {0, 600}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
@@ -103,6 +109,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     auto* checker = checkerObj->AddComponent<BlockShapePlacementChecker>();
     auto* gamePlay = board->AddComponent<GamePlay>();
     gamePlay->boardGenerator = generator;
+    Engine::Templates::Register(gamePlay->bombTemplate, &Bomb::Build);
 
     // The floating points, in the board's space so that line positions match the cells.
     SceneObject* points = Rect(scene, "ScoreAnimator", board, {0, 0}, {400, 160});

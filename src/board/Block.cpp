@@ -1,9 +1,12 @@
 #include "board/Block.h"
 
 #include "board/BoardLook.h"
+#include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "platform/SceneObject.h"
+#include "platform/Templates.h"
 #include "platform/UIRect.h"
+#include "session/GamePlayUI.h"
 #include "tween/TSTween.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/UIFeedback.h"
@@ -123,8 +126,10 @@ void Block::Clear() {
     isAvailable = true;
     SetHitAreaEnabled(true);
     assignedSpriteTag = defaultSpriteTag;
-    if (isBomb)
+    if (isBomb) {
         isBomb = false;
+        ClearBomb();
+    }
 }
 
 void Block::PlayClearEffect() {
@@ -167,6 +172,103 @@ void Block::PlayClearEffect() {
         if (Image* img = overlayRef.Get(); img != nullptr && stillCleared())
             img->Owner()->SetActive(false);
     });
+}
+
+void Block::PlaceBomb(int remainCounter) {
+    if (Bomb* existing = thisBomb.Get(); isBomb && existing != nullptr) {
+        existing->SetCounter(remainCounter);  // one bomb per cell, also from a doubled record
+        return;
+    }
+    Image* image = blockImage.Get();
+    if (image == nullptr)
+        return;
+    const GamePlay* gamePlay = GamePlay::InstanceIfExists();
+    SceneObject* obj = Engine::Templates::Spawn(
+        gamePlay != nullptr ? gamePlay->bombTemplate : std::string(Bomb::kTemplateName),
+        image->Owner());
+    Bomb* bomb = obj == nullptr ? nullptr : obj->GetComponent<Bomb>();
+    if (bomb == nullptr) {
+        if (obj != nullptr)
+            obj->Destroy();
+        return;
+    }
+    // A clear effect still running on a cell that was just freed would shrink and hide the
+    // overlay, and the bomb with it.
+    if (clearGeneration_ != stoppedGeneration_) {
+        StopClearEffect();
+        stoppedGeneration_ = clearGeneration_;
+    }
+    // The bomb sits on the overlay, which a free cell keeps hidden. Over the cell's own empty
+    // look the overlay stays clear, so the cell looks like its free neighbours under the bomb.
+    if (isAvailable) {
+        defaultSprite = BoardLook::BlockSprite(assignedSpriteTag);
+        image->SetSprite(defaultSprite);
+    }
+    Color look = image->GetColor();
+    look.a = assignedSpriteTag == defaultSpriteTag ? 0.0f : 1.0f;
+    image->SetColor(look);
+    image->Owner()->SetActive(true);
+    SetHitAreaEnabled(false);
+    Engine::Transform& t = obj->GetTransform();
+    t.SetLocalScale({0, 0, 0});
+    t.SetLocalPosition({0, 0, 0});
+    thisBomb = bomb;
+    bomb->SetCounter(remainCounter);
+    obj->SetActive(true);
+    TSTweenExtentions::LocalScale(t, {1, 1, 1}, kBombScaleSeconds);
+    isFilled = true;
+    isAvailable = false;
+    isBomb = true;
+}
+
+void Block::ClearBomb() {
+    RemoveBomb(false);
+}
+
+void Block::ClearBombExplicitly() {
+    isFilled = false;
+    isAvailable = true;
+    SetHitAreaEnabled(true);
+    isBomb = false;
+    assignedSpriteTag = defaultSpriteTag;
+    RemoveBomb(true);
+}
+
+void Block::RemoveBomb(bool hideOverlayAfter) {
+    Image* image = blockImage.Get();
+    if (image == nullptr || image->Owner()->ChildCount() == 0)
+        return;
+    UIFeedback::Instance()->PlayHapticHeavy();
+    Bomb* bomb = thisBomb.Get();
+    if (bomb == nullptr)
+        return;
+    // A line reaches its far cells up to 0.15 s after the drop; a bomb there would finish its
+    // 0.3 s pulse before its 0.25 s shrink and end the game, so it stops counting at once.
+    bomb->Defuse();
+    TSTweenExtentions::LocalScale(bomb->GetTransform(), {0, 0, 0}, kBombScaleSeconds);
+    // The removal is a delayed call of the cell rather than the tween's completion: the tween
+    // stops when the overlay is hidden (a preview undone on the freed cell), the call does not.
+    Engine::Ref<Bomb> ref(bomb);
+    Invoke("ClearBomb", kBombScaleSeconds, [this, ref, hideOverlayAfter] {
+        if (Bomb* b = ref.Get())
+            b->Owner()->Destroy();
+        if (thisBomb == ref)
+            thisBomb.Reset();
+        Image* overlay = blockImage.Get();
+        if (!hideOverlayAfter || overlay == nullptr || isBomb)
+            return;
+        Color c = overlay->GetColor();
+        c.a = 1.0f;  // a later preview on the freed cell shows
+        overlay->SetColor(c);
+        if (isAvailable && !isFilled)
+            overlay->Owner()->SetActive(false);
+    });
+}
+
+int Block::GetRemainingCounter() const {
+    if (const Bomb* bomb = thisBomb.Get())
+        return bomb->remainingCounter;
+    return GamePlayUI::Instance()->blastModeCounter();
 }
 
 void Block::OnDestroyed() {

@@ -11,6 +11,8 @@
 
 namespace Tessera {
 
+class Bomb;
+
 /// One cell of the board: its row and column, whether it is free, whether it counts as filled
 /// for the line tests (placed block, bomb, or a preview), and the overlay that shows a placed or
 /// previewed block. Its hit area is enabled exactly while the cell is free.
@@ -22,7 +24,7 @@ public:
     bool isFilled = false;
     bool isAvailable = true;
     bool isBomb = false;
-    Engine::Ref<Engine::SceneObject> thisBomb;
+    Engine::Ref<Bomb> thisBomb;
     std::string defaultSpriteTag;
     std::string assignedSpriteTag;
     std::string defaultSprite;
@@ -45,6 +47,15 @@ public:
     void PlaceBlock(const std::string& spriteTag);
     void Clear();
 
+    /// Bombs: a bomb from the line rules' template on this cell, its removal after a line
+    /// clear (flags already freed), its removal with the cell freed at once, its counter.
+    void PlaceBomb(int remainCounter);
+    void ClearBomb();
+    void ClearBombExplicitly();
+    int GetRemainingCounter() const;
+    /// Seconds a bomb takes to pop in and to shrink away.
+    static constexpr float kBombScaleSeconds = 0.25f;
+
     /// The cell's hit area, enabled while the cell is free.
     Engine::Ref<Engine::HitArea> thisCollider;
     bool HitAreaEnabled() const;
@@ -56,6 +67,7 @@ protected:
 private:
     void PlayClearEffect();
     void StopClearEffect();
+    void RemoveBomb(bool hideOverlayAfter);
 
     std::uint64_t clearGeneration_ = 0;
     std::uint64_t stoppedGeneration_ = 0;

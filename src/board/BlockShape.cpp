@@ -14,6 +14,7 @@
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/AudioController.h"
 #include "ui/InputManager.h"
@@ -277,6 +278,10 @@ bool BlockShape::TryPlacingShape() {
     }
     if (lines > 0)
         AudioController::Instance()->PlayLineBreakSound(lines);
+    if (GamePlayUI* ui = GamePlayUI::Instance(); ui->currentGameMode == GameMode::Timed) {
+        if (TimeModeProgresssBar* timer = ui->TimeBar())
+            timer->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
+    }
     return true;
 }
 

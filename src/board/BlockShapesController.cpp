@@ -5,8 +5,10 @@
 
 #include "board/BlockShape.h"
 #include "board/BlockShapePlacementChecker.h"
+#include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/UIGroup.h"
@@ -334,6 +336,13 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
 void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", 0.1, [this] { UpdateShapeContainers(); });
     ++totalShapesPlaced;
+    GamePlayUI* ui = GamePlayUI::Instance();
+    const int every = ui->addBombAfterMoves();
+    if (ui->currentGameMode != GameMode::Blast || every <= 0 || totalShapesPlaced % every != 0)
+        return;
+    GamePlay::Instance()->PlaceBombAtRandomPlace();
+    if (!Engine::Preferences().HasKey(kBombTipKey))
+        Engine::Preferences().SetInt(kBombTipKey, 1);
 }
 
 }  // namespace Tessera

@@ -38,6 +38,8 @@ public:
 
     /// Opacity of a piece that fits nowhere.
     static constexpr float kUnfitOpacity = 0.5f;
+    /// Stored once the bomb tip has been offered.
+    static constexpr const char* kBombTipKey = "bombTip";
 
     void PrepareShapeContainer(const ProgressData* progressData = nullptr);
     void PrepareShapePool();

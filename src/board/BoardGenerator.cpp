@@ -100,6 +100,12 @@ void BoardGenerator::GenerateBoard(const ProgressData* progressData) {
             for (std::size_t j = 0; j < parts.size() && static_cast<int>(j) < n; ++j)
                 SetBlockStatus(*gamePlay->allRows[i][j], parts[j]);
         }
+        for (const BombInfo& bomb : progressData->allBombInfo) {
+            // A stored cell outside this board is skipped rather than read out of bounds.
+            if (bomb.rowId < 0 || bomb.rowId >= n || bomb.columnId < 0 || bomb.columnId >= n)
+                continue;
+            gamePlay->allRows[bomb.rowId][bomb.columnId]->PlaceBomb(bomb.remainCounter);
+        }
     }
     gamePlay->OnBoardGridReady();
 }

@@ -1,13 +1,18 @@
 #include "board/GamePlay.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "board/Block.h"
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
+#include "board/Bomb.h"
 #include "platform/HitArea.h"
+#include "platform/Random.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
 #include "ui/AudioController.h"
 
 namespace Tessera {
@@ -194,13 +199,54 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
         case GameOverReason::TIME_OVER:
             if (GamePlayUI::Instance()->currentGameMode != GameMode::Timed)
                 break;
+            if (TimeModeProgresssBar* bar = GamePlayUI::Instance()->TimeBar())
+                bar->AddTime(kRescueSeconds);
             if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
                 ClearBoardLinesForRescue();
             break;
         case GameOverReason::BOMB_BLAST:
+            RemoveCriticalBombs();
             if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
                 ClearBoardLinesForRescue();
             break;
+    }
+}
+
+void GamePlay::PlaceBombAtRandomPlace() {
+    if (Block* cell = GetRandomEmptyBlock())
+        cell->PlaceBomb(GamePlayUI::Instance()->blastModeCounter());
+}
+
+Block* GamePlay::GetRandomEmptyBlock() const {
+    std::vector<Block*> free;
+    for (const auto& row : allRows)
+        for (Block* b : row)
+            if (b->isAvailable)
+                free.push_back(b);
+    if (free.empty())
+        return nullptr;
+    // Fisher-Yates with a generator seeded afresh from the game's one random source.
+    const auto high = static_cast<std::uint64_t>(Engine::Random::Range(0, INT_MAX));
+    const auto low = static_cast<std::uint64_t>(Engine::Random::Range(0, INT_MAX));
+    Engine::SeededRandom generator((high << 32) ^ low);
+    for (int n = static_cast<int>(free.size()); n >= 2; --n)
+        std::swap(free[generator.Range(0, n)], free[n - 1]);
+    return free.front();
+}
+
+std::vector<BombInfo> GamePlay::GetAllBombInfo() const {
+    std::vector<BombInfo> bombs;
+    for (const auto& row : allRows)
+        for (const Block* b : row)
+            if (b->isBomb)
+                bombs.emplace_back(b->RowId(), b->ColumnId(), b->GetRemainingCounter());
+    return bombs;
+}
+
+void GamePlay::RemoveCriticalBombs() {
+    for (const BombInfo& info : GetAllBombInfo()) {
+        if (info.remainCounter < kCriticalBombCounter)
+            allRows[info.rowId][info.columnId]->ClearBombExplicitly();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BombInfo.h"
 #include "board/GameOverReason.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -21,6 +22,8 @@ class GamePlay : public Engine::Singleton<GamePlay> {
 public:
     Engine::Ref<BoardGenerator> boardGenerator;
     Engine::Ref<BlockShapesController> blockShapeController;
+    /// The registered template (Engine::Templates) that bombs are made from.
+    std::string bombTemplate = "Bomb";
     std::vector<std::vector<Block*>> allRows;
     std::vector<std::vector<Block*>> allColumns;
     std::vector<int> highlightingRows;
@@ -61,6 +64,17 @@ public:
     void PerfromRescueAction(GameOverReason reason);
     void ClearBoardLinesForRescue();
     std::vector<int> GetMiddleLinesFromGrid(int noOfLines) const;
+
+    /// Bombs: one on a random free cell, the free cell it would take, the bombs for saving
+    /// (row-major), and the rescue's removal of the bombs with fewer than 5 moves left.
+    void PlaceBombAtRandomPlace();
+    Block* GetRandomEmptyBlock() const;
+    std::vector<BombInfo> GetAllBombInfo() const;
+    void RemoveCriticalBombs();
+    /// Moves left below which the rescue removes a bomb.
+    static constexpr int kCriticalBombCounter = 5;
+    /// Seconds the Timed rescue adds to the countdown.
+    static constexpr float kRescueSeconds = 15.0f;
 
     /// The point hit test: the free cell whose hit area contains the world point, or nullptr.
     Block* GetHittingBlock(Engine::Vector2 world) const;

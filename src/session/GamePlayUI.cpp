@@ -14,6 +14,7 @@
 #include "session/ScoreManager.h"
 #include "session/ScoreModeProgresssBar.h"
 #include "session/ScreenLinks.h"
+#include "session/TimeModeProgresssBar.h"
 
 namespace Tessera {
 
@@ -114,11 +115,30 @@ float GamePlayUI::rewardPerLine() {
     return GetGamePlaySettings().rewardPerLineCompleted;
 }
 
+int GamePlayUI::GetRemainingTimer() const {
+    const TimeModeProgresssBar* bar = TimeBar();
+    return currentGameMode == GameMode::Timed && bar != nullptr ? bar->GetRemainingTimer() : 0;
+}
+
+TimeModeProgresssBar* GamePlayUI::TimeBar() const {
+    Engine::SceneObject* bar = timeModeProgresssBar.Get();
+    return bar == nullptr ? nullptr : bar->GetComponent<TimeModeProgresssBar>();
+}
+
 void GamePlayUI::SetModeObjectsVisible() {
-    if (Engine::SceneObject* bar = timeModeProgresssBar.Get(); bar != nullptr) {
-        // The countdown itself comes with the timed mode; until then the bar stays hidden.
-        if (currentGameMode != GameMode::Timed && bar->ActiveSelf())
+    Engine::SceneObject* bar = timeModeProgresssBar.Get();
+    if (bar == nullptr)
+        return;
+    if (currentGameMode != GameMode::Timed) {
+        if (bar->ActiveSelf())
             bar->SetActive(false);
+        return;
+    }
+    bar->SetActive(true);
+    if (TimeModeProgresssBar* timer = TimeBar()) {
+        timer->SetTimer(progressData ? static_cast<float>(progressData->remainingTimer)
+                                     : static_cast<float>(GetGamePlaySettings().initialTime));
+        timer->StartTimer();
     }
 }
 
@@ -252,6 +272,8 @@ void GamePlayUI::RestartGame() {
 void GamePlayUI::ResetGame() {
     StopAllRoutines();
     GameProgressTracker::Instance()->CancelPendingSaves();
+    if (TimeModeProgresssBar* timer = TimeBar())
+        timer->StopTimer();
     ending_ = false;
     progressData.reset();
     totalLinesCompleted = 0;

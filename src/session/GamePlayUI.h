@@ -20,6 +20,7 @@ class ScoreManager;
 class InGameMessage;
 class RotationShapeBtnScript;
 class ChangeShapeBtnScript;
+class TimeModeProgresssBar;
 
 /// The controller of one game in progress: starts a game in a mode (fresh or continued from
 /// its stored game), owns the tool counters, publishes the session events, and runs the end of
@@ -71,6 +72,10 @@ public:
     std::vector<BlockShapeInfo> GetStandardBlockShapesInfo();
     std::vector<BlockShapeInfo> GetAdvancedBlockShapesInfo();
     bool CanRescueGame() const;
+    /// In Timed mode the countdown's whole seconds left; 0 in every other mode.
+    int GetRemainingTimer() const;
+    /// The countdown on the time bar object, or nullptr.
+    TimeModeProgresssBar* TimeBar() const;
 
     int blockScore();
     int singleLineBreakScore();

@@ -109,7 +109,9 @@ void GameProgressTracker::SaveProgress() {
     data.rotaionShapeRemainTime = ui->rotaionShapeRemainTime();
     data.rotaionAllow = ui->AllowRotaionInGame();
     data.chageShapeRemainTime = ui->chageShapeRemainTime();
-    data.remainingTimer = 0;
+    if (ui->currentGameMode == GameMode::Blast)
+        data.allBombInfo = gamePlay->GetAllBombInfo();
+    data.remainingTimer = ui->GetRemainingTimer();
     Engine::Preferences().SetString(KeyOf(ui->currentGameMode), Serialize(data));
 }
 
