@@ -8,7 +8,7 @@
 #include "app/Managers.h"
 #include "platform/Harness.h"
 #include "platform/sdl/AssetChecks.h"
-#include "theme/AssetCopy.h"
+#include "support/AssetCopy.h"
 
 using namespace Tessera;
 using ::testing::Contains;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "AssetCopy.h"
+#include "support/AssetCopy.h"
 #include "platform/Assets.h"
 #include "theme/ColourVision.h"
 #include "theme/ThemeAssetCheck.h"
