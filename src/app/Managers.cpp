@@ -6,7 +6,9 @@
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/SessionManager.h"
 #include "theme/ThemeAssetCheck.h"
 #include "theme/ThemeManager.h"
 #include "ui/AudioController.h"
@@ -47,6 +49,8 @@ void CreateManagers(Engine::Scene& scene) {
     Add<AudioController>(scene, managers, "AudioController");
     Add<BackgroundMusic>(scene, managers, "BackgroundMusic");
     Add<UIFeedback>(scene, managers, "UIFeedback");
+    Add<DailyRewardManager>(scene, managers, "DailyRewardManager");
+    Add<SessionManager>(scene, managers, "SessionManager");
 }
 
 }  // namespace Tessera

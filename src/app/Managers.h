@@ -8,8 +8,8 @@ namespace Tessera {
 
 /// Puts the managers that exist once into the scene, each on its own object under "Managers"
 /// (ProfileManager, CurrencyManager, ThemeManager, LocalizationManager, InputManager,
-/// AudioController, BackgroundMusic, UIFeedback) and registers the asset checks of their
-/// content (themes, languages and their flags, sound clips).
+/// AudioController, BackgroundMusic, UIFeedback, DailyRewardManager, SessionManager) and
+/// registers the asset checks of their content (themes, languages and their flags, sound clips).
 void CreateManagers(Engine::Scene& scene);
 
 }  // namespace Tessera

@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "app/ConsentScreenLayout.h"
 #include "app/CurrencyButtonLayout.h"
+#include "app/DailyRewardScreenLayout.h"
 #include "app/HomeScreenLayout.h"
 #include "app/LanguageSelectionLayout.h"
 #include "app/MessageScreenLayout.h"
@@ -45,6 +46,7 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->shopScreen = ShopScreenLayout::Build(root);
     c->reviewScreen = ReviewScreenLayout::Build(root);
     c->consentScreen = ConsentScreenLayout::Build(root);
+    c->dailyRewardScreen = DailyRewardScreenLayout::Build(root);
     c->commonMessageScreen = MessageScreenLayout::Build(root);
     // Above every screen: the gem counter, the tips and the flying gems.
     Engine::SceneObject* overlay = scene.CreateObject("Overlay", parts.canvas);

@@ -10,6 +10,7 @@
 #include "platform/UIGroup.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardAddAnimation.h"
+#include "profile/SessionManager.h"
 #include "session/GamePlayUI.h"
 #include "tween/TSTweenExtentions.h"
 #include "ui/ButtonPress.h"
@@ -26,6 +27,18 @@ constexpr float kCurrencyFadeSeconds = 0.3f;
 
 void UIController::OnCreated() {
     Engine::GetDevice().SetTargetFrameRate(60);
+}
+
+void UIController::OnEnabled() {
+    SessionManager::OnSessionUpdatedEvent.Attach(
+        [this](const SessionInfo& info) {
+            CheckForReviewAppPopupOnLauch(info.currentSessionCount);
+        },
+        this);
+}
+
+void UIController::OnDisabled() {
+    SessionManager::OnSessionUpdatedEvent.DetachOwner(this);
 }
 
 void UIController::OnFirstUpdate() {

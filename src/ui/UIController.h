@@ -118,6 +118,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFirstUpdate() override;
     void OnUpdate(float dt) override;
 

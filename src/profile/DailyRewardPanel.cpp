@@ -1,0 +1,69 @@
+#include "profile/DailyRewardPanel.h"
+
+#include <string>
+
+#include "localization/LocalizationExtentions.h"
+#include "platform/Log.h"
+#include "platform/UIGroup.h"
+#include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
+#include "theme/ThemeManagerExtentions.h"
+#include "ui/UIController.h"
+
+namespace Tessera {
+
+void DailyRewardPanel::ShowCollected(bool collected) {
+    for (Engine::Image* image : {imgCheckmark.Get(), imgCollectedBorder.Get()}) {
+        if (image != nullptr)
+            image->Owner()->SetActive(collected);
+    }
+    if (!collected)
+        return;
+    if (Engine::Image* check = imgCheckmark.Get())
+        ThemeManagerExtentions::SetColorWithThemeId(*check, "DCReward");
+    if (Engine::Image* border = imgCollectedBorder.Get())
+        ThemeManagerExtentions::SetColorWithThemeId(*border, "DCCollectBorder");
+}
+
+void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
+    // A panel set again (the screen reopened) must not pay for its earlier setting too.
+    CancelInvoke(kCollect);
+    if (Engine::Text* label = txtDay.Get())
+        LocalizationExtentions::SetFormattedTextWithTag(*label, "txtDay_FR", std::to_string(day),
+                                                        "");
+    if (Engine::Text* label = txtReward.Get())
+        label->SetText(std::to_string(reward));
+
+    float opacity = 1.0f;
+    if (day > currentRewardDay) {
+        ShowCollected(false);
+    } else {
+        ShowCollected(true);
+        if (day < currentRewardDay)
+            opacity = kPastOpacity;
+        else
+            Invoke(kCollect, kCollectDelaySeconds, [this] { AnimateAndProcessRewards(); });
+    }
+    if (auto* group = GetComponent<Engine::UIGroup>())
+        group->SetAlpha(opacity);
+    rewardAmount = reward;
+}
+
+void DailyRewardPanel::AnimateAndProcessRewards() {
+    DailyRewardManager* manager = DailyRewardManager::Instance();
+    if (manager->IsTodayCollected()) {
+        // Today's gems are already paid; a second showing of the screen pays nothing.
+        Engine::Log::Warning("Daily reward of today already collected");
+        return;
+    }
+    if (UIController* controller = UIController::Instance()) {
+        const Engine::Vector3 from = GemsRewardPlacement
+                                         ? GemsRewardPlacement->GetTransform().Position()
+                                         : GetTransform().Position();
+        controller->PlayAddGemsAnimationAtPosition(from, 0.0f);
+    }
+    CurrencyManager::Instance()->AddGems(rewardAmount);
+    manager->SaveCollectRewardInfo();
+}
+
+}  // namespace Tessera
