@@ -1,0 +1,165 @@
+#include "profile/DailyRewards.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "platform/Assets.h"
+#include "platform/Harness.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RecordingDevice.h"
+#include "platform/StoredDateTime.h"
+#include "platform/UIGroup.h"
+#include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
+#include "support/TempFolder.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+using Tessera::DailyRewardPanel;
+using Tessera::DailyRewards;
+using Tessera::UIController;
+
+namespace {
+
+// The whole game scene on a preference file, so a test can quit and start the app again on
+// another day. The shipped table pays 10, 15, 20, 25, 30, 40, 60 gems for days 1 to 7.
+class DailyRewardsTest : public ::testing::Test {
+protected:
+    DailyRewardsTest() { Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets"); }
+
+    /// A new run of the app at the given local time.
+    void Launch(const Engine::LocalDateTime& now) {
+        if (h)
+            h->GetScene().SendAppQuit();
+        h.reset();
+        h = std::make_unique<Engine::Harness>();
+        Engine::PreferenceStore::InstallFile(folder.Path());
+        dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice()).SetNow(now);
+        Tessera::BuildScene(h->GetScene());
+        h->Step();
+    }
+    UIController& C() { return *UIController::Instance(); }
+    DailyRewards& Screen() { return *C().dailyRewardScreen->GetComponent<DailyRewards>(); }
+    int Gems() { return Tessera::CurrencyManager::Instance()->GetCurrentGemsBalance(); }
+    std::string DayLabel(int panel) { return Screen().allDayRewards[panel]->txtDay->GetText(); }
+
+    TempFolder folder;
+    std::unique_ptr<Engine::Harness> h;
+};
+
+const Engine::LocalDateTime kMonday = Engine::LocalDateTime::FromCivil(2025, 3, 10, 9, 0);
+
+TEST_F(DailyRewardsTest, TheFirstStartShowsDayOneAndPaysItAfterASecond) {
+    Launch(kMonday);
+    h->Advance(0.6);
+    ASSERT_EQ(C().Peek(), "DailyRewardScreen");
+    EXPECT_EQ(DayLabel(0), "Day 1");
+    EXPECT_EQ(DayLabel(6), "Day 7");
+    EXPECT_FALSE(Screen().btnContinue->Interactable());
+    EXPECT_EQ(Gems(), 240);
+
+    h->Advance(1.0);
+    EXPECT_EQ(Gems(), 250);
+    EXPECT_EQ(Engine::Preferences().GetInt("lastRewardDay"), 1);
+    EXPECT_EQ(Engine::Preferences().GetString("lastRewardCollectionDate"),
+              Engine::StoredDateTime::ToText(kMonday));
+    EXPECT_EQ(C().RuntimeEffectSpawnParent->ChildCount(), 1u) << "the gems fly to the counter";
+
+    // Continue is refused until 3 s after the screen opened.
+    Screen().OnContinueButtonPressed();
+    h->Advance(0.5);
+    EXPECT_EQ(C().Peek(), "DailyRewardScreen");
+    h->Advance(1.5);
+    EXPECT_TRUE(Screen().btnContinue->Interactable());
+    Screen().OnContinueButtonPressed();
+    h->Advance(0.4);
+    EXPECT_EQ(C().screenStack, std::vector<std::string>{"HomeScreen"});
+}
+
+TEST_F(DailyRewardsTest, TheStreakGrowsOnConsecutiveDaysAndStartsAgainAfterAGap) {
+    struct Visit {
+        int dayOfMonth;
+        bool shown;
+        int gems;  // the balance after the visit
+    };
+    const Visit visits[] = {
+        {10, true, 250},   // first start: day 1
+        {10, false, 250},  // again the same day
+        {11, true, 265},   // day 2
+        {12, true, 285},   // day 3
+        {14, true, 295},   // the 13th missed: day 1 again
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.dayOfMonth);
+        Launch(Engine::LocalDateTime::FromCivil(2025, 3, v.dayOfMonth, 20, 0));
+        h->Advance(0.6);
+        EXPECT_EQ(C().Peek() == "DailyRewardScreen", v.shown);
+        h->Advance(1.1);
+        EXPECT_EQ(Gems(), v.gems);
+    }
+}
+
+TEST_F(DailyRewardsTest, ThePanelsShowTheCurrentDayThirdFromDayThreeOn) {
+    struct Case {
+        int current;
+        int firstShown;
+        int currentPanel;  // -1: past every panel shown
+    };
+    const Case cases[] = {{1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {5, 3, 2}, {12, 10, 2}};
+    Launch(kMonday);
+    h->Advance(0.2);  // the language is resolved 0.1 s after the start
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.current);
+        Screen().PrepareDailyRewardScreen(k.current);
+        for (int i = 0; i < 7; ++i) {
+            const DailyRewardPanel& panel = *Screen().allDayRewards[i];
+            const int day = k.firstShown + i;
+            EXPECT_EQ(DayLabel(i), "Day " + std::to_string(day));
+            // Days past the table's seven entries pay the last one.
+            const int rewards[] = {10, 15, 20, 25, 30, 40, 60};
+            EXPECT_EQ(panel.rewardAmount, rewards[std::min(day, 7) - 1]);
+            EXPECT_EQ(panel.txtReward->GetText(), std::to_string(panel.rewardAmount));
+            const bool collected = day <= k.current;
+            EXPECT_EQ(panel.imgCheckmark->Owner()->ActiveSelf(), collected);
+            EXPECT_EQ(panel.imgCollectedBorder->Owner()->ActiveSelf(), collected);
+            EXPECT_FLOAT_EQ(panel.GetComponent<Engine::UIGroup>()->Alpha(),
+                            day < k.current ? 0.8f : 1.0f);
+            EXPECT_EQ(panel.IsInvoking(DailyRewardPanel::kCollect), i == k.currentPanel);
+        }
+    }
+}
+
+TEST_F(DailyRewardsTest, TheScreenShownAgainOnTheSameDayPaysNothingMore) {
+    Launch(kMonday);
+    h->Advance(2.0);
+    ASSERT_EQ(Gems(), 250);
+    // Shown again on the day it paid (a second request, say): one payment only.
+    Tessera::UIExtentions::Deactivate(C().dailyRewardScreen.Get());
+    h->Advance(0.5);
+    Tessera::UIExtentions::Activate(C().dailyRewardScreen.Get(), true);
+    h->Advance(1.5);
+    EXPECT_EQ(Gems(), 250);
+}
+
+TEST_F(DailyRewardsTest, TheThirdLaunchQueuesTheReviewPromptBehindTheReward) {
+    Launch(kMonday);
+    h->Advance(2.0);
+    Launch(kMonday);
+    h->Advance(1.0);
+    Launch(Engine::LocalDateTime::FromCivil(2025, 3, 11, 9, 0));
+    h->Advance(0.6);
+    EXPECT_EQ(C().orderedPopupStack,
+              (std::vector<std::string>{"DailyRewardScreen", "ReviewAppScreen"}));
+    EXPECT_EQ(C().Peek(), "DailyRewardScreen");
+    h->Advance(3.0);
+    Screen().OnContinueButtonPressed();
+    h->Advance(0.4);
+    EXPECT_EQ(C().Peek(), "ReviewAppScreen");
+}
+
+}  // namespace
