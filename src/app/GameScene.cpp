@@ -7,7 +7,6 @@
 #include "app/GameScripting.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
-#include "ui/UIController.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -16,6 +15,8 @@
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
 #include "session/GamePlayUI.h"
+#include "session/ToolButtonLook.h"
+#include "ui/UIController.h"
 
 namespace Tessera {
 
@@ -32,6 +33,9 @@ std::string VersionText(const std::string& format) {
 void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
+    Engine::AssetChecks::Register("ToolButtonLook", [] {
+        (void)Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
+    });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
     EndGameDump::Register();
 

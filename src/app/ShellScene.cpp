@@ -6,11 +6,14 @@
 #include "app/HomeScreenLayout.h"
 #include "app/LanguageSelectionLayout.h"
 #include "app/MessageScreenLayout.h"
+#include "app/ModeSelectionScreenLayout.h"
+#include "app/PauseScreenLayout.h"
 #include "app/ReviewScreenLayout.h"
 #include "app/SelectThemeLayout.h"
 #include "app/SettingsScreenLayout.h"
 #include "app/ShopScreenLayout.h"
 #include "app/TipViewLayout.h"
+#include "app/ToolDialogLayout.h"
 #include "platform/Canvas.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
@@ -39,6 +42,9 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->UICanvas = canvas;
     Engine::SceneObject* root = parts.root;
     c->homeScreen = HomeScreenLayout::Build(root);
+    c->selectModeScreen = ModeSelectionScreenLayout::Build(root);
+    c->pauseGameScreen = PauseScreenLayout::Build(root);
+    c->toolUseQuery = ToolDialogLayout::Build(root);
     c->settingScreen = SettingsScreenLayout::Build(root);
     c->lanagueSelectionScreen = LanguageSelectionLayout::Build(root);
     c->selectThemeScreen = SelectThemeLayout::Build(root);

@@ -16,7 +16,9 @@
 #include "session/GamePlayUI.h"
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
+#include "session/ToolUseQueryScript.h"
 #include "ui/InputManager.h"
+#include "ui/UIController.h"
 #include "ui/UIFeedback.h"
 
 namespace Tessera {
@@ -127,9 +129,20 @@ void GameOver::OnReplayButtonPressed() {
     UIFeedback::Instance()->PlayButtonPressEffect();
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
-        Engine::Log::Warning(
-            "Replay of an Advance game needs the tool dialog, which this build "
-            "does not have; replay refused");
+        UIController* controller = UIController::InstanceIfExists();
+        Engine::SceneObject* dialog =
+            controller == nullptr ? nullptr : controller->toolUseQuery.Get();
+        auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
+        if (query == nullptr) {
+            Engine::Log::Warning("No tool dialog to pay for a new Advance game; replay refused");
+            return;
+        }
+        ScreenLinks::Activate(dialog, true);
+        Engine::Ref<GameOver> self = this;
+        query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
+            if (GameOver* screen = self.Get())
+                screen->StartRoutine(screen->RestartGame());
+        });
         return;
     }
     StartRoutine(RestartGame());
