@@ -5,6 +5,7 @@
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
+#include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
 #include "platform/Assets.h"
@@ -31,6 +32,7 @@ std::string VersionText(const std::string& format) {
 }
 
 void BuildScene(Engine::Scene& scene) {
+    CreateManagers(scene);
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     Engine::AssetChecks::Register("ToolButtonLook", [] {
