@@ -53,7 +53,10 @@ TEST_P(PauseInTimedGame, IsRefusedBelowFiveWholeSecondsAndHoldsTheCountdown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastSeconds, PauseInTimedGame,
-                         ::testing::Values(SecondsLeft{4.9f, false}, SecondsLeft{5.0f, true}));
+                         ::testing::Values(SecondsLeft{4.9f, false}, SecondsLeft{5.0f, true}),
+                         [](const ::testing::TestParamInfo<SecondsLeft>& info) {
+                             return info.param.opens ? "FiveSecondsLeft" : "UnderFiveSecondsLeft";
+                         });
 
 TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
     Open(40);
