@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "localization/LocalizationManager.h"
 #include "platform/Formats.h"
@@ -78,6 +79,23 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
     Engine::PreferenceStore& store = Engine::Preferences();
     gameOverId = AddSaturated(store.GetInt(kGameOverIdKey, 0), 1);
     store.SetInt(kGameOverIdKey, gameOverId);
+
+    const std::vector<int>& moments = profile->GameOverReviewSessions();
+    if (std::find(moments.begin(), moments.end(), gameOverId) != moments.end()) {
+        // Nothing may be pressed away before the review prompt has had its chance.
+        InputManager::Instance()->DisableTouchForDelay(kReviewDelay);
+        Invoke("CheckForReview", kReviewDelay, [this] { CheckForReview(); });
+    }
+    Invoke("TryShowingInterstitial", kInterstitialDelay, [this] { TryShowingInterstitial(); });
+}
+
+void GameOver::CheckForReview() {
+    ScreenLinks::CheckForReviewAppPopupOnGameOver(gameOverId);
+}
+
+void GameOver::TryShowingInterstitial() {
+    if (ScreenLinks::ShowInterstitialOnGameOver() && ScreenLinks::IsInterstitialAvailable())
+        ScreenLinks::ShowInterstitial();
 }
 
 void GameOver::ProgressGameReward() {
@@ -116,9 +134,28 @@ void GameOver::HighScoreConfetti() {
         Show(highScoreParticle, true);
 }
 
+void GameOver::OnEnabled() {
+    ScreenLinks::EnableCurrencyBalanceButton();
+}
+
 void GameOver::OnDisabled() {
     Show(highScoreParticle, false);
     Show(rewardAnimation, false);
+    ScreenLinks::DisableCurrencyBalanceButton();
+}
+
+void GameOver::OnHomeButtonPressed() {
+    if (!InputManager::Instance()->canInput(0.25f, true))
+        return;
+    UIFeedback::Instance()->PlayButtonPressEffect();
+    ScreenLinks::OpenHomeScreenFromGameOver();
+}
+
+void GameOver::OnContinueButtonPressed() {
+    if (!InputManager::Instance()->canInput(0.25f, true))
+        return;
+    InputManager::Instance()->DisableTouchForDelay(kContinueTouchBlock);
+    UIFeedback::Instance()->PlayButtonPressEffect();
 }
 
 void GameOver::OnReplayButtonPressed() {
