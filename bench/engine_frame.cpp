@@ -2,31 +2,9 @@
 // and the heap allocations such a steady-state frame makes.
 #include <benchmark/benchmark.h>
 
-// The counting allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "support/CountingAllocator.h"
 
 #include "platform/Harness.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -56,11 +34,11 @@ void BM_Frame(benchmark::State& state) {
     Engine::Harness h;
     Populate(h.GetScene(), 1000, 1000, static_cast<int>(state.range(0)));
     h.Step(10);  // warm up: first updates, vector capacities
-    long before = allocations.load();
+    long before = bench::allocations.load();
     for (auto _ : state)
         h.GetScene().Step(Engine::Harness::kFrameSeconds);
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) /
+                                     static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->ArgName("repeating");
 

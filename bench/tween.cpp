@@ -2,34 +2,13 @@
 // allocations a steady-state frame of running tweens makes (the aim is none).
 #include <benchmark/benchmark.h>
 
-// The counting allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/CountingAllocator.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/Harness.h"
 #include "platform/Image.h"
 #include "tween/TSTweenExtentions.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -67,9 +46,9 @@ void BM_StartTween(benchmark::State& state) {
     long started = 0;
     for (auto _ : state) {
         Engine::SceneObject* obj = objects[next];
-        const long before = allocations.load();
+        const long before = bench::allocations.load();
         benchmark::DoNotOptimize(TSTweenExtentions::LocalPositionX(obj->GetTransform(), 5, 0.2f));
-        allocs += allocations.load() - before;
+        allocs += bench::allocations.load() - before;
         ++started;
         if (++next == objects.size()) {
             // Let the batch finish and remove itself outside the measurement.
@@ -88,11 +67,11 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
     int loops = 0;
     StartRunningTweens(h.GetScene(), static_cast<int>(state.range(0)), loops);
     h.Step(30);  // past the start sequence and the first pass ends
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state)
         h.GetScene().Step(Engine::Harness::kFrameSeconds);
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) /
+                                     static_cast<double>(state.iterations());
     state.counters["tweens"] = static_cast<double>(state.range(0));
     benchmark::DoNotOptimize(loops);
 }

@@ -5,6 +5,7 @@
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
+#include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
 #include "ui/UIController.h"
@@ -30,6 +31,7 @@ std::string VersionText(const std::string& format) {
 }
 
 void BuildScene(Engine::Scene& scene) {
+    CreateManagers(scene);
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");

@@ -6,6 +6,7 @@
 
 #include "platform/AssetError.h"
 #include "platform/Assets.h"
+#include "platform/sdl/SpriteLibrary.h"
 #include "theme/ColourVision.h"
 #include "theme/UIThemeSettings.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kTagList = "ThemeTags";
 constexpr const char* kSettings = "UIThemeSettings";
 constexpr const char* kDefaultTheme = "UIThemes/DefaultTheme";
-constexpr const char* kSpriteLooks = "UIThemes/SpriteLooks";
 
 struct TagEntry {
     std::string tag;
@@ -52,32 +52,6 @@ struct TagList {
     }
 };
 
-struct SpriteLook {
-    std::string sprite;
-    std::string kind;
-    std::string style;
-    Engine::Color color;
-    std::string mark = "none";
-    std::vector<Engine::Color> blocks;
-    template <class V>
-    void Visit(V& v) {
-        v("sprite", sprite);
-        v("kind", kind);
-        v("style", style);
-        v("color", color);
-        v("mark", mark);
-        v("blocks", blocks);
-    }
-};
-
-struct SpriteLooks {
-    std::vector<SpriteLook> sprites;
-    template <class V>
-    void Visit(V& v) {
-        v("sprites", sprites);
-    }
-};
-
 std::string FileOf(std::string_view name) {
     return std::string(name) + ".json";
 }
@@ -100,13 +74,13 @@ public:
     std::vector<std::string> Run() {
         if (!Read(kTagList, tags_))
             return problems_;
-        const bool haveLooks = Read(kSpriteLooks, looks_);
-        for (std::size_t i = 0; i < looks_.sprites.size(); ++i) {
-            if (!lookIndex_.emplace(looks_.sprites[i].sprite, &looks_.sprites[i]).second)
-                Add(FileOf(kSpriteLooks), "/sprites/" + std::to_string(i),
-                    "sprite \"" + looks_.sprites[i].sprite + "\" is described twice");
-        }
-        checkLooks_ = haveLooks;
+        // Faults of the sprite files themselves are the asset checker's built-in report.
+        std::vector<std::string> spriteProblems;
+        for (const Engine::SpriteDescription& d : Engine::SpriteLibrary::LoadAll(spriteProblems))
+            sprites_.insert(d.name);
+        looks_ = Engine::SpriteLibrary::LoadLooks(spriteProblems);
+        for (const Engine::SpriteLook& look : looks_)
+            lookIndex_.emplace(look.sprite, &look);
 
         CheckTheme(kDefaultTheme);
         UIThemeSettings settings;
@@ -130,7 +104,7 @@ public:
             if (c.demoSprite.empty())
                 Add(FileOf(kSettings), at + "/demoSprite", "no sample sprite");
             else
-                NeedLook(c.demoSprite, FileOf(kSettings), at + "/demoSprite");
+                NeedSprite(c.demoSprite, FileOf(kSettings), at + "/demoSprite");
             if (!c.IsFree() && c.unlockCost <= 0)
                 Add(FileOf(kSettings), at + "/unlockCost",
                     "a theme that must be unlocked needs a positive cost");
@@ -164,9 +138,9 @@ private:
         problems_.push_back(file + ": " + pointer + ": " + what);
     }
 
-    void NeedLook(const std::string& sprite, const std::string& file, const std::string& at) {
-        if (checkLooks_ && !lookIndex_.contains(sprite))
-            Add(file, at, "sprite \"" + sprite + "\" has no look in " + FileOf(kSpriteLooks));
+    void NeedSprite(const std::string& sprite, const std::string& file, const std::string& at) {
+        if (!sprites_.contains(sprite))
+            Add(file, at, "sprite \"" + sprite + "\" has no description under sprites/");
     }
 
     /// Checks one theme asset once; true when it could be read.
@@ -201,7 +175,7 @@ private:
             if (s.tagSprite.empty())
                 Add(file, at + "/tagSprite", "empty sprite name");
             else
-                NeedLook(s.tagSprite, file, at + "/tagSprite");
+                NeedSprite(s.tagSprite, file, at + "/tagSprite");
             if (s.tagName.find_first_of(",-") != std::string::npos)
                 Add(file, at + "/tagName", "a sprite tag may contain neither \",\" nor \"-\"");
             if (const int n = BlockNumber(s.tagName); n > 0) {
@@ -242,9 +216,10 @@ private:
         for (const auto& [sprite, index] : blockSprites) {
             const std::string at = "/spriteTags/" + std::to_string(index) + "/tagSprite";
             auto it = lookIndex_.find(sprite);
-            if (it == lookIndex_.end())
-                continue;  // reported by NeedLook
-            const std::string& mark = it->second->mark;
+            if (it == lookIndex_.end() && !sprites_.contains(sprite))
+                continue;  // reported by NeedSprite
+            // Only a look says which mark a sprite carries; one told by layers has none known.
+            const std::string mark = it == lookIndex_.end() ? "none" : it->second->mark;
             if (mark.empty() || mark == "none") {
                 Add(file, at, "block sprite \"" + sprite + "\" carries no mark");
             } else if (auto [m, fresh] = marks.emplace(mark, sprite);
@@ -257,10 +232,10 @@ private:
     }
 
     TagList tags_;
-    SpriteLooks looks_;
-    std::map<std::string, const SpriteLook*, std::less<>> lookIndex_;
+    std::set<std::string, std::less<>> sprites_;
+    std::vector<Engine::SpriteLook> looks_;
+    std::map<std::string, const Engine::SpriteLook*, std::less<>> lookIndex_;
     std::map<std::string, bool> checked_;
-    bool checkLooks_ = false;
     std::vector<std::string> problems_;
 };
 

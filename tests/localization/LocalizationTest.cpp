@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "AssetCopy.h"
+#include "support/AssetCopy.h"
 #include "localization/KeyValueTable.h"
 #include "localization/Language.h"
 #include "localization/LocalizationAssetCheck.h"

@@ -6,6 +6,9 @@
 
 #include "platform/Assets.h"
 #include "platform/ClassState.h"
+#include "platform/Harness.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/sdl/SoundLibrary.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "support/TempFolder.h"
@@ -88,4 +91,21 @@ TEST(AssetChecks, RecordingTakesPrecedenceOverADescription) {
     EXPECT_TRUE(clips[0].recording);
     EXPECT_FALSE(clips[1].recording);
     EXPECT_EQ(clips[1].description.tones.size(), 1u);
+}
+
+TEST(AssetChecks, SpritesTheSceneNamesMustBeGenerated) {
+    Harness harness;
+    Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+    Scene& scene = harness.GetScene();
+    SceneObject* root = scene.CreateObject("Root");
+    scene.CreateObject("Known", root)->AddComponent<Image>()->SetSprite("clearview_block_3");
+    SceneObject* hidden = scene.CreateObject("Hidden", root);
+    hidden->AddComponent<Image>()->SetSprite("NoSuchSprite");
+    hidden->SetActive(false);
+    scene.CreateObject("World")->AddComponent<SpriteRenderer>()->SetSprite("NoSuchSprite");
+    scene.CreateObject("Plain")->AddComponent<Image>();  // a colour alone names nothing
+    const auto problems = AssetChecks::CheckSceneSprites(scene);
+    ASSERT_EQ(problems.size(), 1u) << problems.front();
+    EXPECT_EQ(problems[0],
+              "scene: Root/Hidden: sprite \"NoSuchSprite\" has no description under sprites/");
 }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "AssetCopy.h"
+#include "support/AssetCopy.h"
 #include "platform/Assets.h"
 #include "theme/ColourVision.h"
 #include "theme/ThemeAssetCheck.h"
@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "under deuteranopia"},
         BrokenTheme{"colour that only tritanopes confuse", "UIThemes/ClearView.json", "\"#AAFFFF\"",
                     "\"#D4D4FF\"", "under tritanopia"},
-        BrokenTheme{"two block sprites with one mark", "UIThemes/SpriteLooks.json",
+        BrokenTheme{"two block sprites with one mark", "sprites/themes.json",
                     "\"mark\": \"cross\"", "\"mark\": \"dot\"", "carry the same mark \"dot\""},
-        BrokenTheme{"sprite without a look", "UIThemes/Candy.json", "candy_bomb", "candy_boom",
-                    "sprite \"candy_boom\" has no look"}));
+        BrokenTheme{"sprite without a description", "UIThemes/Candy.json", "candy_bomb",
+                    "candy_boom", "sprite \"candy_boom\" has no description under sprites/"}));
 
 TEST(ColourVision, SimulationMergesTheColoursEachDeficiencyConfuses) {
     using V = ColourVision::Vision;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "AssetCopy.h"
+#include "support/AssetCopy.h"
 #include "platform/Harness.h"
 #include "platform/Image.h"
 #include "platform/Log.h"

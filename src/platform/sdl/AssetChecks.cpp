@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "platform/Assets.h"
 #include "platform/ClassState.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/sdl/SoundLibrary.h"
 #include "platform/sdl/SpriteLibrary.h"
 
@@ -14,7 +19,11 @@ namespace {
 
 struct CheckList final : ClassState {
     std::vector<std::pair<std::string, AssetChecks::Check>> checks;
-    void Reset() override { checks.clear(); }
+    std::vector<AssetChecks::ListCheck> listChecks;
+    void Reset() override {
+        checks.clear();
+        listChecks.clear();
+    }
 };
 
 CheckList& Checks() {
@@ -56,6 +65,10 @@ void AssetChecks::Register(std::string name, Check check) {
     Checks().checks.emplace_back(std::move(name), std::move(check));
 }
 
+void AssetChecks::RegisterList(ListCheck check) {
+    Checks().listChecks.push_back(std::move(check));
+}
+
 std::vector<std::string> AssetChecks::Run() {
     std::vector<std::string> problems;
     CheckJsonFiles(problems);
@@ -74,6 +87,48 @@ std::vector<std::string> AssetChecks::Run() {
             problems.push_back(name + ": " + e.what());
         }
     }
+    // Checks that read the same files may find the same fault; it is reported once.
+    for (const ListCheck& check : Checks().listChecks) {
+        std::vector<std::string> found;
+        try {
+            found = check();
+        } catch (const std::exception& e) {
+            found.push_back(e.what());
+        }
+        for (std::string& p : found) {
+            if (std::find(problems.begin(), problems.end(), p) == problems.end())
+                problems.push_back(std::move(p));
+        }
+    }
+    return problems;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+std::vector<std::string> AssetChecks::CheckSceneSprites(const Scene& scene) {
+    // Sprite files with faults are reported by Run(); here only the names matter.
+    std::vector<std::string> ignored;
+    std::set<std::string, std::less<>> known;
+    for (const SpriteDescription& d : SpriteLibrary::LoadAll(ignored))
+        known.insert(d.name);
+    std::map<std::string, std::string> missing;  // sprite -> first object naming it
+    auto need = [&](const std::string& sprite, const SceneObject& owner) {
+        std::error_code ec;
+        if (sprite.empty() || known.contains(sprite) ||
+            std::filesystem::is_regular_file(Assets::Root() / "sprites" / (sprite + ".bmp"), ec))
+            return;
+        missing.emplace(sprite, owner.Path());
+    };
+    for (const Image* image : scene.FindComponents<Image>(true))
+        need(image->Sprite(), *image->Owner());
+    for (const SpriteRenderer* r : scene.FindComponents<SpriteRenderer>(true))
+        need(r->Sprite(), *r->Owner());
+    std::vector<std::string> problems;
+    for (const auto& [sprite, path] : missing)
+        problems.push_back("scene: " + path + ": sprite \"" + sprite +
+                           "\" has no description under sprites/");
     return problems;
 }
 

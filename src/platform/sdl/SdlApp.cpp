@@ -292,6 +292,7 @@ int SdlApp::Run(const SceneBuilder& build) {
             Scene scene;
             try {
                 build(scene);
+                problems = AssetChecks::CheckSceneSprites(scene);
             } catch (const std::exception& e) {
                 problems.push_back(e.what());
             }

@@ -43,6 +43,9 @@ struct SpriteLayer {
     float innerRatio = 0.45f;
     /// Keeps only the left (-1) or right (1) half of the layer's box; 0 keeps all.
     int half = 0;
+    /// Rounded rectangles and ellipses: paints only a band this wide inside the edge, as a
+    /// fraction of the shorter side (0: filled). A ring is an outlined ellipse.
+    float outline = 0.0f;
 
     template <class V>
     void Visit(V& v) {
@@ -59,6 +62,7 @@ struct SpriteLayer {
         v("starPoints", starPoints);
         v("innerRatio", innerRatio);
         v("half", half);
+        v("outline", outline);
     }
 };
 
@@ -78,13 +82,42 @@ struct SpriteDescription {
     }
 };
 
-/// A file under assets/sprites/ holds a family of sprites.
+/// A sprite told by its look instead of its layers: what it is (`kind`: "block", "emptyCell",
+/// "bomb", "themeSample"), how it is painted (`style`: "rounded", "flat", "glossy", "wood"), its
+/// colour, a mark drawn on it ("none", "dot", "cross", "triangle", "square", "diamond", "star",
+/// "stripes", "ring") and, for a theme sample, the colours of the blocks shown on it.
+/// SpriteLooks turns a look into layers.
+struct SpriteLook {
+    std::string sprite;
+    std::string kind = "block";
+    std::string style = "rounded";
+    Color color = Color::White();
+    std::string mark = "none";
+    std::vector<Color> blocks;
+    /// Pixel size (0: the kind's usual size).
+    int size = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("sprite", sprite);
+        v("kind", kind);
+        v("style", style);
+        v("color", color);
+        v("mark", mark);
+        v("blocks", blocks);
+        v("size", size);
+    }
+};
+
+/// A file under assets/sprites/ holds a family of sprites, told by layers or by looks.
 struct SpriteFamily {
     std::vector<SpriteDescription> sprites;
+    std::vector<SpriteLook> looks;
 
     template <class V>
     void Visit(V& v) {
         v("sprites", sprites);
+        v("looks", looks);
     }
 };
 

@@ -52,6 +52,7 @@ public:
         const float shorter = std::min(box_.Width(), box_.Height());
         radius_ = std::clamp(layer.radius, 0.0f, 0.5f) * shorter;
         bevel_ = std::max(layer.bevel, 0.0f) * shorter;
+        outline_ = std::clamp(layer.outline, 0.0f, 0.5f) * shorter;
         for (Vector2 p : layer.points) {
             poly_.push_back({box_.x0 + p.x * box_.Width(), box_.y0 + p.y * box_.Height()});
         }
@@ -76,8 +77,10 @@ public:
         if (layer_.half > 0 && x < (box_.x0 + box_.x1) * 0.5f)
             return false;
         switch (layer_.shape) {
-            case SpriteShape::RoundedRect:
-                return RoundedBoxDistance(box_, radius_, x, y) <= 0.0f;
+            case SpriteShape::RoundedRect: {
+                const float d = RoundedBoxDistance(box_, radius_, x, y);
+                return d <= 0.0f && (outline_ <= 0.0f || d > -outline_);
+            }
             case SpriteShape::Ellipse: {
                 const float rx = box_.Width() * 0.5f;
                 const float ry = box_.Height() * 0.5f;
@@ -85,7 +88,14 @@ public:
                     return false;
                 const float dx = (x - (box_.x0 + rx)) / rx;
                 const float dy = (y - (box_.y0 + ry)) / ry;
-                return dx * dx + dy * dy <= 1.0f;
+                if (dx * dx + dy * dy > 1.0f)
+                    return false;
+                if (outline_ <= 0.0f || rx <= outline_ || ry <= outline_)
+                    return true;
+                // Outside the inner ellipse, shrunk by the band on both axes.
+                const float ix = (x - (box_.x0 + rx)) / (rx - outline_);
+                const float iy = (y - (box_.y0 + ry)) / (ry - outline_);
+                return ix * ix + iy * iy > 1.0f;
             }
             case SpriteShape::Polygon:
             case SpriteShape::Star:
@@ -115,6 +125,7 @@ private:
     Box box_{};
     float radius_ = 0;
     float bevel_ = 0;
+    float outline_ = 0;
     std::vector<Vector2> poly_;
 };
 

@@ -24,6 +24,32 @@ std::string FirstExisting(const char* envName, const std::vector<std::string>& c
     return {};
 }
 
+// The code points of a UTF-8 text; a broken sequence counts as one unknown character.
+std::vector<std::uint32_t> CodePoints(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        if (lead >= 0xF0 && lead < 0xF8)
+            extra = 3;
+        else if (lead >= 0xE0)
+            extra = lead < 0xF0 ? 2 : 0;
+        else if (lead >= 0xC0)
+            extra = 1;
+        std::uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        bool ok = (lead < 0x80 || extra > 0) && i + extra < text.size();
+        for (std::size_t k = 1; ok && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            ok = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? extra + 1 : 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -47,17 +73,63 @@ bool TextRenderer::Open(std::string& error) {
     }
     if (boldPath_.empty())
         boldPath_ = regularPath_;
+    fallbackPaths_.clear();
+    std::error_code ec;
+    for (const std::string& f : settings.fallback) {
+        if (std::filesystem::is_regular_file(f, ec))
+            fallbackPaths_.push_back(f);
+    }
     return true;
 }
 
-TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
+const std::string& TextRenderer::PathOf(std::size_t face, bool bold) const {
+    if (face == 0 || face > fallbackPaths_.size())
+        return bold ? boldPath_ : regularPath_;
+    return fallbackPaths_[face - 1];
+}
+
+std::size_t TextRenderer::FaceFor(const std::string& text, int pixelSize, bool bold) {
+    const std::vector<std::uint32_t> chars = CodePoints(text);
+    std::size_t best = 0;
+    std::size_t bestCount = 0;
+    for (std::size_t face = 0; face <= fallbackPaths_.size(); ++face) {
+        TTF_Font* font = Font(face, pixelSize, bold);
+        if (font == nullptr)
+            continue;
+        std::size_t count = 0;
+        for (std::uint32_t c : chars) {
+            // Line breaks and other controls are layout, not glyphs.
+            if (c < 0x20 || TTF_GlyphIsProvided32(font, c))
+                ++count;
+        }
+        if (count == chars.size())
+            return face;
+        if (count > bestCount) {
+            best = face;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+std::string TextRenderer::FontPathFor(const std::string& text, bool bold) {
+    if (!IsOpen())
+        return {};
+    return PathOf(FaceFor(text, 16, bold), bold);
+}
+
+TTF_Font* TextRenderer::Font(std::size_t face, int pixelSize, bool bold) {
+    // Fallback faces have no bold file of their own: one font serves both.
+    if (face > 0)
+        bold = false;
+    const auto key = std::make_tuple(face, pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end())
         return it->second;
-    TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+    const std::string& path = PathOf(face, bold);
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (font == nullptr && !reportedFailure_) {
         reportedFailure_ = true;
-        Log::Error(std::string("Cannot open the text font: ") + TTF_GetError());
+        Log::Error("Cannot open the text font " + path + ": " + TTF_GetError());
     }
     fonts_[key] = font;
     return font;
@@ -75,7 +147,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(pixelSize, bold);
+    TTF_Font* font = Font(FaceFor(text, pixelSize, bold), pixelSize, bold);
     if (font == nullptr)
         return nullptr;
     TTF_SetFontWrappedAlign(font, align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT

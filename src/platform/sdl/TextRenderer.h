@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -39,14 +40,22 @@ public:
     /// Drops the texts not drawn in the last frames.
     void EndFrame();
 
+    /// The font file a text is drawn with: the main face when it has a glyph for every
+    /// character, else the first fallback that has them all, else the one that has the most.
+    std::string FontPathFor(const std::string& text, bool bold);
+
 private:
-    TTF_Font* Font(int pixelSize, bool bold);
+    // Face 0 is the main (regular or bold) face, 1.. the fallbacks.
+    TTF_Font* Font(std::size_t face, int pixelSize, bool bold);
+    std::size_t FaceFor(const std::string& text, int pixelSize, bool bold);
+    const std::string& PathOf(std::size_t face, bool bold) const;
 
     using Key = std::tuple<std::string, int, bool, int, int>;
     SDL_Renderer* renderer_;
     std::string regularPath_;
     std::string boldPath_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::vector<std::string> fallbackPaths_;
+    std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> fonts_;
     std::map<Key, Rendered> cache_;
     std::uint64_t frame_ = 0;
     bool reportedFailure_ = false;

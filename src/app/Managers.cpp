@@ -1,0 +1,52 @@
+#include "app/Managers.h"
+
+#include "app/ContentChecks.h"
+#include "localization/LocalizationAssetCheck.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Scene.h"
+#include "platform/sdl/AssetChecks.h"
+#include "profile/CurrencyManager.h"
+#include "profile/ProfileManager.h"
+#include "theme/ThemeAssetCheck.h"
+#include "theme/ThemeManager.h"
+#include "ui/AudioController.h"
+#include "ui/BackgroundMusic.h"
+#include "ui/InputManager.h"
+#include "ui/UIFeedback.h"
+
+namespace Tessera {
+
+namespace {
+
+template <class T>
+void Add(Engine::Scene& scene, Engine::SceneObject* parent, const char* name) {
+    scene.CreateObject(name, parent)->AddComponent<T>();
+}
+
+void RegisterChecks() {
+    Engine::AssetChecks::RegisterList(CheckThemeAssets);
+    Engine::AssetChecks::RegisterList(CheckLocalizationAssets);
+    Engine::AssetChecks::RegisterList(CheckLanguageFlags);
+    Engine::AssetChecks::RegisterList(CheckAudioClips);
+}
+
+}  // namespace
+
+void CreateManagers(Engine::Scene& scene) {
+    // Registered first: a manager that cannot read its content stops the scene, and the
+    // checker should still say everything that is wrong.
+    RegisterChecks();
+
+    Engine::SceneObject* managers = scene.CreateObject("Managers");
+    // The profile first: the others read its switches and settings when they start.
+    Add<ProfileManager>(scene, managers, "ProfileManager");
+    Add<CurrencyManager>(scene, managers, "CurrencyManager");
+    Add<ThemeManager>(scene, managers, "ThemeManager");
+    Add<LocalizationManager>(scene, managers, "LocalizationManager");
+    Add<InputManager>(scene, managers, "InputManager");
+    Add<AudioController>(scene, managers, "AudioController");
+    Add<BackgroundMusic>(scene, managers, "BackgroundMusic");
+    Add<UIFeedback>(scene, managers, "UIFeedback");
+}
+
+}  // namespace Tessera
