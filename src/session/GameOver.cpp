@@ -84,13 +84,14 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
     if (std::find(moments.begin(), moments.end(), gameOverId) != moments.end()) {
         // Nothing may be pressed away before the review prompt has had its chance.
         InputManager::Instance()->DisableTouchForDelay(kReviewDelay);
-        Invoke("CheckForReview", kReviewDelay, [this] { CheckForReview(); });
+        // The count of this game, even if another one is filled in meanwhile.
+        Invoke("CheckForReview", kReviewDelay, [this, id = gameOverId] { CheckForReview(id); });
     }
     Invoke("TryShowingInterstitial", kInterstitialDelay, [this] { TryShowingInterstitial(); });
 }
 
-void GameOver::CheckForReview() {
-    ScreenLinks::CheckForReviewAppPopupOnGameOver(gameOverId);
+void GameOver::CheckForReview(int finishedGames) {
+    ScreenLinks::CheckForReviewAppPopupOnGameOver(finishedGames);
 }
 
 void GameOver::TryShowingInterstitial() {

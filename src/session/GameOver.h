@@ -68,7 +68,7 @@ protected:
 private:
     void ProgressGameReward();
     void HighScoreConfetti();
-    void CheckForReview();
+    void CheckForReview(int finishedGames);
     void TryShowingInterstitial();
 };
 
