@@ -64,11 +64,9 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->RuntimeEffectSpawnParent = effects;
 
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
-    // The gem keeper pays the free-gems video whenever it completes, shop open or not.
-    AdManager::OnRewardedAdRewardedEvent.Attach([](const std::string& tag) {
-        if (CurrencyManager* gems = CurrencyManager::Instance())
-            gems->OnRewardedAdRewarded(tag);
-    });
+    // The gem keeper is there from the start: it pays the free-gems video whenever it
+    // completes, shop open or not.
+    CurrencyManager::Instance();
 
     Engine::Ref<UIController> controller = c;
     Engine::StateDump::Register("screenStack", [controller] {
