@@ -16,8 +16,10 @@ Engine::SceneObject* CurrencyButtonLayout::Build(Engine::SceneObject* parent) {
     rect->SetAnchors({1, 1}, {1, 1});
     rect->SetPivot({1, 1});
     rect->SetAnchoredPosition({-30, -30});
-    // Hidden until a gem screen fades it in.
-    o->AddComponent<Engine::UIGroup>()->SetAlpha(0.0f);
+    // Hidden until a gem screen fades it in; while hidden it lets touches through to the game.
+    auto* group = o->AddComponent<Engine::UIGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksPointer(false);
     o->AddComponent<ShopButton>();
     Engine::SceneObject* icon =
         ShellWidgets::Panel(o, "ShopButtonGemsIcon", {-110, 0}, {80, 80}, "IconTint");

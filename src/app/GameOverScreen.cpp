@@ -64,6 +64,8 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     auto* gameOver = root->AddComponent<GameOver>();
     LayoutKit::TextButton(scene, "BtnReplay", panel, {0, -330}, {620, 150}, "ButtonGreen",
                           "txtReplay", [gameOver] { gameOver->OnReplayButtonPressed(); });
+    LayoutKit::TextButton(scene, "BtnHome", panel, {0, -500}, {500, 120}, "ButtonGrey", "txtHome",
+                          [gameOver] { gameOver->OnHomeButtonPressed(); });
 
     gameOver->txtGameOveTitle = title;
     gameOver->txtScore = score;

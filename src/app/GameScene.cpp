@@ -8,7 +8,6 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
-#include "ui/UIController.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -17,6 +16,8 @@
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
 #include "session/GamePlayUI.h"
+#include "session/ToolButtonLook.h"
+#include "ui/UIController.h"
 
 namespace Tessera {
 
@@ -34,6 +35,9 @@ void BuildScene(Engine::Scene& scene) {
     CreateManagers(scene);
     Engine::AssetChecks::Register(
         "BootScene", [] { (void)Engine::Assets::LoadRecord<BootSceneSettings>("BootScene"); });
+    Engine::AssetChecks::Register("ToolButtonLook", [] {
+        (void)Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
+    });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
     EndGameDump::Register();
 

@@ -12,6 +12,7 @@
 #include "board/ShapeContainer.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -26,8 +27,9 @@
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
-#include "session/TimeModeProgresssBar.h"
 #include "session/ScoreModeProgresssBar.h"
+#include "session/TimeModeProgresssBar.h"
+#include "session/ToolButtonLook.h"
 #include "theme/ThemeManager.h"
 
 namespace Tessera {
@@ -80,9 +82,10 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     Engine::Text* best = Label(scene, "txtBestScore", root, {-300, 840}, {220, 70}, 44, "0");
     Engine::Text* score = Label(scene, "txtScore", root, {0, 740}, {600, 130}, 110, "0");
     score->SetBold(true);
-    Picture(scene, "PauseButton", root, {440, 840}, {110, 110}, "IconPause", true)
-        ->Owner()
-        ->AddComponent<Engine::Button>();
+    Engine::Button* pause =
+        Picture(scene, "PauseButton", root, {440, 840}, {110, 110}, "IconPause", true)
+            ->Owner()
+            ->AddComponent<Engine::Button>();
 
     // The bars of the timed mode and of the score target (their behaviour comes with them).
     SceneObject* timeBar = Rect(scene, "TimeModeProgresssBar", root, {0, 600}, {900, 36});
@@ -146,18 +149,22 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     // Tools.
     Engine::Image* rotate =
         Picture(scene, "RotateShapeButton", root, {-160, -850}, {120, 120}, "IconRotate", true);
-    rotate->Owner()->AddComponent<Engine::Button>();
+    Engine::Button* rotateButton = rotate->Owner()->AddComponent<Engine::Button>();
     auto* rotateScript = rotate->Owner()->AddComponent<RotationShapeBtnScript>();
+    rotateScript->cirleImg =
+        Picture(scene, "cirleImg", rotate->Owner(), {48, 48}, {66, 66}, "Circle", false);
     rotateScript->remeainTimeTxt =
         Label(scene, "txtRemainTime", rotate->Owner(), {48, 48}, {60, 50}, 34, "3");
     Engine::Image* unlimited = Picture(scene, "UnlimitedMarker", rotate->Owner(), {48, 48},
                                        {50, 50}, "IconInfinity", false);
     unlimited->Owner()->SetActive(false);
-    rotateScript->unlimitedMarker = unlimited->Owner();
+    rotateScript->infinateTimeTxt = unlimited->Owner();
     Engine::Image* change =
         Picture(scene, "ChangeShapeButton", root, {160, -850}, {120, 120}, "IconShuffle", true);
-    change->Owner()->AddComponent<Engine::Button>();
+    Engine::Button* changeButton = change->Owner()->AddComponent<Engine::Button>();
     auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
+    Picture(scene, "cirleImg", change->Owner(), {48, 48}, {66, 66}, "Circle", false)
+        ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
     changeScript->remeainTimeTxt =
         Label(scene, "txtRemainTime", change->Owner(), {48, 48}, {60, 50}, 34, "3");
 
@@ -189,6 +196,16 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     ui->inGameMessage = message;
     ui->rotationShapeBtnScript = rotateScript;
     ui->changeShapeBtnScript = changeScript;
+    Engine::Ref<GamePlayUI> uiRef = ui;
+    auto call = [uiRef](void (GamePlayUI::*handler)()) {
+        return [uiRef, handler] {
+            if (GamePlayUI* g = uiRef.Get())
+                (g->*handler)();
+        };
+    };
+    pause->OnClick().Attach(call(&GamePlayUI::OnPauseButtonPressed));
+    rotateButton->OnClick().Attach(call(&GamePlayUI::onRotationButtonPressed));
+    changeButton->OnClick().Attach(call(&GamePlayUI::onChangeSingleShapeButtonPressed));
     return root;
 }
 

@@ -1,7 +1,10 @@
 #include "app/HomeScreenLayout.h"
 
+#include <utility>
+
 #include "app/ShellWidgets.h"
 #include "platform/UIRect.h"
+#include "session/BtnProgressScript.h"
 #include "ui/HomeScreen.h"
 #include "ui/OptionPanel.h"
 
@@ -22,19 +25,37 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
                 h->OnModeButtonPressed(m);
         };
     };
+    ShellWidgets::ActionButton(screen, "PlayButton", "txtPlay", {0, 330}, {700, 150}, [homeRef] {
+        if (HomeScreen* h = homeRef.Get())
+            h->OnPlayButtonPressed();
+    });
     home->btnClassicMode = ShellWidgets::ActionButton(
-        screen, "ClassicMode", "txtClassicMode", {0, 250}, {700, 170}, mode(GameMode::Classic));
-    home->btnTimeMode = ShellWidgets::ActionButton(screen, "TimeMode", "txtTimeMode", {0, 50},
-                                                   {700, 170}, mode(GameMode::Timed));
-    home->btnBlastMode = ShellWidgets::ActionButton(screen, "BlastMode", "txtBlastMode", {0, -150},
-                                                    {700, 170}, mode(GameMode::Blast));
+        screen, "ClassicMode", "txtClassicMode", {0, 150}, {700, 150}, mode(GameMode::Classic));
+    home->btnTimeMode = ShellWidgets::ActionButton(screen, "TimeMode", "txtTimeMode", {0, -20},
+                                                   {700, 150}, mode(GameMode::Timed));
+    home->btnBlastMode = ShellWidgets::ActionButton(screen, "BlastMode", "txtBlastMode", {0, -190},
+                                                    {700, 150}, mode(GameMode::Blast));
     home->btnAdvanceMode = ShellWidgets::ActionButton(
-        screen, "AdvanceMode", "txtAdvanceMode", {0, -350}, {700, 170},
+        screen, "AdvanceMode", "txtAdvanceMode", {0, -360}, {700, 150},
         [homeRef] {
             if (HomeScreen* h = homeRef.Get())
                 h->OnAdvanceModeButtonPressed();
         },
         "ButtonSecondary");
+    // Each mode button shows the score of the mode's stored game at its right end.
+    const std::pair<Engine::Button*, GameMode> modes[] = {
+        {home->btnClassicMode.Get(), GameMode::Classic},
+        {home->btnTimeMode.Get(), GameMode::Timed},
+        {home->btnBlastMode.Get(), GameMode::Blast},
+        {home->btnAdvanceMode.Get(), GameMode::Advance},
+    };
+    for (const auto& [button, m] : modes) {
+        auto* progress = button->Owner()->AddComponent<BtnProgressScript>();
+        progress->gameMode = m;
+        progress->progressTxt = ShellWidgets::Label(button->Owner(), "Progress", "", {250, 0},
+                                                    {180, 80}, 40, "ButtonText");
+        progress->progressTxt->Owner()->SetActive(false);
+    }
 
     // The shortcut row along the bottom.
     Engine::SceneObject* row =

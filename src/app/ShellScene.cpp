@@ -7,11 +7,14 @@
 #include "app/HomeScreenLayout.h"
 #include "app/LanguageSelectionLayout.h"
 #include "app/MessageScreenLayout.h"
+#include "app/ModeSelectionScreenLayout.h"
+#include "app/PauseScreenLayout.h"
 #include "app/ReviewScreenLayout.h"
 #include "app/SelectThemeLayout.h"
 #include "app/SettingsScreenLayout.h"
 #include "app/ShopScreenLayout.h"
 #include "app/TipViewLayout.h"
+#include "app/ToolDialogLayout.h"
 #include "platform/Canvas.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
@@ -40,6 +43,9 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->UICanvas = canvas;
     Engine::SceneObject* root = parts.root;
     c->homeScreen = HomeScreenLayout::Build(root);
+    c->selectModeScreen = ModeSelectionScreenLayout::Build(root);
+    c->pauseGameScreen = PauseScreenLayout::Build(root);
+    c->toolUseQuery = ToolDialogLayout::Build(root);
     c->settingScreen = SettingsScreenLayout::Build(root);
     c->lanagueSelectionScreen = LanguageSelectionLayout::Build(root);
     c->selectThemeScreen = SelectThemeLayout::Build(root);
@@ -60,11 +66,9 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->RuntimeEffectSpawnParent = effects;
 
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
-    // The gem keeper pays the free-gems video whenever it completes, shop open or not.
-    AdManager::OnRewardedAdRewardedEvent.Attach([](const std::string& tag) {
-        if (CurrencyManager* gems = CurrencyManager::Instance())
-            gems->OnRewardedAdRewarded(tag);
-    });
+    // The gem keeper is there from the start: it pays the free-gems video whenever it
+    // completes, shop open or not.
+    CurrencyManager::Instance();
 
     Engine::Ref<UIController> controller = c;
     Engine::StateDump::Register("screenStack", [controller] {

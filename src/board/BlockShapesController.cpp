@@ -16,6 +16,7 @@
 #include "session/GamePlayUI.h"
 #include "session/ProgressData.h"
 #include "tween/TSTweenExtentions.h"
+#include "ui/UIController.h"
 
 namespace Tessera {
 
@@ -341,8 +342,11 @@ void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
     if (ui->currentGameMode != GameMode::Blast || every <= 0 || totalShapesPlaced % every != 0)
         return;
     GamePlay::Instance()->PlaceBombAtRandomPlace();
-    if (!Engine::Preferences().HasKey(kBombTipKey))
+    if (!Engine::Preferences().HasKey(kBombTipKey)) {
+        if (UIController* controller = UIController::InstanceIfExists())
+            controller->ShowBombPlaceTip();
         Engine::Preferences().SetInt(kBombTipKey, 1);
+    }
 }
 
 }  // namespace Tessera

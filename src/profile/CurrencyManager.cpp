@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
@@ -77,6 +78,15 @@ void CurrencyManager::OnRewardedAdRewarded(std::string_view tag) {
 
 nlohmann::ordered_json CurrencyManager::DumpGems() {
     return GetCurrentGemsBalance();
+}
+
+void CurrencyManager::OnEnabled() {
+    AdManager::OnRewardedAdRewardedEvent.Attach(
+        [this](const std::string& tag) { OnRewardedAdRewarded(tag); }, this);
+}
+
+void CurrencyManager::OnDisabled() {
+    AdManager::OnRewardedAdRewardedEvent.DetachOwner(this);
 }
 
 void CurrencyManager::OnFirstUpdate() {

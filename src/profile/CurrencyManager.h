@@ -28,12 +28,15 @@ public:
     void SaveCurrencyBalance();
     void Initialise();
     /// Rewarded-video completion: pays the free-gems reward for the tag "FreeGems" only.
+    /// Attached to the advert facade's reward event while the keeper is enabled.
     void OnRewardedAdRewarded(std::string_view tag);
 
     /// Member "gems" of the state dump.
     nlohmann::ordered_json DumpGems();
 
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFirstUpdate() override;
 
 private:

@@ -89,6 +89,18 @@ const AppSettings& ProfileManager::GetAppSettings() {
     return *appSettings;
 }
 
+const std::vector<int>& ProfileManager::AppLaunchReviewSessions() {
+    if (!hasInitialised)
+        Initialise();
+    return appLaunchReviewSessions;
+}
+
+const std::vector<int>& ProfileManager::GameOverReviewSessions() {
+    if (!hasInitialised)
+        Initialise();
+    return gameOverReviewSessions;
+}
+
 void ProfileManager::Toggle(bool& status, std::string_view key, Engine::Event<bool>& event) {
     const bool wasOn = status;
     status = !wasOn;

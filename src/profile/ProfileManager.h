@@ -48,8 +48,9 @@ public:
     int GetTotalScore(GameMode gameMode) const;
     void SetTotalScore(int score, GameMode gameMode);
 
-    const std::vector<int>& AppLaunchReviewSessions() const { return appLaunchReviewSessions; }
-    const std::vector<int>& GameOverReviewSessions() const { return gameOverReviewSessions; }
+    /// The review moments, initialising first when needed (they come from the settings).
+    const std::vector<int>& AppLaunchReviewSessions();
+    const std::vector<int>& GameOverReviewSessions();
     bool HasInitialised() const { return hasInitialised; }
 
     /// Splits a comma-separated list of decimal integers (blanks around a piece and a leading

@@ -13,9 +13,9 @@ class ChangeShapeBtnScript : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> remeainTimeTxt;
 
-    void SetRemainTime(int remain) {
+    void setRemainTime(int remainTime) {
         if (Engine::Text* text = remeainTimeTxt.Get())
-            text->SetText(std::to_string(remain));
+            text->SetText(std::to_string(remainTime));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "localization/LocalizationManager.h"
 #include "platform/Formats.h"
@@ -16,7 +17,9 @@
 #include "session/GamePlayUI.h"
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
+#include "session/ToolUseQueryScript.h"
 #include "ui/InputManager.h"
+#include "ui/UIController.h"
 #include "ui/UIFeedback.h"
 
 namespace Tessera {
@@ -78,6 +81,24 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
     Engine::PreferenceStore& store = Engine::Preferences();
     gameOverId = AddSaturated(store.GetInt(kGameOverIdKey, 0), 1);
     store.SetInt(kGameOverIdKey, gameOverId);
+
+    const std::vector<int>& moments = profile->GameOverReviewSessions();
+    if (std::find(moments.begin(), moments.end(), gameOverId) != moments.end()) {
+        // Nothing may be pressed away before the review prompt has had its chance.
+        InputManager::Instance()->DisableTouchForDelay(kReviewDelay);
+        // The count of this game, even if another one is filled in meanwhile.
+        Invoke("CheckForReview", kReviewDelay, [this, id = gameOverId] { CheckForReview(id); });
+    }
+    Invoke("TryShowingInterstitial", kInterstitialDelay, [this] { TryShowingInterstitial(); });
+}
+
+void GameOver::CheckForReview(int finishedGames) {
+    ScreenLinks::CheckForReviewAppPopupOnGameOver(finishedGames);
+}
+
+void GameOver::TryShowingInterstitial() {
+    if (ScreenLinks::ShowInterstitialOnGameOver() && ScreenLinks::IsInterstitialAvailable())
+        ScreenLinks::ShowInterstitial();
 }
 
 void GameOver::ProgressGameReward() {
@@ -116,9 +137,28 @@ void GameOver::HighScoreConfetti() {
         Show(highScoreParticle, true);
 }
 
+void GameOver::OnEnabled() {
+    ScreenLinks::EnableCurrencyBalanceButton();
+}
+
 void GameOver::OnDisabled() {
     Show(highScoreParticle, false);
     Show(rewardAnimation, false);
+    ScreenLinks::DisableCurrencyBalanceButton();
+}
+
+void GameOver::OnHomeButtonPressed() {
+    if (!InputManager::Instance()->canInput(0.25f, true))
+        return;
+    UIFeedback::Instance()->PlayButtonPressEffect();
+    ScreenLinks::OpenHomeScreenFromGameOver();
+}
+
+void GameOver::OnContinueButtonPressed() {
+    if (!InputManager::Instance()->canInput(0.25f, true))
+        return;
+    InputManager::Instance()->DisableTouchForDelay(kContinueTouchBlock);
+    UIFeedback::Instance()->PlayButtonPressEffect();
 }
 
 void GameOver::OnReplayButtonPressed() {
@@ -127,9 +167,20 @@ void GameOver::OnReplayButtonPressed() {
     UIFeedback::Instance()->PlayButtonPressEffect();
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
-        Engine::Log::Warning(
-            "Replay of an Advance game needs the tool dialog, which this build "
-            "does not have; replay refused");
+        UIController* controller = UIController::InstanceIfExists();
+        Engine::SceneObject* dialog =
+            controller == nullptr ? nullptr : controller->toolUseQuery.Get();
+        auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
+        if (query == nullptr) {
+            Engine::Log::Warning("No tool dialog to pay for a new Advance game; replay refused");
+            return;
+        }
+        ScreenLinks::Activate(dialog, true);
+        Engine::Ref<GameOver> self = this;
+        query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
+            if (GameOver* screen = self.Get())
+                screen->StartRoutine(screen->RestartGame());
+        });
         return;
     }
     StartRoutine(RestartGame());

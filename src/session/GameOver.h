@@ -15,7 +15,9 @@ namespace Tessera {
 /// The game-over screen: score, best and total score of the mode, the game-over gem reward,
 /// and replay. Filling it records the results once per finished game: a strictly higher score
 /// becomes the best, every score adds to the total, the finished-games counter "gameOverId"
-/// grows by one, and the reward is paid 1.0 s later.
+/// grows by one, and the reward is paid 1.0 s later. At a review moment of the profile's
+/// game-over list touches wait 2.0 s for the review check; 0.5 s after the fill an
+/// interstitial is asked for when the advert settings want one.
 ///
 /// Totals and the reward are 32-bit counts: a sum that would pass the maximum stops there.
 class GameOver : public Engine::Component {
@@ -24,6 +26,9 @@ public:
     static constexpr float kConfettiDelay = 1.0f;
     static constexpr float kRewardDelay = 1.0f;
     static constexpr float kReplayDelay = 0.1f;
+    static constexpr float kReviewDelay = 2.0f;
+    static constexpr float kInterstitialDelay = 0.5f;
+    static constexpr float kContinueTouchBlock = 1.0f;
 
     /// The game-over screen of the loaded scene (shown or hidden), if any.
     static GameOver* Screen();
@@ -48,17 +53,23 @@ public:
                          int lines);
     void ShowRewardAnimation();
     void OnReplayButtonPressed();
+    void OnHomeButtonPressed();
+    /// Holds touches for a second and plays the press feedback; nothing else.
+    void OnContinueButtonPressed();
     Engine::Routine RestartGame();
 
     /// Member "gameOverId" of the state dump: the number of games finished so far.
     static nlohmann::ordered_json DumpGameOverId();
 
 protected:
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     void ProgressGameReward();
     void HighScoreConfetti();
+    void CheckForReview(int finishedGames);
+    void TryShowingInterstitial();
 };
 
 }  // namespace Tessera

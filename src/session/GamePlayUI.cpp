@@ -1,5 +1,6 @@
 #include "session/GamePlayUI.h"
 
+#include "ads/AdManager.h"
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
@@ -15,6 +16,11 @@
 #include "session/ScoreModeProgresssBar.h"
 #include "session/ScreenLinks.h"
 #include "session/TimeModeProgresssBar.h"
+#include "session/ToolUseQueryScript.h"
+#include "ui/ButtonPress.h"
+#include "ui/InputManager.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 
 namespace Tessera {
 
@@ -43,7 +49,7 @@ void GamePlayUI::setRotaionShapeRemainTime(int value) {
 void GamePlayUI::setChageShapeRemainTime(int value) {
     _chageShapeRemainTime = value;
     if (ChangeShapeBtnScript* button = changeShapeBtnScript.Get())
-        button->SetRemainTime(value);
+        button->setRemainTime(value);
 }
 
 void GamePlayUI::SetAllowRotaionInGame(bool value) {
@@ -183,6 +189,53 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     OnGameStartedEvent.Raise(currentGameMode);
     if (BlockShapesController* tray = board->blockShapeController.Get())
         tray->UpdateShapeContainers();
+    ShowInitialTip();
+    // Only asked so that the advert rotation starts loading an interstitial for the game's end.
+    if (AdManager* ads = AdManager::InstanceIfExists())
+        (void)ads->IsInterstitialAvailable();
+}
+
+void GamePlayUI::ShowInitialTip() {
+    if (currentGameMode != GameMode::Timed)
+        return;
+    if (UIController* controller = UIController::InstanceIfExists())
+        controller->ShowTimeModeTip();
+}
+
+ToolUseQueryScript* GamePlayUI::OpenToolDialog(ToolReason reason) {
+    UIController* controller = UIController::InstanceIfExists();
+    Engine::SceneObject* dialog = controller == nullptr ? nullptr : controller->toolUseQuery.Get();
+    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
+    if (query == nullptr)
+        return nullptr;
+    UIExtentions::Activate(dialog, true);
+    query->SetToolReason(reason, nullptr);
+    return query;
+}
+
+void GamePlayUI::onRotationButtonPressed() {
+    if (_allowRotaionInGame || _rotaionShapeRemainTime < 1)
+        return;
+    OpenToolDialog(ToolReason::ROTATE_SHAPE);
+}
+
+void GamePlayUI::onChangeSingleShapeButtonPressed() {
+    if (InputManager::Instance()->isDebug) {
+        onChangeShapeSuccessful();
+        return;
+    }
+    if (_chageShapeRemainTime >= 1)
+        OpenToolDialog(ToolReason::CHANGE_SHAPE);
+}
+
+void GamePlayUI::OnPauseButtonPressed() {
+    if (!ButtonPress::Accept())
+        return;
+    // No pause in the last seconds of a timed game.
+    if (currentGameMode == GameMode::Timed && GetRemainingTimer() < kNoPauseBelowSeconds)
+        return;
+    if (UIController* controller = UIController::InstanceIfExists())
+        UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
 }
 
 void GamePlayUI::OnShapePlaced() {

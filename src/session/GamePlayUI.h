@@ -7,6 +7,7 @@
 #include "board/GameModeSettings.h"
 #include "board/GameOverReason.h"
 #include "board/GamePlaySettings.h"
+#include "board/ToolReason.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -21,6 +22,7 @@ class InGameMessage;
 class RotationShapeBtnScript;
 class ChangeShapeBtnScript;
 class TimeModeProgresssBar;
+class ToolUseQueryScript;
 
 /// The controller of one game in progress: starts a game in a mode (fresh or continued from
 /// its stored game), owns the tool counters, publishes the session events, and runs the end of
@@ -32,6 +34,8 @@ public:
     static constexpr int kUnlimitedRotations = 10000;
     /// Seconds the reason banner shows before the rescue offer or the game over.
     static constexpr float kGameOverMessageSeconds = 1.5f;
+    /// In Timed mode the pause button is refused below this many whole seconds.
+    static constexpr int kNoPauseBelowSeconds = 5;
 
     static inline Engine::Event<GameMode> OnGameStartedEvent;
     static inline Engine::Event<> OnShapePlacedEvent;
@@ -95,6 +99,14 @@ public:
     void OnRescueSuccessful();
     void OnRescueCancelled() { OnGameOver(); }
     void OnGameOver();
+    /// The tool buttons: open the tool dialog while a use is left (rotate: while rotation is
+    /// off).
+    void onRotationButtonPressed();
+    void onChangeSingleShapeButtonPressed();
+    /// Opens the pause screen, except in the last seconds of a timed game.
+    void OnPauseButtonPressed();
+    /// In Timed mode, the time tip of the screen controller.
+    void ShowInitialTip();
     void onRotaionSuccessful();
     void onChangeShapeSuccessful();
     void resetRotationState();
@@ -109,6 +121,7 @@ public:
 private:
     Engine::Routine TryRescueGameEnumerator(GameOverReason reason);
     void SetModeObjectsVisible();
+    ToolUseQueryScript* OpenToolDialog(ToolReason reason);
 
     std::shared_ptr<GamePlaySettings> gamePlaySettings;
     int _rotaionShapeRemainTime = TOOL_TIMES;

@@ -41,11 +41,17 @@ void RescueGame::OnEnabled() {
     if (Engine::Text* price = txtRescueGemAmount.Get())
         price->SetText(std::to_string(Price()));
     GamePlayUI::Instance()->PauseGame();
+    ScreenLinks::AttachRewardedEvents(
+        this, [this](const std::string& tag) { OnRewardedAdRewarded(tag); },
+        [this] { OnRewardedLoaded(); });
+    ScreenLinks::EnableCurrencyBalanceButton();
     RefreshAdButton();
 }
 
 void RescueGame::OnDisabled() {
+    ScreenLinks::DetachRewardedEvents(this);
     attemptedRescueWithGems = false;
+    ScreenLinks::DisableCurrencyBalanceButton();
     if (isRescueDone)
         GamePlayUI::Instance()->ResumeGame();
     isRescueDone = false;

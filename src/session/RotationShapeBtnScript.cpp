@@ -2,19 +2,26 @@
 
 #include <string>
 
+#include "platform/Assets.h"
 #include "platform/SceneObject.h"
 
 namespace Tessera {
 
-void RotationShapeBtnScript::setRemainTime(int remain) {
-    remain_ = remain;
-    const bool unlimited = remain > kUnlimitedAbove;
+void RotationShapeBtnScript::OnCreated() {
+    look = Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
+}
+
+void RotationShapeBtnScript::setRemainTime(int remainTime) {
+    remain_ = remainTime;
+    const bool unlimited = remainTime > kUnlimitedAbove;
     if (Engine::Text* text = remeainTimeTxt.Get()) {
-        text->SetText(unlimited ? "" : std::to_string(remain));
+        text->SetText(unlimited ? "" : std::to_string(remainTime));
         text->Owner()->SetActive(!unlimited);
     }
-    if (Engine::SceneObject* marker = unlimitedMarker.Get())
+    if (Engine::SceneObject* marker = infinateTimeTxt.Get())
         marker->SetActive(unlimited);
+    if (Engine::Image* circle = cirleImg.Get())
+        circle->SetColor(unlimited ? look.unlimitedCircleColor : look.countedCircleColor);
 }
 
 }  // namespace Tessera

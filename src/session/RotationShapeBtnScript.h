@@ -1,23 +1,32 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Image.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
+#include "session/ToolButtonLook.h"
 
 namespace Tessera {
 
-/// The counter of the rotate tool button: the uses left, or the unlimited marker above 100.
+/// The counter of the rotate tool button: the uses left on an orange circle, or, above 100
+/// (Advance mode's unlimited rotations), the unlimited marker on a green one.
 class RotationShapeBtnScript : public Engine::Component {
 public:
     static constexpr int kUnlimitedAbove = 100;
     Engine::Ref<Engine::Text> remeainTimeTxt;
-    Engine::Ref<Engine::SceneObject> unlimitedMarker;
+    /// Shown instead of the number when the uses are unlimited.
+    Engine::Ref<Engine::SceneObject> infinateTimeTxt;
+    Engine::Ref<Engine::Image> cirleImg;
 
-    void setRemainTime(int remain);
+    void setRemainTime(int remainTime);
     int RemainTime() const { return remain_; }
+
+protected:
+    void OnCreated() override;
 
 private:
     int remain_ = 0;
+    ToolButtonLook look;
 };
 
 }  // namespace Tessera

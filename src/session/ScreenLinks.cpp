@@ -2,46 +2,11 @@
 
 #include "ads/AdManager.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "profile/RewardAddAnimation.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 
 namespace Tessera {
-
-namespace {
-constexpr const char* kShopScreen = "Shop";
-constexpr const char* kGemsIcon = "ShopButtonGemsIcon";
-constexpr const char* kEffectParent = "RuntimeEffectSpawnParent";
-
-Engine::SceneObject* Named(const char* name) {
-    Engine::Scene* scene = Engine::Scene::Current();
-    return scene == nullptr ? nullptr : scene->Find(name, true);
-}
-
-Engine::SceneObject* Root(Engine::SceneObject* object) {
-    while (object->Parent() != nullptr)
-        object = object->Parent();
-    return object;
-}
-
-void Fly(Engine::Vector3 position, float delay, bool toCounter) {
-    Engine::SceneObject* icon = Named(kGemsIcon);
-    if (icon == nullptr) {
-        Engine::Log::Warning("No ShopButtonGemsIcon for the gems to fly to or from");
-        return;
-    }
-    Engine::SceneObject* parent = Named(kEffectParent);
-    if (parent == nullptr)
-        parent = Root(icon);
-    const Engine::Vector3 counter = icon->GetTransform().Position();
-    if (toCounter)
-        RewardAddAnimation::Launch(parent, position, counter, delay);
-    else
-        RewardAddAnimation::Launch(parent, counter, position, delay);
-}
-}  // namespace
 
 void ScreenLinks::Activate(Engine::SceneObject* screen, bool addToStack) {
     UIExtentions::Activate(screen, addToStack);
@@ -52,18 +17,36 @@ void ScreenLinks::Deactivate(Engine::SceneObject* screen) {
 }
 
 void ScreenLinks::ShowShop() {
-    if (Engine::SceneObject* shop = Named(kShopScreen))
+    if (Engine::SceneObject* shop = UIController::Instance()->shopScreen.Get())
         Activate(shop, true);
     else
         Engine::Log::Warning("No shop screen to open");
 }
 
+void ScreenLinks::OpenHomeScreenFromGameOver() {
+    UIController::Instance()->OpenHomeScreenFromGameOver();
+}
+
 void ScreenLinks::PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) {
-    Fly(position, delay, true);
+    UIController::Instance()->PlayAddGemsAnimationAtPosition(position, delay);
 }
 
 void ScreenLinks::PlayDeductGemsAnimation(Engine::Vector3 position, float delay) {
-    Fly(position, delay, false);
+    UIController::Instance()->PlayDeductGemsAnimation(position, delay);
+}
+
+void ScreenLinks::EnableCurrencyBalanceButton() {
+    UIController::Instance()->EnableCurrencyBalanceButton();
+}
+
+void ScreenLinks::DisableCurrencyBalanceButton() {
+    // Screens close while the scene is torn down too; no controller is made for that.
+    if (UIController* controller = UIController::InstanceIfExists())
+        controller->DisableCurrencyBalanceButton();
+}
+
+void ScreenLinks::CheckForReviewAppPopupOnGameOver(int gameOverId) {
+    UIController::Instance()->CheckForReviewAppPopupOnGameOver(gameOverId);
 }
 
 bool ScreenLinks::IsRewardedAvailable() {
@@ -72,6 +55,30 @@ bool ScreenLinks::IsRewardedAvailable() {
 
 void ScreenLinks::ShowRewardedWithTag(const std::string& tag) {
     AdManager::Instance()->ShowRewardedWithTag(tag);
+}
+
+void ScreenLinks::AttachRewardedEvents(const void* owner,
+                                       std::function<void(const std::string&)> onRewarded,
+                                       std::function<void()> onLoaded) {
+    AdManager::OnRewardedAdRewardedEvent.Attach(std::move(onRewarded), owner);
+    AdManager::OnRewardedLoadedEvent.Attach(std::move(onLoaded), owner);
+}
+
+void ScreenLinks::DetachRewardedEvents(const void* owner) {
+    AdManager::OnRewardedAdRewardedEvent.DetachOwner(owner);
+    AdManager::OnRewardedLoadedEvent.DetachOwner(owner);
+}
+
+bool ScreenLinks::ShowInterstitialOnGameOver() {
+    return AdManager::Instance()->GetAdSettings().showInterstitialOnGameOver;
+}
+
+bool ScreenLinks::IsInterstitialAvailable() {
+    return AdManager::Instance()->IsInterstitialAvailable();
+}
+
+void ScreenLinks::ShowInterstitial() {
+    AdManager::Instance()->ShowInterstitial();
 }
 
 }  // namespace Tessera

@@ -2,7 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SceneObject.h"
 #include "session/GamePlayUI.h"
+#include "session/ToolUseQueryScript.h"
 #include "ui/ButtonPress.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
@@ -34,11 +36,26 @@ void HomeScreen::OnAdvanceModeButtonPressed() {
         return;
     }
     UIController* controller = UIController::Instance();
-    if (!controller->toolUseQuery) {
+    Engine::SceneObject* dialog = controller->toolUseQuery.Get();
+    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
+    if (query == nullptr) {
         Engine::Log::Warning("No tool dialog to pay for an Advance game");
         return;
     }
-    UIExtentions::Activate(controller->toolUseQuery.Get(), true);
+    UIExtentions::Activate(dialog, true);
+    Engine::Ref<HomeScreen> self = this;
+    query->SetToolReason(ToolReason::ADVANCE_HOME_MODE, [self] {
+        if (HomeScreen* home = self.Get())
+            home->advanceModeCallBack();
+    });
+}
+
+void HomeScreen::OnPlayButtonPressed() {
+    if (!ButtonPress::GateOnly())
+        return;
+    ButtonPress::BlockTouch(ButtonPress::kGateSeconds);
+    ButtonPress::Feedback();
+    UIExtentions::Activate(UIController::Instance()->selectModeScreen.Get(), true);
 }
 
 void HomeScreen::advanceModeCallBack() {

@@ -15,6 +15,8 @@ public:
     Engine::Ref<Engine::Button> btnBlastMode;
     Engine::Ref<Engine::Button> btnAdvanceMode;
 
+    /// Opens the mode selection.
+    void OnPlayButtonPressed();
     void OnModeButtonPressed(GameMode mode);
     /// A stored Advance game continues; a fresh one is paid for in the tool dialog.
     void OnAdvanceModeButtonPressed();

@@ -293,16 +293,21 @@ bool UIController::Showing(const ObjectRef& screen) {
 void UIController::EnableCurrencyBalanceButton() {
     if (!currencyBalanceButton)
         return;
-    if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>())
+    if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>()) {
+        group->SetBlocksPointer(true);
         TSTweenExtentions::SetAlpha(*group, 1.0f, kCurrencyFadeSeconds);
+    }
 }
 
 void UIController::DisableCurrencyBalanceButton() {
     if (Showing(selectThemeScreen) || Showing(rescueGameScreen) || Showing(gameOverScreen) ||
         Showing(shopScreen) || !Showing(currencyBalanceButton))
         return;
-    if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>())
+    if (auto* group = currencyBalanceButton->GetComponent<Engine::UIGroup>()) {
+        // An invisible counter must not take the touches meant for the pause button below.
+        group->SetBlocksPointer(false);
         TSTweenExtentions::SetAlpha(*group, 0.0f, kCurrencyFadeSeconds);
+    }
 }
 
 }  // namespace Tessera

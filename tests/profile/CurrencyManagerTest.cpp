@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ProfileFixture.h"
+#include "ads/AdManager.h"
 #include "platform/Audio.h"
 #include "platform/PreferenceStore.h"
 #include "profile/CurrencyManager.h"
@@ -115,15 +116,23 @@ TEST_F(CurrencyManagerTest, ANegativeStoredBalanceReadsAsZero) {
     EXPECT_FALSE(gems->DeductGems(1));
 }
 
-TEST_F(CurrencyManagerTest, OnlyTheFreeGemsRewardPays) {
+TEST_F(CurrencyManagerTest, OnlyTheFreeGemsRewardPaysAndOnlyWhileTheKeeperIsEnabled) {
     WithSettings(R"({"watchVideoRewardAmount": 50})");
-    gems->OnRewardedAdRewarded("RescueGame");
-    gems->OnRewardedAdRewarded("freegems");
+    auto& reward = AdManager::OnRewardedAdRewardedEvent;
+    reward.Raise("RescueGame");
+    reward.Raise("freegems");
     EXPECT_TRUE(raised.empty());
-    gems->OnRewardedAdRewarded("FreeGems");
+    reward.Raise("FreeGems");
     EXPECT_EQ(gems->GetCurrentGemsBalance(), 290);
-    gems->OnRewardedAdRewarded("FreeGems");
+    reward.Raise("FreeGems");
     EXPECT_EQ(raised, (std::vector<int>{290, 340}));
+
+    gems->Owner()->SetActive(false);
+    reward.Raise("FreeGems");
+    EXPECT_EQ(gems->GetCurrentGemsBalance(), 340);
+    gems->Owner()->SetActive(true);
+    reward.Raise("FreeGems");
+    EXPECT_EQ(raised, (std::vector<int>{290, 340, 390})) << "one payment per reward";
 }
 
 TEST_F(CurrencyManagerTest, TheAddSoundFollowsTheSoundSwitch) {

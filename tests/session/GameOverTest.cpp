@@ -2,9 +2,17 @@
 
 #include <climits>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AdManager.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "profile/ProfileManager.h"
 #include "session/RescueGameFixture.h"
+#include "ui/InputManager.h"
+#include "ui/UIController.h"
 
 namespace Tessera::Testing {
 namespace {
@@ -142,6 +150,97 @@ TEST_F(GameOverTest, AdvanceReplayIsRefusedWithoutTheToolDialog) {
     EXPECT_TRUE(GameOverShown());
     EXPECT_EQ(ui->scoreManager->Score, 700);
     EXPECT_TRUE(log.Contains("replay refused", Engine::LogLevel::Warning));
+}
+
+TEST_F(GameOverTest, TheFifthFinishedGameHoldsTouchesUntilTheReviewCheck) {
+    // The shipped settings ask for a review after the 5th, 20th and 50th finished game.
+    struct Case {
+        int stored;
+        bool moment;
+    };
+    for (const Case& c : {Case{4, true}, Case{5, false}, Case{19, true}}) {
+        SCOPED_TRACE(c.stored);
+        UIController* controller = UIController::Instance();
+        controller->orderedPopupStack.clear();
+        Engine::Preferences().SetInt(GameOver::kGameOverIdKey, c.stored);
+        gameOver->Owner()->SetActive(false);
+        Fill(GameOverReason::GRID_FILLED, 10, 0);
+        EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);
+        h.Advance(GameOver::kReviewDelay - 0.1);
+        EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);
+        EXPECT_TRUE(controller->orderedPopupStack.empty());
+        h.Advance(0.2);
+        EXPECT_TRUE(InputManager::IsTouchAvailable());
+        EXPECT_EQ(controller->orderedPopupStack, c.moment
+                                                     ? std::vector<std::string>{"ReviewAppScreen"}
+                                                     : std::vector<std::string>{});
+    }
+}
+
+TEST_F(GameOverTest, HomeLeavesTheGameAndContinueOnlyHoldsTouches) {
+    Start();
+    ui->scoreManager->Score = 300;
+    ui->OnGameOver();
+    h.Advance(0.3);
+    gameOver->OnContinueButtonPressed();
+    h.Advance(GameOver::kContinueTouchBlock - 0.1);
+    EXPECT_FALSE(InputManager::IsTouchAvailable());
+    EXPECT_TRUE(GameOverShown());
+    h.Advance(0.2);
+    EXPECT_TRUE(InputManager::IsTouchAvailable());
+
+    gameOver->OnHomeButtonPressed();
+    h.Advance(0.5);
+    EXPECT_FALSE(GameOverShown());
+    EXPECT_EQ(ui->scoreManager->Score, 0);
+    EXPECT_EQ(ProfileManager::Instance()->GetBestScore(GameMode::Classic), 300);
+}
+
+// An advert adapter that records the interstitials asked of it.
+struct InterstitialRecorder : AdHelper {
+    std::vector<std::string>* calls;
+    bool available = true;
+    InterstitialRecorder(std::vector<std::string>* c, bool a) : calls(c), available(a) {}
+    void InitializeAdNetwork() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return available; }
+    void ShowInterstitial() override { calls->push_back("ShowInterstitial"); }
+    bool IsRewardedAvailable() override { return false; }
+    void ShowRewarded() override {}
+};
+
+TEST_F(GameOverTest, AnInterstitialIsAskedOfTheFacadeHalfASecondAfterTheFill) {
+    struct Case {
+        bool adsEnabled, showInterstitialOnGameOver, available;
+        int shown;
+    };
+    const Case cases[] = {
+        {true, true, true, 1},
+        {true, false, true, 0},
+        {true, true, false, 0},
+        {false, true, true, 0},  // as shipped: adverts off, nothing happens
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.adsEnabled << c.showInterstitialOnGameOver << c.available);
+        std::vector<std::string> calls;
+        AdManager* ads = AdManager::Instance();
+        AdSettings adSettings = Engine::Assets::LoadRecord<AdSettings>("AdSettings");
+        adSettings.adsEnabled = c.adsEnabled;
+        adSettings.showInterstitialOnGameOver = c.showInterstitialOnGameOver;
+        adSettings.delayBetweenIngerstitials = 0;
+        ads->adSettings = adSettings;
+        ads->adBehaviour = std::make_unique<InterstitialRecorder>(&calls, c.available);
+        ads->hasInitialised = true;
+        gameOver->Owner()->SetActive(false);
+        Fill(GameOverReason::GRID_FILLED, 10, 0);
+        h.Advance(GameOver::kInterstitialDelay - 0.1);
+        EXPECT_TRUE(calls.empty());
+        h.Advance(0.2);
+        EXPECT_EQ(static_cast<int>(calls.size()), c.shown);
+        ads->adBehaviour.reset();
+    }
 }
 
 }  // namespace

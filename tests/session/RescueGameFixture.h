@@ -8,19 +8,23 @@
 #include "board/GameFixture.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+#include "platform/UIGroup.h"
 #include "profile/CurrencyManager.h"
 #include "session/GameOver.h"
 #include "session/RescueGame.h"
+#include "ui/UIController.h"
 
 namespace Tessera::Testing {
 
-/// The game screen with the rescue and game-over screens beside it, a bare shop screen and
-/// the gem counter's icon, and a record of the session events.
+/// The game screen with the rescue and game-over screens beside it, a bare shop screen, the gem
+/// counter button with its icon, the screen controller that knows them, and a record of the
+/// session events.
 class RescueGameFixture : public GameFixture {
 protected:
     RescueGame* rescue = nullptr;
     GameOver* gameOver = nullptr;
     Engine::SceneObject* shop = nullptr;
+    Engine::SceneObject* currencyButton = nullptr;
     std::vector<std::string> events;
 
     RescueGameFixture() {
@@ -29,7 +33,15 @@ protected:
         gameOver = GameOverScreen::Build(h.GetScene(), canvas)->GetComponent<GameOver>();
         shop = h.GetScene().CreateObject("Shop", canvas);
         shop->SetActive(false);
-        h.GetScene().CreateObject("ShopButtonGemsIcon", canvas);
+        currencyButton = h.GetScene().CreateObject("CurrencyBalanceButton", canvas);
+        currencyButton->AddComponent<Engine::UIGroup>()->SetAlpha(0.0f);
+        UIController* c = h.GetScene().CreateObject("UIController")->AddComponent<UIController>();
+        c->shopScreen = shop;
+        c->rescueGameScreen = rescue->Owner();
+        c->gameOverScreen = gameOver->Owner();
+        c->currencyBalanceButton = currencyButton;
+        c->ShopButtonGemsIcon = h.GetScene().CreateObject("ShopButtonGemsIcon", currencyButton);
+        c->RuntimeEffectSpawnParent = canvas;
         GamePlayUI::OnGameOverEvent.Attach([this](GameMode m) {
             events.push_back(std::string("over ") + GameModeName(m) +
                              (RescueShown() ? " (rescue shown)" : ""));
@@ -42,6 +54,7 @@ protected:
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
     bool RescueShown() const { return rescue->Owner()->ActiveSelf(); }
     bool GameOverShown() const { return gameOver->Owner()->ActiveSelf(); }
+    float CounterAlpha() const { return currencyButton->GetComponent<Engine::UIGroup>()->Alpha(); }
 
     /// Fills the board but one cell, leaves two pieces that cannot fit and lets the end
     /// routine run to the rescue offer (or the game over).

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "ads/AdManager.h"
 #include "platform/Button.h"
+#include "platform/RecordingAudioDevice.h"
 #include "platform/UIGroup.h"
+#include "profile/RewardAddAnimation.h"
 #include "session/RescueGameFixture.h"
+#include "ui/AudioController.h"
 #include "ui/InputManager.h"
 
 namespace Tessera::Testing {
@@ -107,16 +114,104 @@ TEST_F(RescueGameTest, ClosingEndsTheGameBeforeTheOfferCloses) {
     EXPECT_FALSE(ui->rescueDone);
 }
 
-TEST_F(RescueGameTest, OnlyTheRescueAdvertTagRescues) {
+TEST_F(RescueGameTest, OnlyTheRescueAdvertTagRescuesAndOnlyWhileTheOfferShows) {
     Start();
     EndGame();
-    rescue->OnRewardedAdRewarded("changeShape");
+    AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
     EXPECT_TRUE(RescueShown());
     EXPECT_FALSE(ui->rescueDone);
-    rescue->OnRewardedAdRewarded("RescueGame");
+    AdManager::OnRewardedAdRewardedEvent.Raise("RescueGame");
     EXPECT_FALSE(RescueShown());
     EXPECT_TRUE(ui->rescueDone);
     EXPECT_EQ(events.back(), "resumed");
+
+    // A late reward after the screen has closed clears nothing more.
+    Cell(3, 3).PlaceBlock("B1");
+    AdManager::OnRewardedAdRewardedEvent.Raise("RescueGame");
+    EXPECT_FALSE(Cell(3, 3).isAvailable);
+}
+
+TEST_F(RescueGameTest, GemsPaidFlyFromTheCounterToTheOffer) {
+    SetGems(35);
+    Start();
+    EndGame();
+    rescue->OnContinueWithGemsButtonPressed();
+    auto* flight = h.GetScene().FindComponent<RewardAddAnimation>(true);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->Owner()->Parent(), h.Find("Canvas"));
+    EXPECT_EQ(flight->GetTransform().Position(),
+              h.Find("Canvas/CurrencyBalanceButton/ShopButtonGemsIcon")->GetTransform().Position());
+    EXPECT_EQ(flight->elementMovePosition, rescue->gemsIcon->GetTransform().Position());
+}
+
+TEST_F(RescueGameTest, TheGemCounterShowsWhileTheOfferOrTheGameOverShows) {
+    Start();
+    EndGame();
+    h.Advance(0.35);
+    EXPECT_FLOAT_EQ(CounterAlpha(), 1.0f);
+    rescue->OnCloseButtonPressed();
+    h.Advance(0.35);
+    ASSERT_TRUE(GameOverShown());
+    EXPECT_FLOAT_EQ(CounterAlpha(), 1.0f) << "the game-over screen still deals in gems";
+    gameOver->OnReplayButtonPressed();
+    h.Advance(0.5);
+    ASSERT_FALSE(GameOverShown());
+    EXPECT_FLOAT_EQ(CounterAlpha(), 0.0f);
+}
+
+TEST_F(RescueGameTest, EndOfGameButtonsWaitForTheGateAndGiveFeedbackBeforeActing) {
+    struct Case {
+        const char* name;
+        bool onGameOver;
+        std::function<void()> press;
+        std::function<bool()> acted;
+    };
+    const int score = 20;  // the dot that ends the game
+    const Case cases[] = {
+        {"gems", false, [&] { rescue->OnContinueWithGemsButtonPressed(); },
+         [&] { return Gems() == 65; }},
+        // Adverts are off: the press is only heard.
+        {"advert", false, [&] { rescue->OnContinueWithWatchVideoButtonPressed(); }, nullptr},
+        {"close", false, [&] { rescue->OnCloseButtonPressed(); }, [&] { return GameOverShown(); }},
+        {"replay", true, [&] { gameOver->OnReplayButtonPressed(); },
+         [&] { return ui->scoreManager->Score == 0; }},
+        {"home", true, [&] { gameOver->OnHomeButtonPressed(); },
+         [&] { return ui->scoreManager->Score == 0; }},
+    };
+    auto& sound = static_cast<Engine::RecordingAudioDevice&>(Engine::GetAudioDevice());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(100);
+        // Each case plays a fresh game, not the rescued one of an earlier case.
+        ui->ResetGame();
+        GameProgressTracker::Instance()->ClearProgressData();
+        Start();
+        EndGame();
+        ASSERT_TRUE(RescueShown());
+        if (c.onGameOver) {
+            rescue->OnCloseButtonPressed();
+            ASSERT_TRUE(GameOverShown());
+        }
+        ASSERT_EQ(ui->scoreManager->Score, score);
+        h.Advance(0.3);
+        InputManager::Instance()->DisableTouchForDelay(1.0f);
+        sound.Clear();
+        c.press();
+        EXPECT_TRUE(sound.OneShots().empty());
+        if (c.acted) {
+            EXPECT_FALSE(c.acted());
+        }
+        h.Advance(1.05);
+        c.press();
+        ASSERT_FALSE(sound.OneShots().empty());
+        EXPECT_EQ(sound.OneShots().front().clip, AudioController::Instance()->btnPressSound);
+        if (c.acted) {
+            EXPECT_TRUE(c.acted());
+        }
+        h.Advance(2.0);
+        rescue->Owner()->SetActive(false);
+        gameOver->Owner()->SetActive(false);
+    }
 }
 
 TEST_F(RescueGameTest, ModeWithoutRescueGoesStraightToGameOver) {

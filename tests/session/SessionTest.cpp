@@ -211,7 +211,7 @@ TEST_F(SessionTest, AdvanceAlwaysRotatesWithUnlimitedCredits) {
     EXPECT_TRUE(ui->AllowRotaionInGame());
     EXPECT_TRUE(settings->advancedModeSettings.allowRotation);
     EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::kUnlimitedRotations);
-    EXPECT_TRUE(ui->rotationShapeBtnScript->unlimitedMarker->ActiveSelf());
+    EXPECT_TRUE(ui->rotationShapeBtnScript->infinateTimeTxt->ActiveSelf());
     EXPECT_EQ(ui->chageShapeRemainTime(), 3);
     ui->onRotaionSuccessful();
     EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::kUnlimitedRotations);

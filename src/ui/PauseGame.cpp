@@ -1,0 +1,63 @@
+#include "ui/PauseGame.h"
+
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "session/GamePlayUI.h"
+#include "session/ToolUseQueryScript.h"
+#include "ui/ButtonPress.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessera {
+
+void PauseGame::OnEnabled() {
+    GamePlayUI::Instance()->PauseGame();
+}
+
+void PauseGame::OnDisabled() {
+    if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+        game->ResumeGame();
+}
+
+void PauseGame::OnResumeButtonPressed() {
+    if (ButtonPress::Accept())
+        UIExtentions::Deactivate(Owner());
+}
+
+void PauseGame::OnCloseButtonPressed() {
+    OnResumeButtonPressed();
+}
+
+void PauseGame::OnRestartButtonPressed() {
+    if (!ButtonPress::Accept())
+        return;
+    GamePlayUI* game = GamePlayUI::Instance();
+    if (game->currentGameMode != GameMode::Advance) {
+        game->RestartGame();
+        UIExtentions::Deactivate(Owner());
+        return;
+    }
+    UIController* controller = UIController::Instance();
+    Engine::SceneObject* dialog = controller->toolUseQuery.Get();
+    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
+    if (query == nullptr)
+        return;
+    UIExtentions::Activate(dialog, true);
+    Engine::Ref<PauseGame> self = this;
+    query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
+        if (PauseGame* pause = self.Get())
+            pause->advanceModeRestart();
+    });
+}
+
+void PauseGame::advanceModeRestart() {
+    GamePlayUI::Instance()->RestartGame();
+    UIExtentions::Deactivate(Owner());
+}
+
+void PauseGame::OnHomeButtonPressed() {
+    if (ButtonPress::Accept())
+        UIController::Instance()->OpenHomeScreenFromPauseGame();
+}
+
+}  // namespace Tessera

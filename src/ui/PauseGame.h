@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace Tessera {
+
+/// The pause screen ("PauseGame"). The game is paused exactly while it shows, whichever way it
+/// is closed (its buttons, the back key, the way home).
+class PauseGame : public Engine::Component {
+public:
+    void OnResumeButtonPressed();
+    void OnCloseButtonPressed();
+    /// An Advance game is restarted only once paid for in the tool dialog.
+    void OnRestartButtonPressed();
+    void OnHomeButtonPressed();
+    /// The paid restart of an Advance game.
+    void advanceModeRestart();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+}  // namespace Tessera

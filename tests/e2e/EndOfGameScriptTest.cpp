@@ -1,0 +1,139 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/PreferenceStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Json ReadJson(const fs::path& p) {
+    return Json::parse(ReadAll(p));
+}
+
+// A stored Classic game on the 8 x 8 board: every cell filled but the diagonal and the cell
+// right of the top-left corner, a dot and two 3 x 3 squares in the tray. The dot fills that
+// cell without completing a line, and then no square fits anywhere.
+std::string NearlyFullGame() {
+    Json game;
+    game["gridData"] = Json::array();
+    for (int r = 0; r < 8; ++r) {
+        std::string row;
+        for (int c = 0; c < 8; ++c) {
+            const bool free = r == c || (r == 0 && c == 1);
+            row += std::string(c ? "," : "") + (free ? "True-Empty" : "False-B1");
+        }
+        game["gridData"].push_back(row);
+    }
+    game["currentShapesInfo"] = Json::array();
+    for (const char* shape : {"Dot", "Square3", "Square3"})
+        game["currentShapesInfo"].push_back(
+            {{"isAdvanceShape", false}, {"shapeName", shape}, {"shapeRotation", 0.0}});
+    game["allBombInfo"] = Json::array();
+    game["score"] = 100;
+    game["totalShapesPlaced"] = 30;
+    return game.dump();
+}
+
+}  // namespace
+
+// From the home screen: a Classic game whose board fills with one drop, the rescue paid with
+// gems, the game played on until it ends again (no second rescue), and the end read from the
+// state dump. The tray deals only 3 x 3 squares, so the three squares that the script drops
+// after the rescue leave no room for another.
+TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
+    TempFolder folder;
+    const fs::path dir = folder.Path();
+    const fs::path assets = dir / "assets";
+    fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    {
+        Json settings = ReadJson(assets / "GamePlaySettings.json");
+        for (auto& info : settings["standardBlockShapesInfo"])
+            info["spawnProbability"] = info["blockShape"]["name"] == "Square3" ? 1 : 0;
+        std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
+    }
+    {
+        auto store = Engine::PreferenceStore::OpenFile(dir / "data");
+        store->SetString("gameProgress_Classic", NearlyFullGame());
+        store->SetInt("currentBalance", 100);
+        store->SetInt("bestScore_Classic", 150);
+    }
+
+    const auto dump = [&](const char* name) { return (dir / name).string(); };
+    const Json script = Json::array({
+        {{"wait", 0.5}},
+        {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
+        {{"wait", 1.2}},
+        {{"drop", {{"tray", 0}, {"cell", {0, 1}}}}},
+        // The dimming of the tray after 0.6 s, then the 1.5 s banner.
+        {{"wait", 2.3}},
+        {{"dump", dump("offer.json")}},
+        {{"tap", {{"object", "Canvas/SafeArea/RescueGame/Panel/BtnRescueWithGems"}}}},
+        // The rescue 1.5 s after the payment, touches held 1.0 s more.
+        {{"wait", 2.7}},
+        {{"dump", dump("rescued.json")}},
+        {{"drop", {{"tray", 1}, {"cell", {2, 2}}}}},
+        {{"wait", 0.5}},
+        {{"drop", {{"tray", 2}, {"cell", {2, 5}}}}},
+        {{"wait", 1.0}},
+        {{"drop", {{"tray", 0}, {"cell", {5, 2}}}}},
+        // The end routine again, then the reward paid 1.0 s after the screen is filled.
+        {{"wait", 3.4}},
+        {{"dump", dump("end.json")}},
+        {{"quit", true}},
+    });
+    std::ofstream(dir / "script.json") << script.dump(2);
+    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --assets '" +
+                                assets.string() + "' --data-dir '" + (dir / "data").string() +
+                                "' --script '" + (dir / "script.json").string() + "' > '" +
+                                (dir / "output.txt").string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+
+    const Json offer = ReadJson(dir / "offer.json");
+    ASSERT_EQ(offer["mode"], "Classic");
+    EXPECT_EQ(offer["gameOver"], "GRID_FILLED");
+    EXPECT_EQ(offer["screenStack"].back(), "RescueGame") << offer["screenStack"].dump();
+    EXPECT_EQ(offer["gems"], 100);
+
+    const Json rescued = ReadJson(dir / "rescued.json");
+    EXPECT_EQ(rescued["gems"], 65) << "the rescue costs 35 gems";
+    EXPECT_NE(rescued["screenStack"].back(), "RescueGame");
+    EXPECT_EQ(rescued["board"][3], "........") << rescued["board"].dump();
+    EXPECT_TRUE(rescued["gameOver"].is_null());
+
+    const Json end = ReadJson(dir / "end.json");
+    EXPECT_EQ(end["gameOver"], "GRID_FILLED");
+    EXPECT_EQ(end["screenStack"].back(), "GameOver") << end["screenStack"].dump();
+    EXPECT_EQ(end["gameOverId"], 1);
+    const int score = end["score"].get<int>();
+    EXPECT_GT(score, 150);
+    EXPECT_EQ(end["bestScore"]["Classic"], score);
+    const auto& texts = end["texts"];
+    const std::string panel = "Canvas/SafeArea/GameOver/Panel/";
+    EXPECT_EQ(texts[panel + "txtGameOveTitle"], "No space left!");
+    EXPECT_EQ(texts[panel + "txtBestScore"], texts[panel + "txtScore"]);
+    EXPECT_FALSE(texts.contains("Canvas/SafeArea/RescueGame/Panel/txtTitle"))
+        << "no second rescue in one game";
+    // The game-over reward, one gem per cleared line, is in the balance.
+    const int reward = std::stoi(texts[panel + "rewardPanel/txtReward"].get<std::string>());
+    EXPECT_EQ(reward, end["linesCleared"].get<int>());
+    EXPECT_EQ(end["gems"], 65 + reward);
+}

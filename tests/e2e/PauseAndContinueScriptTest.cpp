@@ -1,0 +1,76 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+nlohmann::ordered_json Tap(const std::string& object) {
+    return {{"tap", {{"object", object}}}};
+}
+
+}  // namespace
+
+// Home, Classic, one drop, pause, home, Classic again: the game goes on where it was left.
+TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassicStart) {
+    TempFolder folder;
+    const auto dir = folder.Path();
+    const auto dump = [&](const char* name) { return (dir / name).string(); };
+    const nlohmann::ordered_json script = nlohmann::ordered_json::array({
+        {{"wait", 0.5}},
+        Tap("Canvas/SafeArea/HomeScreen/ClassicMode"),
+        {{"wait", 1.2}},
+        {{"drop", {{"tray", 0}, {"cell", {3, 3}}}}},
+        {{"wait", 1.5}},
+        {{"dump", dump("played.json")}},
+        Tap("Canvas/SafeArea/GameScreen/PauseButton"),
+        {{"wait", 0.5}},
+        {{"dump", dump("paused.json")}},
+        Tap("Canvas/SafeArea/PauseGame/Panel/Home"),
+        {{"wait", 0.8}},
+        {{"dump", dump("home.json")}},
+        Tap("Canvas/SafeArea/HomeScreen/ClassicMode"),
+        {{"wait", 1.2}},
+        {{"dump", dump("continued.json")}},
+        {{"quit", true}},
+    });
+    std::ofstream(dir / "script.json") << script.dump(2);
+    const std::string command =
+        "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --data-dir '" +
+        (dir / "data").string() + "' --script '" + (dir / "script.json").string() + "' > '" +
+        (dir / "output.txt").string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+
+    const auto played = nlohmann::ordered_json::parse(ReadAll(dir / "played.json"));
+    ASSERT_EQ(played["mode"], "Classic");
+    ASSERT_GT(played["score"].get<int>(), 0) << played.dump();
+    EXPECT_TRUE(played["storedGame"].get<bool>());
+
+    const auto paused = nlohmann::ordered_json::parse(ReadAll(dir / "paused.json"));
+    EXPECT_EQ(paused["screenStack"], nlohmann::ordered_json({"GameScreen", "PauseGame"}));
+
+    const auto home = nlohmann::ordered_json::parse(ReadAll(dir / "home.json"));
+    EXPECT_EQ(home["screenStack"], nlohmann::ordered_json({"HomeScreen"}));
+    EXPECT_TRUE(home["storedGame"].get<bool>());
+    EXPECT_EQ(home["texts"]["Canvas/SafeArea/HomeScreen/ClassicMode/Progress"],
+              std::to_string(played["score"].get<int>()));
+
+    const auto continued = nlohmann::ordered_json::parse(ReadAll(dir / "continued.json"));
+    EXPECT_EQ(continued["screenStack"], nlohmann::ordered_json({"GameScreen"}));
+    EXPECT_EQ(continued["board"], played["board"]);
+    EXPECT_EQ(continued["score"], played["score"]);
+    EXPECT_EQ(continued["tray"], played["tray"]);
+}

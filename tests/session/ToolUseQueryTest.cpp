@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/UIGroup.h"
+#include "session/GameOver.h"
+#include "session/RotationShapeBtnScript.h"
+#include "session/ScoreManager.h"
+#include "session/WholeSceneFixture.h"
+#include "ui/HomeScreen.h"
+
+namespace Tessera::Testing {
+namespace {
+
+constexpr const char* kDialog = "Canvas/SafeArea/ToolUseQuery/Panel/";
+
+class ToolUseQueryTest : public WholeSceneFixture {
+protected:
+    // Lets the gate reopen between presses.
+    void Settle() { h.Advance(0.3); }
+};
+
+TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
+    Open(40);
+    Play(GameMode::Timed);
+    ui->onRotationButtonPressed();
+    Settle();
+    ASSERT_TRUE(Shown(c->toolUseQuery));
+    EXPECT_EQ(c->Peek(), "ToolUseQuery");
+    EXPECT_EQ(Text(std::string(kDialog) + "Title"), "Rotate pieces");
+    EXPECT_EQ(Text(std::string(kDialog) + "Content"),
+              "Turn your pieces with a tap until the next refill. Uses left: 3");
+    EXPECT_EQ(Text(std::string(kDialog) + "BtnUseWithGems/txtRescueGemAmount"), "35");
+    // Adverts are off in the shipped settings: the advert button is dimmed and dead.
+    Engine::Button* ads = Dialog().BtnRescueWithAds.Get();
+    EXPECT_FALSE(ads->Interactable());
+    EXPECT_FLOAT_EQ(ads->GetComponent<Engine::UIGroup>()->Alpha(),
+                    ToolUseQueryScript::kDimmedOpacity);
+    // The countdown stands still while the dialog shows.
+    const int left = ui->GetRemainingTimer();
+    h.Advance(0.5);
+
+    Dialog().OnContinueWithGemsButtonPressed();
+    EXPECT_EQ(Gems(), 5);
+    Dialog().OnContinueWithGemsButtonPressed();
+    h.Advance(ToolUseQueryScript::kApplyDelay - 0.1);
+    EXPECT_EQ(Gems(), 5) << "a second press pays nothing";
+    EXPECT_FALSE(ui->AllowRotaionInGame());
+    EXPECT_EQ(ui->GetRemainingTimer(), left);
+    h.Advance(0.2);
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), 2);
+    EXPECT_TRUE(Tray().allRotaionGameObject[0]->ActiveSelf());
+    h.Advance(UIController::kCloseSeconds + 0.05);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_TRUE(c->IsGamePlay());
+    h.Advance(1.05);
+    EXPECT_EQ(ui->GetRemainingTimer(), left - 1) << "the countdown runs again";
+}
+
+TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingChargesNothing) {
+    Open(30);
+    Play(GameMode::Classic);
+    ui->onChangeSingleShapeButtonPressed();
+    Settle();
+    EXPECT_EQ(Text(std::string(kDialog) + "Content"),
+              "Swap the pieces in your tray for new ones. Uses left: 3");
+    Dialog().OnContinueWithGemsButtonPressed();
+    Settle();
+    EXPECT_TRUE(Shown(c->shopScreen));
+    EXPECT_EQ(c->Peek(), "Shop");
+    EXPECT_TRUE(Shown(c->toolUseQuery));
+    EXPECT_TRUE(Dialog().attemptedUseToolWithGems);
+    EXPECT_EQ(Gems(), 30);
+
+    c->ProcessBackButton(c->Peek());
+    h.Advance(0.5);
+    Dialog().OnCloseButtonPressed();
+    h.Advance(0.5);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_FALSE(Dialog().attemptedUseToolWithGems);
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(ui->chageShapeRemainTime(), 3);
+    h.Advance(2.0);
+    EXPECT_EQ(ui->chageShapeRemainTime(), 3);
+}
+
+TEST_F(ToolUseQueryTest, OnlyARewardUnderTheDialogsOwnTagPaysAndOnlyWhileItShows) {
+    Open(0);
+    Play(GameMode::Classic);
+    ui->onChangeSingleShapeButtonPressed();
+    Settle();
+    AdManager::OnRewardedAdRewardedEvent.Raise("RescueGame");
+    AdManager::OnRewardedAdRewardedEvent.Raise("rotateShape");
+    h.Advance(0.5);
+    EXPECT_TRUE(Shown(c->toolUseQuery));
+    EXPECT_EQ(ui->chageShapeRemainTime(), 3);
+
+    AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
+    EXPECT_EQ(ui->chageShapeRemainTime(), 2);
+    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/ChangeShapeButton/txtRemainTime"), "2");
+    h.Advance(0.5);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
+    EXPECT_EQ(ui->chageShapeRemainTime(), 2) << "the closed dialog no longer listens";
+}
+
+TEST_F(ToolUseQueryTest, TheLastRotateCreditLeavesZeroAndTheButtonDoesNothingMore) {
+    Open(0);
+    Play(GameMode::Classic);
+    ui->setRotaionShapeRemainTime(1);
+    ui->onRotationButtonPressed();
+    Settle();
+    AdManager::OnRewardedAdRewardedEvent.Raise("rotateShape");
+    h.Advance(0.5);
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), 0);
+    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/RotateShapeButton/txtRemainTime"), "0");
+    // While rotation is on, and after the refill turned it off with no credit left.
+    ui->onRotationButtonPressed();
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    ui->resetRotationState();
+    ui->onRotationButtonPressed();
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), 0);
+}
+
+TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumberOnOrange) {
+    Open();
+    RotationShapeBtnScript& button = *ui->rotationShapeBtnScript;
+    struct Case {
+        int remain;
+        bool marker;
+        Engine::Color circle;
+    };
+    const Case cases[] = {{10000, true, {0.27f, 0.70f, 0.41f, 1}},
+                          {101, true, {0.27f, 0.70f, 0.41f, 1}},
+                          {100, false, {0.99f, 0.66f, 0.32f, 1}},
+                          {3, false, {0.99f, 0.66f, 0.32f, 1}}};
+    for (const Case& k : cases) {
+        button.setRemainTime(k.remain);
+        EXPECT_EQ(button.infinateTimeTxt->ActiveSelf(), k.marker) << k.remain;
+        EXPECT_EQ(button.remeainTimeTxt->Owner()->ActiveSelf(), !k.marker) << k.remain;
+        if (!k.marker) {
+            EXPECT_EQ(button.remeainTimeTxt->GetText(), std::to_string(k.remain));
+        }
+        const Engine::Color got = button.cirleImg->GetColor();
+        EXPECT_NEAR(got.r, k.circle.r, 1e-4) << k.remain;
+        EXPECT_NEAR(got.g, k.circle.g, 1e-4) << k.remain;
+        EXPECT_NEAR(got.b, k.circle.b, 1e-4) << k.remain;
+    }
+}
+
+TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
+    Open(40);
+    c->homeScreen->GetComponent<HomeScreen>()->OnAdvanceModeButtonPressed();
+    Settle();
+    ASSERT_TRUE(Shown(c->toolUseQuery));
+    EXPECT_EQ(Text(std::string(kDialog) + "Title"), "Advanced mode");
+    EXPECT_EQ(Dialog().toolVideoTag, "advanceMode");
+    Dialog().OnContinueWithGemsButtonPressed();
+    EXPECT_EQ(Gems(), 5);
+    h.Advance(ToolUseQueryScript::kApplyDelay - 0.1);
+    EXPECT_FALSE(c->IsGamePlay());
+    h.Advance(0.5);
+    EXPECT_TRUE(c->IsGamePlay());
+    EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+}
+
+TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {
+    Open(40);
+    // A game of the mode started once, played a piece and left for home is stored.
+    Play(GameMode::Advance);
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
+    h.Advance(1.2);
+    const int score = ui->scoreManager->Score;
+    c->OpenHomeScreenFromPauseGame();
+    h.Advance(0.5);
+    ASSERT_TRUE(Engine::Preferences().HasKey("gameProgress_Advance"));
+    EXPECT_EQ(Text("Canvas/SafeArea/HomeScreen/AdvanceMode/Progress"), std::to_string(score));
+
+    c->homeScreen->GetComponent<HomeScreen>()->OnAdvanceModeButtonPressed();
+    Settle();
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_TRUE(c->IsGamePlay());
+    EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
+    EXPECT_EQ(ui->scoreManager->Score, score);
+    EXPECT_EQ(Gems(), 40);
+}
+
+TEST_F(ToolUseQueryTest, ReplayOfAnAdvanceGameIsPaidInTheDialog) {
+    Open(40);
+    Play(GameMode::Advance);
+    ui->OnGameOver();
+    h.Advance(0.5);
+    ASSERT_TRUE(Shown(c->gameOverScreen));
+    c->gameOverScreen->GetComponent<GameOver>()->OnReplayButtonPressed();
+    Settle();
+    ASSERT_TRUE(Shown(c->toolUseQuery));
+    EXPECT_EQ(Dialog().toolVideoTag, "ADVANCE_MODE_RESTART");
+    Dialog().OnContinueWithGemsButtonPressed();
+    EXPECT_EQ(Gems(), 5);
+    h.Advance(ToolUseQueryScript::kApplyDelay + GameOver::kReplayDelay + 0.4);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_FALSE(Shown(c->gameOverScreen));
+    EXPECT_TRUE(c->IsGamePlay());
+    EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameDriver.h"
+#include "app/GameScene.h"
+#include "board/BlockShapesController.h"
+#include "board/GamePlay.h"
+#include "board/ShapeContainer.h"
+#include "platform/Assets.h"
+#include "platform/Harness.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "profile/CurrencyManager.h"
+#include "session/GamePlayUI.h"
+#include "session/ToolUseQueryScript.h"
+#include "ui/UIController.h"
+
+namespace Tessera::Testing {
+
+/// The whole scene the game opens with (home screen, menus, game and end screens), with the
+/// shipped assets, a fixed seed and a chosen gem balance.
+class WholeSceneFixture : public ::testing::Test {
+protected:
+    Engine::Harness h;
+    UIController* c = nullptr;
+    GamePlayUI* ui = nullptr;
+    std::shared_ptr<GamePlaySettings> settings;
+
+    WholeSceneFixture() {
+        Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+        Engine::Random::Seed(99);
+        settings = std::make_shared<GamePlaySettings>(
+            Engine::Assets::LoadRecord<GamePlaySettings>("GamePlaySettings"));
+    }
+
+    /// Builds the scene with this balance and lets the home screen open.
+    void Open(int gems = 240) {
+        Engine::Preferences().SetInt("currentBalance", gems);
+        BuildScene(h.GetScene());
+        c = UIController::Instance();
+        ui = GamePlayUI::Instance();
+        ui->SetGamePlaySettings(settings);
+        h.Advance(0.5);
+    }
+
+    void Play(GameMode mode) {
+        c->LoadGamePlay(mode);
+        h.Advance(1.2);
+    }
+
+    ToolUseQueryScript& Dialog() { return *c->toolUseQuery->GetComponent<ToolUseQueryScript>(); }
+    static bool Shown(const UIController::ObjectRef& screen) {
+        return screen && screen->ActiveInHierarchy();
+    }
+    std::string Text(const std::string& path) {
+        Engine::SceneObject* o = h.GetScene().FindByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o == nullptr ? "" : o->GetComponent<Engine::Text>()->GetText();
+    }
+    int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
+    BlockShapesController& Tray() { return *GamePlay::Instance()->blockShapeController; }
+
+    /// Replaces the piece of container i by one of the named kind.
+    void Deal(int i, const std::string& name) {
+        ShapeContainer& container = *Tray().allShapeContainers[i];
+        container.Reset();
+        for (const auto& info : settings->standardBlockShapesInfo)
+            if (info.blockShape.name == name)
+                Tray().FillShapeInContainer(container, &info, false, 0.0f);
+        h.Advance(1.0);
+    }
+};
+
+}  // namespace Tessera::Testing

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "board/Bomb.h"
+#include "platform/Pointer.h"
+#include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
+#include "session/WholeSceneFixture.h"
+#include "ui/HomeScreen.h"
+#include "ui/PauseGame.h"
+#include "ui/SelectMode.h"
+#include "ui/TipView.h"
+
+namespace Tessera::Testing {
+namespace {
+
+class PauseAndModeSelectionTest : public WholeSceneFixture {
+protected:
+    PauseGame& Pause() { return *c->pauseGameScreen->GetComponent<PauseGame>(); }
+    void Back() {
+        Engine::PointerInput::PressBack();
+        h.Step();
+        Engine::PointerInput::EndFrame();
+        h.Advance(0.5);
+    }
+};
+
+struct SecondsLeft {
+    float left;
+    bool opens;
+};
+
+class PauseInTimedGame : public PauseAndModeSelectionTest,
+                         public ::testing::WithParamInterface<SecondsLeft> {};
+
+TEST_P(PauseInTimedGame, IsRefusedBelowFiveWholeSecondsAndHoldsTheCountdown) {
+    const SecondsLeft k = GetParam();
+    Open();
+    Play(GameMode::Timed);
+    ui->TimeBar()->SetTimer(k.left);
+    ui->OnPauseButtonPressed();
+    h.Advance(0.3);
+    EXPECT_EQ(Shown(c->pauseGameScreen), k.opens);
+    EXPECT_EQ(c->Peek(), k.opens ? "PauseGame" : "GameScreen");
+    if (!k.opens)
+        return;
+    // Paused: the countdown keeps its time until the back key closes the screen.
+    h.Advance(2.0);
+    EXPECT_FLOAT_EQ(ui->TimeBar()->remainingTime, k.left);
+    Back();
+    EXPECT_FALSE(Shown(c->pauseGameScreen));
+    h.Advance(1.0);
+    EXPECT_FLOAT_EQ(ui->TimeBar()->remainingTime, k.left - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastSeconds, PauseInTimedGame,
+                         ::testing::Values(SecondsLeft{4.9f, false}, SecondsLeft{5.0f, true}),
+                         [](const ::testing::TestParamInfo<SecondsLeft>& info) {
+                             return info.param.opens ? "FiveSecondsLeft" : "UnderFiveSecondsLeft";
+                         });
+
+TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
+    Open(40);
+    Play(GameMode::Classic);
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
+    h.Advance(1.2);
+    ASSERT_GT(ui->scoreManager->Score, 0);
+    ui->OnPauseButtonPressed();
+    h.Advance(0.3);
+    Pause().OnRestartButtonPressed();
+    h.Advance(0.5);
+    EXPECT_FALSE(Shown(c->pauseGameScreen));
+    EXPECT_EQ(ui->scoreManager->Score, 0);
+    EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+
+    c->OpenHomeScreenFromPauseGame();
+    h.Advance(0.5);
+    Play(GameMode::Advance);
+    ui->OnPauseButtonPressed();
+    h.Advance(0.3);
+    Pause().OnRestartButtonPressed();
+    h.Advance(0.3);
+    ASSERT_TRUE(Shown(c->toolUseQuery));
+    EXPECT_TRUE(Shown(c->pauseGameScreen));
+    EXPECT_EQ(Dialog().toolVideoTag, "ADVANCE_MODE_RESTART");
+    Dialog().OnContinueWithGemsButtonPressed();
+    h.Advance(ToolUseQueryScript::kApplyDelay + 0.4);
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_FALSE(Shown(c->pauseGameScreen));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+}
+
+TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeButtonShows) {
+    Open();
+    Play(GameMode::Classic);
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 3, 3));
+    h.Advance(1.2);
+    const int score = ui->scoreManager->Score;
+    ui->OnPauseButtonPressed();
+    h.Advance(0.3);
+    Pause().OnHomeButtonPressed();
+    h.Advance(0.5);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"HomeScreen"}));
+    EXPECT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
+    EXPECT_EQ(Text("Canvas/SafeArea/HomeScreen/ClassicMode/Progress"), std::to_string(score));
+    EXPECT_FALSE(
+        h.GetScene().FindByPath("Canvas/SafeArea/HomeScreen/TimeMode/Progress")->ActiveSelf());
+}
+
+TEST_F(PauseAndModeSelectionTest, TheModeSelectionStartsAdvanceDirectlyAndClosesWithTheHome) {
+    Open(0);
+    c->homeScreen->GetComponent<HomeScreen>()->OnPlayButtonPressed();
+    h.Advance(0.5);
+    EXPECT_EQ(c->Peek(), "SelectMode");
+    Back();
+    EXPECT_EQ(c->Peek(), "HomeScreen");
+    c->homeScreen->GetComponent<HomeScreen>()->OnPlayButtonPressed();
+    h.Advance(0.5);
+    c->selectModeScreen->GetComponent<SelectMode>()->OnModeButtonPressed(GameMode::Advance);
+    h.Advance(0.5);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_FALSE(Shown(c->selectModeScreen));
+    EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+}
+
+TEST_F(PauseAndModeSelectionTest, TheFirstBombShowsTheBombTipOnce) {
+    settings->addBombAfterMoves = 1;
+    Open();
+    Play(GameMode::Blast);
+    TipView& tip = *c->tipView->GetComponent<TipView>();
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
+    h.Advance(0.3);
+    EXPECT_TRUE(Shown(c->tipView));
+    EXPECT_EQ(tip.txtTip->GetText(),
+              "Clear the bomb's row or column before its counter reaches zero!");
+    EXPECT_EQ(Engine::Preferences().GetInt("bombTip"), 1);
+    h.Advance(4.5);
+    EXPECT_FALSE(Shown(c->tipView));
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 2));
+    h.Advance(0.3);
+    EXPECT_EQ(GamePlay::Instance()->GetAllBombInfo().size(), 2u);
+    EXPECT_FALSE(Shown(c->tipView));
+}
+
+TEST_F(PauseAndModeSelectionTest, ATimedGameStartsWithTheTimeTipUntilItHasBeenSeen) {
+    Open();
+    Play(GameMode::Timed);
+    EXPECT_TRUE(Shown(c->tipView));
+    h.Advance(12.0);
+    EXPECT_TRUE(Engine::Preferences().HasKey("timeTip"));
+    EXPECT_FALSE(Shown(c->tipView));
+    ui->OnPauseButtonPressed();
+    h.Advance(0.3);
+    Pause().OnRestartButtonPressed();
+    h.Advance(0.5);
+    EXPECT_FALSE(Shown(c->tipView));
+}
+
+}  // namespace
+}  // namespace Tessera::Testing
