@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -42,6 +43,7 @@ int Count(const nlohmann::ordered_json& board, char c) {
 TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     TempFolder folder;
     const auto dir = folder.Path();
+    SeedReturningPlayer(dir / "data");
     const auto assets = dir / "assets";
     std::filesystem::copy(QUADRIX_SOURCE_DIR "/assets", assets,
                           std::filesystem::copy_options::recursive);

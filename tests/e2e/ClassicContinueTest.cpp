@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/ReturningPlayer.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
     const fs::path dir = fs::temp_directory_path() / ("quadrix-e2e-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    SeedReturningPlayer(dir / "data");
     const auto first = RunGame(
         dir, "first",
         R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2},
@@ -56,6 +58,7 @@ TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
         fs::temp_directory_path() / ("quadrix-e2e-line-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
+    SeedReturningPlayer(dir / "data");
     {
         // A stored game whose bottom row lacks one block, with single blocks in the tray.
         nlohmann::ordered_json game;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -61,6 +62,7 @@ std::string NearlyFullGame() {
 TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     TempFolder folder;
     const fs::path dir = folder.Path();
+    SeedReturningPlayer(dir / "data");
     const fs::path assets = dir / "assets";
     fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
     {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -27,6 +28,7 @@ nlohmann::ordered_json Tap(const std::string& object) {
 TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassicStart) {
     TempFolder folder;
     const auto dir = folder.Path();
+    SeedReturningPlayer(dir / "data");
     const auto dump = [&](const char* name) { return (dir / name).string(); };
     const nlohmann::ordered_json script = nlohmann::ordered_json::array({
         {{"wait", 0.5}},

@@ -17,6 +17,7 @@
 #include "profile/CurrencyManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
+#include "support/ReturningPlayer.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Testing {
@@ -40,6 +41,7 @@ protected:
     /// Builds the scene with this balance and lets the home screen open.
     void Open(int gems = 240) {
         Engine::Preferences().SetInt("currentBalance", gems);
+        SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
         BuildScene(h.GetScene());
         c = UIController::Instance();
         ui = GamePlayUI::Instance();

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
 #include "ui/UIText.h"
@@ -166,6 +167,7 @@ namespace {
 TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
     Engine::Harness h;
+    SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
     BuildScene(h.GetScene());
     h.Advance(0.5);
     UIController* c = UIController::Instance();

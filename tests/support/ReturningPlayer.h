@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/DesktopDevice.h"
+#include "platform/PreferenceStore.h"
+#include "platform/StoredDateTime.h"
+
+// A player who has started the game before and has collected today's daily reward, so a start
+// opens on the home screen with no popup over it: no reward is due, and 100 sessions is none
+// of the shipped launch-review moments.
+inline void SeedReturningPlayer(Engine::PreferenceStore& store, const Engine::LocalDateTime& now) {
+    store.SetInt("currentSessionCount", 100);
+    store.SetInt("lastRewardDay", 1);
+    store.SetString("lastRewardCollectionDate", Engine::StoredDateTime::ToText(now));
+}
+
+// The same for a run of the executable on this data folder, by the desktop clock.
+inline void SeedReturningPlayer(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    auto store = Engine::PreferenceStore::OpenFile(dataFolder);
+    SeedReturningPlayer(*store, Engine::DesktopDevice().Now());
+}
