@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ShellWidgets.h"
+#include "localization/LocalizedTextFormatted.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/UIGroup.h"
@@ -35,6 +36,7 @@ DailyRewardPanel* DayPanel(Engine::SceneObject* parent, int index) {
         ShellWidgets::Panel(day, "Face", {0, 0}, {kDaySize.x - 16, kDaySize.y - 16}, "PanelBG");
     face->GetComponent<Engine::Image>()->SetSprite("Panel");
     panel->txtDay = ShellWidgets::Label(face, "txtDay", "", {-230, 0}, {300, 90}, 46);
+    panel->txtDay->Owner()->AddComponent<LocalizedTextFormatted>("txtDay_FR", "1");
     Engine::SceneObject* gem =
         ShellWidgets::Panel(face, "GemsRewardPlacement", {60, 0}, {76, 76}, "IconTint");
     gem->GetComponent<Engine::Image>()->SetSprite("Gem");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "localization/LocalizationExtentions.h"
+#include "localization/LocalizedTextFormatted.h"
 #include "platform/Log.h"
 #include "platform/UIGroup.h"
 #include "profile/CurrencyManager.h"
@@ -28,9 +29,16 @@ void DailyRewardPanel::ShowCollected(bool collected) {
 void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
     // A panel set again (the screen reopened) must not pay for its earlier setting too.
     CancelInvoke(kCollect);
-    if (Engine::Text* label = txtDay.Get())
-        LocalizationExtentions::SetFormattedTextWithTag(*label, "txtDay_FR", std::to_string(day),
-                                                        "");
+    if (Engine::Text* label = txtDay.Get()) {
+        const std::string dayText = std::to_string(day);
+        // A label that follows the language keeps the day for its next translation.
+        if (auto* formatted = label->GetComponent<LocalizedTextFormatted>()) {
+            formatted->txtTag = "txtDay_FR";
+            formatted->formattedValue1 = dayText;
+            formatted->formattedValue2.clear();
+        }
+        LocalizationExtentions::SetFormattedTextWithTag(*label, "txtDay_FR", dayText, "");
+    }
     if (Engine::Text* label = txtReward.Get())
         label->SetText(std::to_string(reward));
 

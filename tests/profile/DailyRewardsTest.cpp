@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Assets.h"
 #include "platform/Harness.h"
 #include "platform/PreferenceStore.h"
@@ -132,6 +133,19 @@ TEST_F(DailyRewardsTest, ThePanelsShowTheCurrentDayThirdFromDayThreeOn) {
             EXPECT_EQ(panel.IsInvoking(DailyRewardPanel::kCollect), i == k.currentPanel);
         }
     }
+}
+
+TEST_F(DailyRewardsTest, TheDayLabelsFollowALanguageChange) {
+    Launch(kMonday);
+    h->Advance(0.6);
+    Screen().PrepareDailyRewardScreen(5);
+    auto* localization = Tessera::LocalizationManager::Instance();
+    for (const auto& language : localization->allLocalizedLanaguages) {
+        if (language.languageName == "German")
+            localization->SetLocalizedLanguage(&language);
+    }
+    EXPECT_EQ(DayLabel(0), "Tag 3");
+    EXPECT_EQ(DayLabel(2), "Tag 5");
 }
 
 TEST_F(DailyRewardsTest, TheScreenShownAgainOnTheSameDayPaysNothingMore) {
