@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardAssetCheck.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
@@ -30,6 +31,7 @@ void RegisterChecks() {
     Engine::AssetChecks::RegisterList(CheckLocalizationAssets);
     Engine::AssetChecks::RegisterList(CheckLanguageFlags);
     Engine::AssetChecks::RegisterList(CheckAudioClips);
+    Engine::AssetChecks::RegisterList(CheckDailyRewardAssets);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RecordingDevice.h"
 #include "platform/StoredDateTime.h"
+#include "profile/DailyRewardAssetCheck.h"
 #include "profile/ProfileFixture.h"
 #include "profile/SessionManager.h"
 #include "ui/UIController.h"
@@ -169,6 +170,34 @@ TEST_F(DailyRewardManagerTest, ACollectionStoresTheDayAndTheTime) {
     EXPECT_TRUE(manager->IsTodayCollected());
     Device().AdvanceSeconds(12 * 3600);  // midnight passed
     EXPECT_FALSE(manager->IsTodayCollected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DailyRewardAssetCheckTest, AnEmptyOrNegativeRewardTableIsReported) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> problems;
+    };
+    const std::string at = "AppSettings.json: /dailyRewardsSettings/allDayRewards";
+    const Case cases[] = {
+        {R"({"dailyRewardsSettings": {"allDayRewards": [10, 0, 20]}})", {}},
+        {R"({"dailyRewardsSettings": {"allDayRewards": []}})",
+         {at + ": no day rewards while useDailyRewards is on"}},
+        {R"({"useDailyRewards": false})", {}},
+        {R"({"dailyRewardsSettings": {"allDayRewards": [10, -5]}})",
+         {at + "/1: -5 gems; a day pays 0 or more"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.settings);
+        ProfileFixture p;
+        p.WithSettings(k.settings);
+        EXPECT_EQ(Tessera::CheckDailyRewardAssets(), k.problems);
+    }
+    ProfileFixture shipped;
+    EXPECT_TRUE(Tessera::CheckDailyRewardAssets().empty());
 }
 
 }  // namespace
