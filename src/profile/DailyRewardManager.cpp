@@ -34,8 +34,9 @@ void DailyRewardManager::OnDisabled() {
 }
 
 void DailyRewardManager::OnAppPause(bool paused) {
-    // Back from the background: the day may have turned while the app was away.
-    if (!paused && hasInitialised)
+    // Back from the background: the day may have turned while the app was away. Switched-off
+    // rewards stay off on this path too.
+    if (!paused && hasInitialised && ProfileManager::Instance()->GetAppSettings().useDailyRewards)
         CheckForDailyReward();
 }
 

@@ -129,7 +129,7 @@ TEST_F(DailyRewardManagerTest, TheFirstSessionOffersDayOneAndLaterSessionsCheckT
     EXPECT_EQ(Requests(), 1);
 }
 
-TEST(DailyRewardSettingsTest, SwitchedOffRewardsOfferNothingOnANewSession) {
+TEST(DailyRewardSettingsTest, SwitchedOffRewardsAreNeverOffered) {
     ProfileFixture p;
     p.WithSettings(R"({"useDailyRewards": false})");
     auto* controller =
@@ -137,6 +137,15 @@ TEST(DailyRewardSettingsTest, SwitchedOffRewardsOfferNothingOnANewSession) {
     DailyRewardManager* manager = DailyRewardManager::Instance();
     p.harness.Step();
     Tessera::SessionManager::OnSessionUpdatedEvent.Raise(SessionInfo(1, 1, {}, {}));
+    EXPECT_TRUE(controller->orderedPopupStack.empty());
+
+    // Nor on a return the day after a collection made while they were on.
+    auto& device = dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice());
+    Engine::Preferences().SetString("lastRewardCollectionDate",
+                                    Engine::StoredDateTime::ToText(device.Now()));
+    p.harness.GetScene().SendAppPause(true);
+    device.AdvanceSeconds(86400);
+    p.harness.GetScene().SendAppPause(false);
     EXPECT_TRUE(controller->orderedPopupStack.empty());
     EXPECT_FALSE(manager->isDailyRewardAvailable);
 }
