@@ -65,9 +65,9 @@ void GameScripting::Register() {
             }
             return GameDriver::Drop(tray, row, column);
         });
-    for (const char* member : {"board", "tray", "score", "mode", "linesCleared", "rescueDone",
-                               "rotateCredits", "changeCredits", "storedGame", "bombs",
-                               "remainingTime", "gameOver"}) {
+    for (const char* member :
+         {"board", "tray", "score", "mode", "linesCleared", "rescueDone", "rotateCredits",
+          "changeCredits", "storedGame", "bombs", "remainingTime", "gameOver"}) {
         const std::string name = member;
         Engine::StateDump::Register(name, [name] { return GameDriver::Dump()[name]; });
     }

@@ -1,6 +1,7 @@
 #include "app/Managers.h"
 
 #include "app/ContentChecks.h"
+#include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationAssetCheck.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Scene.h"
@@ -32,6 +33,7 @@ void RegisterChecks() {
     Engine::AssetChecks::RegisterList(CheckLanguageFlags);
     Engine::AssetChecks::RegisterList(CheckAudioClips);
     Engine::AssetChecks::RegisterList(CheckDailyRewardAssets);
+    Engine::AssetChecks::RegisterList(CheckGamePlaySettingsAsset);
 }
 
 }  // namespace

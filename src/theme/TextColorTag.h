@@ -1,28 +1,11 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "platform/Text.h"
-#include "theme/ThemeManagerExtentions.h"
 #include "theme/ThemeTag.h"
 
 namespace Tessera {
 
-/// Keeps the colour of the Text on its object at the current theme's `colorTag`.
-class TextColorTag : public ThemeTag<Engine::Text> {
-public:
-    using ThemeTag::ThemeTag;
-    const std::string& ColorTag() const { return Tag(); }
-    void SetColorTag(std::string tag) {
-        SetTag(std::move(tag));
-        UpdateUI();
-    }
-
-protected:
-    void Apply(Engine::Text& widget, const std::string& tag) override {
-        ThemeManagerExtentions::SetColorWithThemeId(widget, tag);
-    }
-};
+/// Keeps the colour of a UI text at the current theme's color tag.
+using TextColorTag = ColorTagFor<Engine::Text>;
 
 }  // namespace Tessera

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "theme/ThemeManager.h"
+#include "theme/ThemeManagerExtentions.h"
 
 namespace Tessera {
 
@@ -61,6 +62,40 @@ private:
 
     std::string tag_;
     Widget* widget_ = nullptr;
+};
+
+/// Keeps the colour of the widget on its object at the current theme's colour tag.
+template <class Widget>
+class ColorTagFor : public ThemeTag<Widget> {
+public:
+    using ThemeTag<Widget>::ThemeTag;
+    const std::string& ColorTag() const { return this->Tag(); }
+    void SetColorTag(std::string tag) {
+        this->SetTag(std::move(tag));
+        this->UpdateUI();
+    }
+
+protected:
+    void Apply(Widget& widget, const std::string& tag) override {
+        ThemeManagerExtentions::SetColorWithThemeId(widget, tag);
+    }
+};
+
+/// Keeps the sprite of the widget on its object at the current theme's sprite tag.
+template <class Widget>
+class SpriteTagFor : public ThemeTag<Widget> {
+public:
+    using ThemeTag<Widget>::ThemeTag;
+    const std::string& SpriteTag() const { return this->Tag(); }
+    void SetSpriteTag(std::string tag) {
+        this->SetTag(std::move(tag));
+        this->UpdateUI();
+    }
+
+protected:
+    void Apply(Widget& widget, const std::string& tag) override {
+        ThemeManagerExtentions::SetSpriteWithThemeId(widget, tag);
+    }
 };
 
 }  // namespace Tessera

@@ -1,7 +1,7 @@
 #include "ui/LangaugeSelection.h"
+#include "ui/ListRow.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/Templates.h"
 #include "platform/UIRect.h"
 #include "ui/ButtonPress.h"
 #include "ui/LanguageButton.h"
@@ -30,22 +30,10 @@ void LangaugeSelection::PrepareLanguageSelectionScreen() {
 
 Engine::SceneObject* LangaugeSelection::GetLanguageButton(const LocalizedLanguage& lang,
                                                           bool isActive) {
-    Engine::SceneObject* object =
-        Engine::Templates::Spawn(languageButtonTemplate, languageListContent.Get());
+    Engine::SceneObject* object = SpawnListRow(languageButtonTemplate, languageListContent.Get(),
+                                               lang.languageName, itemSpacing);
     if (object == nullptr)
         return nullptr;
-    object->SetName(lang.languageName);
-    object->GetTransform().SetLocalScale(Engine::Vector3::One());
-    object->SetAsLastSibling();
-    if (Engine::UIRect* rect = object->Rect()) {
-        // Rows hang from the top of the list, one below the other.
-        const float index = static_cast<float>(object->SiblingIndex());
-        if (itemSpacing > 0) {
-            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-            rect->SetPivot({0.5f, 1});
-        }
-        rect->SetAnchoredPosition({0, -index * itemSpacing});
-    }
     if (auto* button = object->GetComponent<LanguageButton>())
         button->SetLanaguage(lang, isActive);
     object->SetActive(true);

@@ -1,9 +1,9 @@
 #include "ui/SelectTheme.h"
+#include "ui/ListRow.h"
 
 #include "platform/AssetError.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Templates.h"
 #include "platform/UIRect.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
@@ -50,21 +50,9 @@ void SelectTheme::PrepareThemeSelectionScreen() {
 Engine::SceneObject* SelectTheme::GetThemeButton(const ThemeConfig& setting,
                                                  int defaultUnlockStatus, bool isActive) {
     Engine::SceneObject* object =
-        Engine::Templates::Spawn(themeButtonTemplate, themeListContent.Get());
+        SpawnListRow(themeButtonTemplate, themeListContent.Get(), setting.themeName, itemSpacing);
     if (object == nullptr)
         return nullptr;
-    object->SetName(setting.themeName);
-    object->GetTransform().SetLocalScale(Engine::Vector3::One());
-    object->SetAsLastSibling();
-    if (Engine::UIRect* rect = object->Rect()) {
-        // Rows hang from the top of the list, one below the other.
-        const float index = static_cast<float>(object->SiblingIndex());
-        if (itemSpacing > 0) {
-            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-            rect->SetPivot({0.5f, 1});
-        }
-        rect->SetAnchoredPosition({0, -index * itemSpacing});
-    }
     object->SetActive(true);
     const std::string key = ThemeManager::UnlockKey(setting.themeName);
     if (defaultUnlockStatus == 1)

@@ -101,8 +101,9 @@ TEST(HeadlessRun, ScriptPlaysTakesScreenshotsAndDumpsIdenticallyEachRun) {
     const std::string args = "--data-dir '" + (dir / "data").string() +
                              "' --seed 7 --size 360x640 --script '" +
                              (dir / "script.json").string() + "'";
-    const RunResult first = Quadrix(folder, args + " --screenshot '" + (dir / "end.png").string() +
-                                          "' --dump-state '" + (dir / "end.json").string() + "'");
+    const RunResult first =
+        Quadrix(folder, args + " --screenshot '" + (dir / "end.png").string() + "' --dump-state '" +
+                            (dir / "end.json").string() + "'");
     ASSERT_EQ(first.status, 0) << first.output;
     std::filesystem::rename(dir / "a.png", dir / "first.png");
     const RunResult second = Quadrix(folder, args);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/AssetCopy.h"
 #include "localization/KeyValueTable.h"
 #include "localization/Language.h"
 #include "localization/LocalizationAssetCheck.h"
@@ -15,6 +14,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RecordingDevice.h"
 #include "platform/Text.h"
+#include "support/AssetCopy.h"
 
 using namespace Tessera;
 using ::testing::HasSubstr;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/AssetCopy.h"
 #include "platform/Assets.h"
+#include "support/AssetCopy.h"
 #include "theme/ColourVision.h"
 #include "theme/ThemeAssetCheck.h"
 #include "theme/UIThemeSettings.h"
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "under deuteranopia"},
         BrokenTheme{"colour that only tritanopes confuse", "UIThemes/ClearView.json", "\"#AAFFFF\"",
                     "\"#D4D4FF\"", "under tritanopia"},
-        BrokenTheme{"two block sprites with one mark", "sprites/themes.json",
-                    "\"mark\": \"cross\"", "\"mark\": \"dot\"", "carry the same mark \"dot\""},
+        BrokenTheme{"two block sprites with one mark", "sprites/themes.json", "\"mark\": \"cross\"",
+                    "\"mark\": \"dot\"", "carry the same mark \"dot\""},
         BrokenTheme{"sprite without a description", "UIThemes/Candy.json", "candy_bomb",
                     "candy_boom", "sprite \"candy_boom\" has no description under sprites/"}));
 

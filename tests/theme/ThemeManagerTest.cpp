@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "support/AssetCopy.h"
 #include "platform/Harness.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -10,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Text3D.h"
+#include "support/AssetCopy.h"
 #include "theme/ImageColorTag.h"
 #include "theme/ImageSpriteTag.h"
 #include "theme/SpriteRendererColorTag.h"
