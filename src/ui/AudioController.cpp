@@ -3,7 +3,6 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "profile/ProfileManager.h"
-#include "ui/AudioClipNames.h"
 
 namespace Tessera {
 
@@ -23,19 +22,8 @@ void AudioController::LoadClipNames() {
     try {
         if (!Engine::Assets::Exists(kClipsAsset, ".json"))
             return;
-        const auto names = Engine::Assets::LoadRecord<AudioClipNames>(kClipsAsset);
-        lowAudioDefaultVolume = names.lowAudioDefaultVolume;
-        btnPressSound = names.btnPressSound;
-        addGemsSound = names.addGemsSound;
-        addScoreSoundChord = names.addScoreSoundChord;
-        addGemsSoundChord = names.addGemsSoundChord;
-        blockPickSound = names.blockPickSound;
-        blockPlaceSound = names.blockPlaceSound;
-        blockResetSound = names.blockResetSound;
-        lineBreakSound1 = names.lineBreakSound1;
-        lineBreakSound2 = names.lineBreakSound2;
-        lineBreakSound3 = names.lineBreakSound3;
-        lineBreakSound4 = names.lineBreakSound4;
+        static_cast<AudioClipNames&>(*this) =
+            Engine::Assets::LoadRecord<AudioClipNames>(kClipsAsset);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Sound clip names kept at their defaults: ") + e.what());
     }

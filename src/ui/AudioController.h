@@ -6,15 +6,16 @@
 #include "platform/AudioChannel.h"
 #include "platform/Ref.h"
 #include "platform/Singleton.h"
+#include "ui/AudioClipNames.h"
 
 namespace Tessera {
 
 /// The game's sound effects on two channels: the main one at full volume, and a second one for
 /// quiet, frequent sounds. Every operation is silent while the sound switch is off.
 ///
-/// Clips are names; which clip each field plays is designer content, read at creation from the
-/// asset "AudioClips" when it exists (see AudioClipNames).
-class AudioController : public Engine::Singleton<AudioController> {
+/// Clips are names; which clip each field (inherited from AudioClipNames) plays is designer
+/// content, read at creation from the asset "AudioClips" when it exists.
+class AudioController : public Engine::Singleton<AudioController>, public AudioClipNames {
 public:
     void PlayClip(std::string_view clip);
     /// Plays on the second channel at lowAudioDefaultVolume.
@@ -29,20 +30,6 @@ public:
 
     Engine::Ref<Engine::AudioChannel> audioSource;
     Engine::Ref<Engine::AudioChannel> lowSoundSource;
-    float lowAudioDefaultVolume = 0.1f;
-
-    std::string btnPressSound = "ButtonPress";
-    std::string addGemsSound = "AddGems";
-    std::string addScoreSoundChord = "AddScoreChord";
-    std::string addGemsSoundChord = "AddGemsChord";
-    std::string blockPickSound = "BlockPick";
-    std::string blockPlaceSound = "BlockPlace";
-    std::string blockResetSound = "BlockReset";
-    std::string lineBreakSound1 = "LineBreak1";
-    std::string lineBreakSound2 = "LineBreak2";
-    std::string lineBreakSound3 = "LineBreak3";
-    std::string lineBreakSound4 = "LineBreak4";
-
     /// Reads the clip names from the asset "AudioClips" when it exists.
     void LoadClipNames();
 
