@@ -8,6 +8,7 @@
 #include "localization/LanguageTable.h"
 #include "localization/LocalizationSettings.h"
 #include "platform/AssetError.h"
+#include "platform/AssetProblems.h"
 #include "platform/Assets.h"
 
 namespace Tessera {
@@ -58,7 +59,7 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     return out;
 }
 
-class Checker {
+class Checker : Engine::AssetProblems {
 public:
     std::vector<std::string> Run() {
         TextTagList list;
@@ -82,17 +83,6 @@ public:
     }
 
 private:
-    template <class T>
-    bool Read(std::string_view name, T& out) {
-        try {
-            out = Engine::Assets::LoadRecord<T>(name);
-            return true;
-        } catch (const Engine::AssetError& e) {
-            problems_.push_back(e.what());
-            return false;
-        }
-    }
-
     void CheckLanguages(const LocalizationSettings& settings, const TextTagList& list,
                         const std::set<std::string>& tags) {
         const std::string file = std::string(kSettings) + ".json";
@@ -187,8 +177,6 @@ private:
                 problems_.push_back(name + ": missing key \"" + key + "\"");
         }
     }
-
-    std::vector<std::string> problems_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/AssetError.h"
+#include "platform/AssetProblems.h"
 #include "platform/Assets.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "theme/ColourVision.h"
@@ -69,7 +70,7 @@ int BlockNumber(const std::string& tag) {
     return n;
 }
 
-class Checker {
+class Checker : Engine::AssetProblems {
 public:
     std::vector<std::string> Run() {
         if (!Read(kTagList, tags_))
@@ -123,21 +124,6 @@ public:
     }
 
 private:
-    template <class T>
-    bool Read(std::string_view name, T& out) {
-        try {
-            out = Engine::Assets::LoadRecord<T>(name);
-            return true;
-        } catch (const Engine::AssetError& e) {
-            problems_.push_back(e.what());
-            return false;
-        }
-    }
-
-    void Add(const std::string& file, const std::string& pointer, const std::string& what) {
-        problems_.push_back(file + ": " + pointer + ": " + what);
-    }
-
     void NeedSprite(const std::string& sprite, const std::string& file, const std::string& at) {
         if (!sprites_.contains(sprite))
             Add(file, at, "sprite \"" + sprite + "\" has no description under sprites/");
@@ -236,7 +222,6 @@ private:
     std::vector<Engine::SpriteLook> looks_;
     std::map<std::string, const Engine::SpriteLook*, std::less<>> lookIndex_;
     std::map<std::string, bool> checked_;
-    std::vector<std::string> problems_;
 };
 
 }  // namespace
