@@ -8,6 +8,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "board/GamePlaySettingsCheck.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -71,6 +72,14 @@ void BuildScene(Engine::Scene& scene) {
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
     GameScripting::Register();
+
+    // Read and checked now rather than at the first frame that needs them, so a broken file
+    // stops the start with its message (the home screen reads them in its first update).
+    const std::vector<std::string> problems =
+        CheckGamePlaySettings(*GamePlayUI::Instance()->SharedSettings(),
+                              Engine::Assets::PathOf("GamePlaySettings", ".json").string());
+    if (!problems.empty())
+        throw Engine::AssetError(problems);
 }
 
 }  // namespace Tessera

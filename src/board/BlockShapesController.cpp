@@ -8,6 +8,7 @@
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -336,7 +337,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
 
 void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", 0.1, [this] { UpdateShapeContainers(); });
-    ++totalShapesPlaced;
+    totalShapesPlaced = Engine::AddSaturated(totalShapesPlaced, 1);
     GamePlayUI* ui = GamePlayUI::Instance();
     const int every = ui->addBombAfterMoves();
     if (ui->currentGameMode != GameMode::Blast || every <= 0 || totalShapesPlaced % every != 0)

@@ -9,6 +9,7 @@
 #include "board/BoardGenerator.h"
 #include "board/Bomb.h"
 #include "platform/HitArea.h"
+#include "platform/Math.h"
 #include "platform/Random.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
@@ -120,7 +121,8 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
         std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    GamePlayUI::Instance()->totalLinesCompleted += static_cast<int>(rowIds.size());
+    int& lines = GamePlayUI::Instance()->totalLinesCompleted;
+    lines = Engine::AddSaturated(lines, static_cast<int>(rowIds.size()));
 }
 
 void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
@@ -128,7 +130,8 @@ void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
         std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    GamePlayUI::Instance()->totalLinesCompleted += static_cast<int>(columnIds.size());
+    int& lines = GamePlayUI::Instance()->totalLinesCompleted;
+    lines = Engine::AddSaturated(lines, static_cast<int>(columnIds.size()));
 }
 
 Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks) {

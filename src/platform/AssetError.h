@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -13,10 +14,20 @@ struct AssetError : std::runtime_error {
           file(std::move(file)),
           pointer(std::move(pointer)) {}
 
+    /// The problems a check found, one "FILE: /pointer: what" line each, as one error whose
+    /// message holds the lines in order.
+    explicit AssetError(const std::vector<std::string>& lines) : std::runtime_error(Join(lines)) {}
+
     std::string file;
     std::string pointer;
 
 private:
+    static std::string Join(const std::vector<std::string>& lines) {
+        std::string out;
+        for (const std::string& line : lines)
+            out += (out.empty() ? "" : "\n") + line;
+        return out;
+    }
     static std::string Compose(const std::string& file, const std::string& pointer,
                                const std::string& what) {
         return pointer.empty() ? file + ": " + what : file + ": " + pointer + ": " + what;

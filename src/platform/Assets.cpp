@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/JsonText.h"
+
 namespace Engine {
 namespace {
 
@@ -125,14 +127,9 @@ nlohmann::ordered_json Assets::LoadJson(std::string_view name) {
     const auto path = PathOf(name, ".json");
     const std::string data = ReadFile(path);
     try {
-        return nlohmann::ordered_json::parse(data, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's text starts with its own prefix; keep the part that says what is wrong.
-        std::string what = e.what();
-        if (auto colon = what.find("parse error"); colon != std::string::npos) {
-            what = what.substr(colon);
-        }
-        throw AssetError(path.string(), "", "malformed JSON: " + what);
+        return JsonText::Parse(data, true);
+    } catch (const JsonText::Error& e) {
+        throw AssetError(path.string(), "", std::string("malformed JSON: ") + e.what());
     }
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;
+
+/// A 64-bit value held to the int range: counts and sums stop at the limits, never wrap.
+constexpr int SaturateToInt(std::int64_t v) {
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+constexpr int AddSaturated(int a, int b) {
+    return SaturateToInt(static_cast<std::int64_t>(a) + b);
+}
 
 struct Vector2 {
     float x = 0.0f;

@@ -36,12 +36,13 @@ std::string TimeStamp() {
     return text;
 }
 
-// Keeps a broken store for inspection instead of deleting what the player had.
-void MoveAside(const std::filesystem::path& file) {
+// Keeps a broken store for inspection instead of deleting what the player had: moved aside,
+// else copied aside and then replaced. False when neither works; the file is then left alone.
+bool MoveAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file, ec)))
-        return;
+        return true;
     const std::string base = file.string() + ".corrupt-" + TimeStamp();
     std::string target = base;
     for (int n = 1; fs::exists(fs::symlink_status(target, ec)); ++n) {
@@ -49,10 +50,13 @@ void MoveAside(const std::filesystem::path& file) {
     }
     fs::rename(file, target, ec);
     if (ec) {
-        Log::Error("Preference store: could not move the broken file " + file.string() +
-                   " aside: " + ec.message());
-        fs::remove_all(file, ec);
-        return;
+        std::error_code copyError;
+        if (!fs::copy_file(file, target, copyError) || !fs::remove(file, copyError)) {
+            Log::Error("Preference store: could not move the broken file " + file.string() +
+                       " aside (" + ec.message() + ") nor copy it (" + copyError.message() +
+                       "); it is kept as it is");
+            return false;
+        }
     }
     Log::Error("Preference store: the file " + file.string() +
                " could not be opened or was corrupt; it was moved to " + target +
@@ -62,6 +66,7 @@ void MoveAside(const std::filesystem::path& file) {
     if (fs::exists(wal, ec))
         fs::rename(wal, target + "-wal", ec);
     fs::remove(file.string() + "-shm", ec);
+    return true;
 }
 
 const char* TypeName(const std::variant<int, float, std::string>& v) {
@@ -140,7 +145,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
         store->Open(":memory:");
         return store;
     }
-    MoveAside(file);
+    if (!MoveAside(file)) {
+        Log::Error("Preference store: " + file.string() +
+                   " is left untouched; values are kept in memory for this run only");
+        store->Open(":memory:");
+        return store;
+    }
     if (store->Open(file.string())) {
         store->filePath_ = file;
         return store;
@@ -225,7 +235,21 @@ bool PreferenceStore::Load() {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
                         static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
         const int type = sqlite3_column_int(all, 1);
-        if (type == kInt) {
+        const int stored = sqlite3_column_type(all, 2);
+        const auto text = [all] {
+            const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
+            return std::string(chars != nullptr ? chars : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+        };
+        const bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
+        if ((type == kInt && stored != SQLITE_INTEGER) ||
+            (type == kFloat && !number && stored != SQLITE_NULL)) {
+            // Text under a number's key (say "12abc") is kept as the text it is, so reading it
+            // gives the type-mismatch warning rather than a number made from part of it.
+            Log::Warning("Preference store: \"" + key + "\" is marked " +
+                         (type == kInt ? "int" : "float") + " but holds no such number");
+            values_[std::move(key)] = text();
+        } else if (type == kInt) {
             const sqlite3_int64 v = sqlite3_column_int64(all, 2);
             if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
                 Log::Warning("Preference store: \"" + key +
@@ -235,14 +259,16 @@ bool PreferenceStore::Load() {
             values_[std::move(key)] = static_cast<int>(v);
         } else if (type == kFloat) {
             // SQLite keeps NaN as NULL.
-            const bool isNull = sqlite3_column_type(all, 2) == SQLITE_NULL;
-            values_[std::move(key)] = isNull ? std::numeric_limits<float>::quiet_NaN()
-                                             : static_cast<float>(sqlite3_column_double(all, 2));
+            const double v = stored == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                   : sqlite3_column_double(all, 2);
+            if (std::isfinite(v) && std::abs(v) > std::numeric_limits<float>::max()) {
+                Log::Warning("Preference store: \"" + key +
+                             "\" holds an out-of-range float; ignored");
+                continue;
+            }
+            values_[std::move(key)] = static_cast<float>(v);
         } else if (type == kString) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(all, 2));
-            values_[std::move(key)] =
-                std::string(text != nullptr ? text : "",
-                            static_cast<std::size_t>(sqlite3_column_bytes(all, 2)));
+            values_[std::move(key)] = text();
         } else {
             Log::Warning("Preference store: \"" + key + "\" has an unknown type; ignored");
         }
@@ -346,6 +372,28 @@ void PreferenceStore::DeleteAll() {
         Check(rc, "could not delete all values");
     }
     values_.clear();
+}
+
+void PreferenceStore::WriteTogether(const std::function<void()>& writes) {
+    const bool outermost = togetherDepth_ == 0 && db_ != nullptr;
+    // Without a transaction the writes still happen, each on its own.
+    const bool began =
+        outermost && Check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                           "could not begin a transaction");
+    ++togetherDepth_;
+    struct Finish {
+        PreferenceStore& store;
+        bool commit;
+        ~Finish() {
+            --store.togetherDepth_;
+            // A commit that fails leaves the writes readable for this run, as a failed set.
+            if (commit && !store.Check(sqlite3_exec(store.db_, "COMMIT", nullptr, nullptr, nullptr),
+                                       "could not commit (kept for this run)")) {
+                sqlite3_exec(store.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+    } finish{*this, began};
+    writes();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,14 +22,17 @@ namespace Engine {
 /// Reads come from a copy of every entry kept in memory, loaded when the store opens.
 /// Rules for bad input and failures (the game must always start and carry on):
 /// - A file that cannot be opened or fails its integrity check is moved aside (renamed with a
-///   time stamp, kept for inspection), an error is logged and a fresh file is started. When
-///   even a fresh file cannot be made, the store runs in memory for this run, with an error.
+///   time stamp, kept for inspection; copied aside when it cannot be renamed), an error is
+///   logged and a fresh file is started. It is never deleted: when it can be neither moved nor
+///   copied, or even a fresh file cannot be made, the store runs in memory for this run, with
+///   an error.
 ///   A file that is only locked by another process is left alone (it is the player's data):
 ///   this run keeps its values in memory, with an error.
 /// - A failed write is logged; the value stays readable for the rest of the run.
 /// - Each key holds one type. Reading it as another type (GetInt on a string, GetFloat on an
 ///   int, ...) returns the default and logs a warning; there is no conversion. A set of
-///   another type replaces the entry and its type.
+///   another type replaces the entry and its type. A stored value that is not of its key's
+///   type (text under an int) reads as a string, so it meets the same warning.
 class PreferenceStore {
 public:
     /// The file name of the store inside its folder.
@@ -62,6 +66,9 @@ public:
     bool HasKey(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    /// Runs `writes` (sets and deletes on this store) as one committed transaction, so a kill
+    /// leaves either all of them stored or none. Calls inside it join the outer one.
+    void WriteTogether(const std::function<void()>& writes);
 
     /// The file behind the store; empty when it lives in memory.
     const std::filesystem::path& FilePath() const { return filePath_; }
@@ -85,6 +92,7 @@ private:
     const T* Find(std::string_view key, const char* typeName);
 
     int lastError_ = 0;  // the first failing result code of the last Open
+    int togetherDepth_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;

@@ -74,6 +74,8 @@ inline std::string TypeName(const Json& j) {
 
 struct Context {
     std::string_view file;
+    // When set, members a record does not know are listed here instead of refused.
+    std::vector<std::string>* ignored = nullptr;
     [[noreturn]] void Fail(const std::string& pointer, const std::string& what) const {
         throw AssetError(std::string(file), pointer, what);
     }
@@ -172,8 +174,11 @@ public:
             bool known = false;
             for (std::string_view s : seen_)
                 known = known || s == it.key();
-            if (!known)
+            if (known)
+                continue;
+            if (cx_.ignored == nullptr)
                 cx_.Fail(Child(pointer_, it.key()), "unknown member");
+            cx_.ignored->push_back(Child(pointer_, it.key()));
         }
     }
 
@@ -193,7 +198,11 @@ void Read(const Json& j, T& out, const std::string& pointer, const Context& cx) 
         ReadInteger(j, out, pointer, cx);
     } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
         cx.Expect(j.is_number(), pointer, j, "a number");
-        out = static_cast<T>(j.get<double>());
+        const double v = j.get<double>();
+        // Converting a double past the float range is undefined, so it is refused here.
+        if (std::is_same_v<T, float> && std::abs(v) > std::numeric_limits<float>::max())
+            cx.Fail(pointer, "number " + j.dump() + " is out of range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         cx.Expect(j.is_string(), pointer, j, "a string");
         out = j.get<std::string>();
@@ -312,6 +321,18 @@ void ReadRecord(const nlohmann::ordered_json& j, T& out, std::string_view file) 
     T copy = out;
     record_detail::Read(j, copy, std::string(), record_detail::Context{file});
     out = std::move(copy);
+}
+
+/// As ReadRecord, but members the record does not know are skipped and their JSON pointers added
+/// to `ignored`, so a record written by a newer version still reads.
+template <class T>
+void ReadRecordIgnoringUnknown(const nlohmann::ordered_json& j, T& out, std::string_view file,
+                               std::vector<std::string>& ignored) {
+    T copy = out;
+    std::vector<std::string> found;
+    record_detail::Read(j, copy, std::string(), record_detail::Context{file, &found});
+    out = std::move(copy);
+    ignored.insert(ignored.end(), found.begin(), found.end());
 }
 
 /// Writes a record as JSON, members in the order Visit lists them.

@@ -1,10 +1,11 @@
 #include "profile/CurrencyManager.h"
 
-#include <limits>
+#include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
 #include "ui/AudioController.h"
@@ -13,11 +14,13 @@ namespace Tessera {
 
 namespace {
 constexpr std::string_view kBalanceKey = "currentBalance";
+constexpr std::string_view kOwedKey = "gemsOwed";
 constexpr std::string_view kFreeGemsTag = "FreeGems";
 }  // namespace
 
 void CurrencyManager::Initialise() {
     Engine::PreferenceStore& store = Engine::Preferences();
+    const bool firstTime = !hasInitialised;
     if (store.HasKey(kBalanceKey))
         currentBalance = store.GetInt(kBalanceKey, 0);
     else
@@ -28,6 +31,17 @@ void CurrencyManager::Initialise() {
         currentBalance = 0;
     }
     hasInitialised = true;
+    if (firstTime && store.HasKey(kOwedKey)) {
+        // Left by a run that ended between earning gems and showing them paid.
+        const int owed = GetOwedGems();
+        Engine::Log::Info("Paying " + std::to_string(owed) + " gems owed from the last run");
+        currentBalance = Engine::AddSaturated(currentBalance, owed);
+        store.WriteTogether([&] {
+            if (owed > 0)
+                SaveCurrencyBalance();
+            store.DeleteKey(kOwedKey);
+        });
+    }
 }
 
 void CurrencyManager::EnsureInitialised() {
@@ -43,10 +57,8 @@ int CurrencyManager::GetCurrentGemsBalance() {
 
 void CurrencyManager::AddGems(int gemsAmount) {
     EnsureInitialised();
-    if (gemsAmount >= 1) {
-        constexpr int kMax = std::numeric_limits<int>::max();
-        currentBalance = currentBalance > kMax - gemsAmount ? kMax : currentBalance + gemsAmount;
-    }
+    if (gemsAmount >= 1)
+        currentBalance = Engine::AddSaturated(currentBalance, gemsAmount);
     SaveCurrencyBalance();
     OnCurrencyUpdated.Raise(currentBalance);
     AudioController* audio = AudioController::Instance();
@@ -63,6 +75,28 @@ bool CurrencyManager::DeductGems(int gemsAmount) {
     SaveCurrencyBalance();
     OnCurrencyUpdated.Raise(currentBalance);
     return true;
+}
+
+void CurrencyManager::OweGems(int gemsAmount) {
+    EnsureInitialised();
+    if (gemsAmount >= 1)
+        Engine::Preferences().SetInt(kOwedKey, Engine::AddSaturated(GetOwedGems(), gemsAmount));
+}
+
+void CurrencyManager::PayOwedGems(int gemsAmount) {
+    Engine::PreferenceStore& store = Engine::Preferences();
+    store.WriteTogether([&] {
+        const int rest = GetOwedGems() - std::clamp(gemsAmount, 0, GetOwedGems());
+        if (rest > 0)
+            store.SetInt(kOwedKey, rest);
+        else
+            store.DeleteKey(kOwedKey);
+        AddGems(gemsAmount);
+    });
+}
+
+int CurrencyManager::GetOwedGems() {
+    return std::max(0, Engine::Preferences().GetInt(kOwedKey, 0));
 }
 
 void CurrencyManager::SaveCurrencyBalance() {

@@ -11,8 +11,9 @@ std::vector<std::string> CheckDailyRewardAssets() {
     AppSettings settings;
     try {
         settings = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
-    } catch (const Engine::AssetError&) {
-        return problems;
+    } catch (const Engine::AssetError& e) {
+        // A settings file that does not read is the first thing to tell.
+        return {e.what()};
     }
     const std::string pointer = "AppSettings.json: /dailyRewardsSettings/allDayRewards";
     const std::vector<int>& table = settings.dailyRewardsSettings.allDayRewards;

@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Formats.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "profile/CurrencyManager.h"
@@ -25,11 +26,6 @@
 namespace Tessera {
 
 namespace {
-int AddSaturated(int a, int b) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b, INT_MIN, INT_MAX));
-}
-
 void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
     if (Engine::SceneObject* o = object.Get())
         o->SetActive(shown);
@@ -62,25 +58,28 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
     if (Engine::Text* text = txtScore.Get())
         text->SetText(Engine::FormatN0(score));
 
-    ProfileManager* profile = ProfileManager::Instance();
-    int best = profile->GetBestScore(gameMode);
-    if (score > best) {
-        best = score;
-        profile->SetBestScore(best, gameMode);
-        Invoke("highScoreConfetti", kConfettiDelay, [this] { HighScoreConfetti(); });
-    }
-    const int total = AddSaturated(profile->GetTotalScore(gameMode), score);
-    profile->SetTotalScore(total, gameMode);
-    if (Engine::Text* text = txtBestScore.Get())
-        text->SetText(Engine::FormatN0(best));
-    if (Engine::Text* text = txtTotalScore.Get())
-        text->SetText(Engine::FormatN0(total));
-
-    ProgressGameReward();
-
+    // Everything this game earns is stored in one go: a kill leaves all of it or none.
     Engine::PreferenceStore& store = Engine::Preferences();
-    gameOverId = AddSaturated(store.GetInt(kGameOverIdKey, 0), 1);
-    store.SetInt(kGameOverIdKey, gameOverId);
+    ProfileManager* profile = ProfileManager::Instance();
+    store.WriteTogether([&] {
+        int best = profile->GetBestScore(gameMode);
+        if (score > best) {
+            best = score;
+            profile->SetBestScore(best, gameMode);
+            Invoke("highScoreConfetti", kConfettiDelay, [this] { HighScoreConfetti(); });
+        }
+        const int total = Engine::AddSaturated(profile->GetTotalScore(gameMode), score);
+        profile->SetTotalScore(total, gameMode);
+        if (Engine::Text* text = txtBestScore.Get())
+            text->SetText(Engine::FormatN0(best));
+        if (Engine::Text* text = txtTotalScore.Get())
+            text->SetText(Engine::FormatN0(total));
+
+        ProgressGameReward();
+
+        gameOverId = Engine::AddSaturated(store.GetInt(kGameOverIdKey, 0), 1);
+        store.SetInt(kGameOverIdKey, gameOverId);
+    });
 
     const std::vector<int>& moments = profile->GameOverReviewSessions();
     if (std::find(moments.begin(), moments.end(), gameOverId) != moments.end()) {
@@ -118,6 +117,8 @@ void GameOver::ProgressGameReward() {
         text->SetText(std::to_string(rewardAmount));
     if (rewardAmount >= 1) {
         const int amount = rewardAmount;
+        // Owed from now on, so a run that ends before the flight still pays it next time.
+        CurrencyManager::Instance()->OweGems(amount);
         Invoke("ShowRewardAnimation", kRewardDelay, [this, amount] {
             rewardAmount = amount;
             ShowRewardAnimation();
@@ -126,7 +127,7 @@ void GameOver::ProgressGameReward() {
 }
 
 void GameOver::ShowRewardAnimation() {
-    CurrencyManager::Instance()->AddGems(rewardAmount);
+    CurrencyManager::Instance()->PayOwedGems(rewardAmount);
     // The reward is paid even when the player has already left; the effect only on screen.
     if (Owner()->ActiveInHierarchy())
         Show(rewardAnimation, true);

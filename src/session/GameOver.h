@@ -15,9 +15,10 @@ namespace Tessera {
 /// The game-over screen: score, best and total score of the mode, the game-over gem reward,
 /// and replay. Filling it records the results once per finished game: a strictly higher score
 /// becomes the best, every score adds to the total, the finished-games counter "gameOverId"
-/// grows by one, and the reward is paid 1.0 s later. At a review moment of the profile's
-/// game-over list touches wait 2.0 s for the review check; 0.5 s after the fill an
-/// interstitial is asked for when the advert settings want one.
+/// grows by one, and the reward is paid 1.0 s later (stored as owed at the fill, all in one
+/// store transaction, so a run killed before the payment pays it at its next start). At a review
+/// moment of the profile's game-over list touches wait 2.0 s for the review check; 0.5 s after the
+/// fill an interstitial is asked for when the advert settings want one.
 ///
 /// Totals and the reward are 32-bit counts: a sum that would pass the maximum stops there.
 class GameOver : public Engine::Component {

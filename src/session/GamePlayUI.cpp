@@ -5,6 +5,7 @@
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
 #include "platform/Assets.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
 #include "session/ChangeShapeBtnScript.h"
 #include "session/GameOver.h"
@@ -252,15 +253,19 @@ Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
     if (InGameMessage* message = inGameMessage.Get())
         message->ShowMessage(reason);
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);
-    GameProgressTracker::Instance()->ClearProgressData();
-    if (CanRescueGame()) {
-        if (RescueGame* rescue = RescueGame::Screen()) {
-            ScreenLinks::Activate(rescue->Owner(), true);
-            rescue->SetRescueReason(reason);
-            co_return;
-        }
+    RescueGame* rescue = CanRescueGame() ? RescueGame::Screen() : nullptr;
+    if (rescue != nullptr) {
+        GameProgressTracker::Instance()->ClearProgressData();
+        ScreenLinks::Activate(rescue->Owner(), true);
+        rescue->SetRescueReason(reason);
+        co_return;
     }
-    OnGameOver();
+    // The stored game goes in the transaction that records the finished one: a kill here
+    // leaves either the game to continue or its results, never neither.
+    Engine::Preferences().WriteTogether([this] {
+        GameProgressTracker::Instance()->ClearProgressData();
+        OnGameOver();
+    });
 }
 
 void GamePlayUI::OnRescueSuccessful() {

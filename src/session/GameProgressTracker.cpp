@@ -1,7 +1,5 @@
 #include "session/GameProgressTracker.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
@@ -44,23 +42,15 @@ std::optional<ProgressData> GameProgressTracker::GetGameProgress(GameMode gameMo
     const std::string key = KeyOf(gameMode);
     if (!Engine::Preferences().HasKey(key))
         return std::nullopt;
-    const std::string text = Engine::Preferences().GetString(key);
-    ProgressData data;
-    try {
-        const auto json = nlohmann::ordered_json::parse(text);
-        Engine::ReadRecord(json, data, key);
-    } catch (const std::exception& e) {
-        Engine::Log::Warning("Stored game " + key + " dropped, a fresh game starts: " + e.what());
-        Engine::Preferences().DeleteKey(key);
-        return std::nullopt;
-    }
-    if (!BoardGenerator::IsWellFormedGridData(data.gridData)) {
+    ProgressReading reading = ProgressData::Read(Engine::Preferences().GetString(key), key);
+    for (const std::string& warning : reading.warnings)
+        Engine::Log::Warning("Stored game " + warning);
+    if (!reading.data) {
         Engine::Log::Warning("Stored game " + key +
-                             " dropped, a fresh game starts: a cell status has no tag");
+                             " dropped, a fresh game starts: " + reading.error);
         Engine::Preferences().DeleteKey(key);
-        return std::nullopt;
     }
-    return data;
+    return std::move(reading.data);
 }
 
 void GameProgressTracker::DeleteProgress(GameMode gameMode) {

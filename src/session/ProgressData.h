@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BombInfo.h"
@@ -8,9 +10,18 @@
 
 namespace Tessera {
 
+struct ProgressReading;
+
 /// The stored game of one mode. Members are written in this order; the stored records of
 /// earlier versions read back through the same names.
 struct ProgressData {
+    /// Reads a stored record. Members this version does not know are skipped and every number
+    /// is brought into the range a game can hold (counts and credits at least 0, bomb counters
+    /// at least 1, piece turns to a quarter turn in 0..270), each with a warning; only a text
+    /// that is no record, has a member of the wrong type, or a cell without its tag is refused.
+    /// `source` names the record in the messages.
+    static ProgressReading Read(std::string_view text, std::string_view source);
+
     std::vector<std::string> gridData;
     std::vector<ShapeInfo> currentShapesInfo;
     std::vector<BombInfo> allBombInfo;
@@ -37,6 +48,13 @@ struct ProgressData {
         v("remainingTimer", remainingTimer);
         v("totalShapesPlaced", totalShapesPlaced);
     }
+};
+
+/// What reading a stored record gave.
+struct ProgressReading {
+    std::optional<ProgressData> data;   // none: the text cannot give a playable game
+    std::string error;                  // why there is none
+    std::vector<std::string> warnings;  // members skipped and numbers brought into range
 };
 
 }  // namespace Tessera

@@ -1,9 +1,9 @@
 #include "session/ScoreManager.h"
 
-#include <climits>
 #include <cstdint>
 
 #include "platform/Formats.h"
+#include "platform/Math.h"
 #include "platform/SceneObject.h"
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
@@ -14,25 +14,15 @@
 
 namespace Tessera {
 
-namespace {
-int Clamp32(std::int64_t v) {
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
-}
-}  // namespace
-
 int ScoreManager::Points(int linesCleared, int clearedBlocks, int block, int single, int multi) {
     const std::int64_t lines = linesCleared;
     const std::int64_t points = static_cast<std::int64_t>(block) * clearedBlocks +
                                 (single + static_cast<std::int64_t>(multi) * (lines - 1)) * lines;
-    return Clamp32(points);
+    return Engine::SaturateToInt(points);
 }
 
 int ScoreManager::AddClamped(int score, int points) {
-    return Clamp32(static_cast<std::int64_t>(score) + points);
+    return Engine::AddSaturated(score, points);
 }
 
 std::string ScoreManager::FormatScore(long long value) {

@@ -1,6 +1,7 @@
 #include "tween/AnimationCurve.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -80,9 +81,11 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::ordered_json& json) {
             Fail(at, "a key is [time, value] or [time, value, inTangent, outTangent]");
         float n[4] = {0, 0, 0, 0};
         for (std::size_t c = 0; c < k.size(); ++c) {
-            if (!k[c].is_number())
-                Fail(at + "/" + std::to_string(c), "expected a number");
-            n[c] = k[c].get<float>();
+            // A double past the float range would not convert (undefined), so it is refused.
+            if (!k[c].is_number() ||
+                !(std::abs(k[c].get<double>()) <= std::numeric_limits<float>::max()))
+                Fail(at + "/" + std::to_string(c), "expected a number in the float range");
+            n[c] = static_cast<float>(k[c].get<double>());
         }
         keys.push_back({n[0], n[1], n[2], n[3]});
         hasTangents.push_back(k.size() == 4);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "platform/JsonText.h"
 #include "platform/sdl/ScriptActions.h"
 #include "platform/sdl/ScriptPoints.h"
 
@@ -18,12 +20,16 @@ bool ReadPoint(const Json& j, ScriptPoint& out, std::string& why) {
             why = "a point in pixels is [x, y] with two numbers";
             return false;
         }
-        out.isPixels = true;
-        out.pixels = {j[0].get<float>(), j[1].get<float>()};
-        if (!std::isfinite(out.pixels.x) || !std::isfinite(out.pixels.y)) {
+        const double x = j[0].get<double>();
+        const double y = j[1].get<double>();
+        // Past the float range the conversion itself would be undefined.
+        constexpr double kLimit = std::numeric_limits<float>::max();
+        if (!(std::abs(x) <= kLimit) || !(std::abs(y) <= kLimit)) {
             why = "a point must be finite";
             return false;
         }
+        out.isPixels = true;
+        out.pixels = {static_cast<float>(x), static_cast<float>(y)};
         return true;
     }
     if (j.is_object() && j.size() == 1) {
@@ -41,11 +47,12 @@ bool ReadPoint(const Json& j, ScriptPoint& out, std::string& why) {
 }
 
 bool ReadSeconds(const Json& j, float& out, std::string& why) {
-    if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < 0.0) {
+    if (!j.is_number() || !(j.get<double>() >= 0.0) ||
+        j.get<double>() > std::numeric_limits<float>::max()) {
         why = "seconds must be a number of at least 0";
         return false;
     }
-    out = j.get<float>();
+    out = static_cast<float>(j.get<double>());
     return true;
 }
 
@@ -155,9 +162,11 @@ std::optional<std::vector<ScriptStep>> Script::Load(const std::filesystem::path&
     }
     std::stringstream text;
     text << in.rdbuf();
-    const Json json = Json::parse(text.str(), nullptr, false, true);
-    if (json.is_discarded()) {
-        error = file.string() + ": not valid JSON";
+    Json json;
+    try {
+        json = JsonText::Parse(text.str(), true);
+    } catch (const JsonText::Error& e) {
+        error = file.string() + ": not valid JSON: " + e.what();
         return std::nullopt;
     }
     auto steps = Parse(json, error);

@@ -29,6 +29,21 @@
 namespace Engine {
 namespace {
 
+// An error message may hold several problems, one a line.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        out.push_back(text.substr(start, end - start));
+    out.push_back(text.substr(start));
+    return out;
+}
+
+void PrintProblems(const std::string& text) {
+    for (const std::string& line : Lines(text))
+        std::cerr << "quadrix: " << line << "\n";
+}
+
 std::string ExecutablePath(const char* argv0) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -292,10 +307,12 @@ int SdlApp::Run(const SceneBuilder& build) {
             Scene scene;
             try {
                 build(scene);
-                problems = AssetChecks::CheckSceneSprites(scene);
             } catch (const std::exception& e) {
-                problems.push_back(e.what());
+                problems = Lines(e.what());
             }
+            // What was built before a failure is still worth checking.
+            for (std::string& p : AssetChecks::CheckSceneSprites(scene))
+                problems.push_back(std::move(p));
         }
         for (std::string& p : AssetChecks::Run()) {
             if (std::find(problems.begin(), problems.end(), p) == problems.end())
@@ -345,7 +362,7 @@ int SdlApp::Run(const SceneBuilder& build) {
     try {
         build(*scene_);
     } catch (const AssetError& e) {
-        std::cerr << "quadrix: " << e.what() << "\n";
+        PrintProblems(e.what());
         return kExitAssets;
     }
     FitCanvas();
@@ -389,7 +406,13 @@ int SdlApp::Run(const SceneBuilder& build) {
                                     static_cast<double>(ticksPerSecond));
             last = now;
         }
-        scene_->Step(dt);
+        try {
+            scene_->Step(dt);
+        } catch (const AssetError& e) {
+            // An asset read late (a screen's first update) stops the game as one read at start.
+            PrintProblems(e.what());
+            return kExitAssets;
+        }
         PointerInput::EndFrame();
         if (failed_)
             return kExitUsage;
