@@ -155,3 +155,48 @@ TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
 }
+
+// Broken content of every kind ends the run with its status and a message naming the file and,
+// where there is one, the field: never an abort or a stack overflow, at start, at the first
+// frame or in the checker.
+TEST(HeadlessRun, BrokenContentExitsCleanlyNamingTheFileAndField) {
+    TempFolder folder;
+    const auto dir = folder.Path();
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    WriteFile(dir / "deep-script.json", "[{\"wait\": " + deep + "}]");
+    struct Case {
+        const char* file;  // replaced in a copy of the assets ("" for none)
+        std::string text;  // its new content
+        std::string args;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"GamePlaySettings.json", R"({"blockScore": 1e400})", data, 1,
+         "GamePlaySettings.json: malformed JSON: number overflow parsing '1e400'"},
+        {"GamePlaySettings.json", R"({"blockScore": 1e400})", "--check-assets", 1,
+         "GamePlaySettings.json: malformed JSON: number overflow"},
+        {"GamePlaySettings.json", R"({"standardBlockShapesInfo": 5})", data, 1,
+         "GamePlaySettings.json: /standardBlockShapesInfo: expected an array"},
+        {"GamePlaySettings.json", R"({"initialTime": 0})", data, 1,
+         "GamePlaySettings.json: /initialTime: a timed game needs seconds on its clock"},
+        {"AppSettings.json", "[]", "--check-assets", 1,
+         "AppSettings.json: expected an object, found array"},
+        {"BootScene.json", deep, data, 1, "BootScene.json: malformed JSON: nested deeper than"},
+        {"BootScene.json", deep, "--check-assets", 1, "BootScene.json: malformed JSON: nested"},
+        {"", "", "--script '" + (dir / "deep-script.json").string() + "'" + data, 2,
+         "deep-script.json: not valid JSON: nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        const auto assets = dir / "assets";
+        std::filesystem::remove_all(assets);
+        std::filesystem::copy(QUADRIX_SOURCE_DIR "/assets", assets,
+                              std::filesystem::copy_options::recursive);
+        if (*c.file != '\0')
+            WriteFile(assets / c.file, c.text);
+        const RunResult r = Quadrix(folder, c.args + " --assets '" + assets.string() + "'");
+        EXPECT_EQ(r.status, c.status) << c.file << " " << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}

@@ -13,10 +13,12 @@ namespace {
 struct Theme {
     std::string name = "Default";
     int blocks = 4;
+    float scale = 1.0f;
     template <class V>
     void Visit(V& v) {
         v("name", name);
         v("blocks", blocks);
+        v("scale", scale);
     }
 };
 
@@ -62,6 +64,9 @@ TEST_F(AssetsTest, MissingMalformedAndUnsafeAssetsRaiseErrorsNamingTheFile) {
     Write("Broken.xml", "<texts><t>Play</texts>");
     Write("bad.txt", "ok\xC3(\n");
     Write("overlong.txt", "\xC0\xAF");
+    Write("Huge.json", R"({"blocks": 1e400})");
+    Write("Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    Write("HugeFloat.json", R"({"scale": 1e300})");
     std::ofstream(dir_.Path().parent_path() / "outside.json") << "{}";
 
     struct Case {
@@ -76,6 +81,11 @@ TEST_F(AssetsTest, MissingMalformedAndUnsafeAssetsRaiseErrorsNamingTheFile) {
         {[] { Assets::LoadRecord<Theme>("WrongType"); }, root + "/WrongType.json",
          "/blocks: expected an integer, found string"},
         {[] { Assets::LoadXml("Broken"); }, root + "/Broken.xml", "malformed XML: "},
+        {[] { Assets::LoadRecord<Theme>("Huge"); }, root + "/Huge.json",
+         "malformed JSON: number overflow parsing '1e400'"},
+        {[] { Assets::LoadJson("Deep"); }, root + "/Deep.json", "nested deeper than 64 levels"},
+        {[] { Assets::LoadRecord<Theme>("HugeFloat"); }, root + "/HugeFloat.json",
+         "/scale: number 1e+300 is out of range"},
         {[] { Assets::LoadText("bad.txt"); }, root + "/bad.txt", "invalid byte at offset 2"},
         {[] { Assets::LoadText("overlong.txt"); }, root + "/overlong.txt", "offset 0"},
         {[] { Assets::LoadText("missing.txt"); }, root + "/missing.txt", "missing asset"},

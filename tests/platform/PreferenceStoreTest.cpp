@@ -265,3 +265,83 @@ TEST(PreferenceStore, ResolveFolderPrefersCommandLineThenEnvironment) {
     EXPECT_EQ(std::filesystem::canonical(sdlPath),
               std::filesystem::canonical(home.Path() / "Tessera" / "Quadrix"));
 }
+
+// Writes made together are stored together: a kill inside leaves none of them, a finished one
+// all of them (nested calls join the outer transaction).
+TEST(PreferenceStore, WritesMadeTogetherSurviveAKillAllOrNone) {
+    for (const bool killInside : {true, false}) {
+        TempFolder dir;
+        PreferenceStore::OpenFile(dir.Path())->SetInt("balance", 10);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            auto store = PreferenceStore::OpenFile(dir.Path());
+            store->WriteTogether([&] {
+                store->SetInt("balance", 25);
+                store->WriteTogether([&] { store->DeleteKey("owed"); });
+                store->SetString("results", "game 3");
+                if (killInside)
+                    kill(getpid(), SIGKILL);
+            });
+            kill(getpid(), SIGKILL);
+            _exit(3);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        auto store = PreferenceStore::OpenFile(dir.Path());
+        EXPECT_EQ(store->GetInt("balance"), killInside ? 10 : 25);
+        EXPECT_EQ(store->HasKey("results"), !killInside);
+    }
+}
+
+// A value whose stored form is not its key's type (forged, or written by another program)
+// reads as the mismatch it is, never as a number made from part of a text.
+TEST(PreferenceStore, StoredValuesOfTheWrongFormAreMismatchesOrIgnored) {
+    TempFolder dir;
+    PreferenceStore::OpenFile(dir.Path())->SetInt("setup", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.Path() / "preferences.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO preferences VALUES ('textInt', 0, '12abc'), "
+                           "('realInt', 0, 2.5), ('textFloat', 1, 'x'), ('hugeFloat', 1, 1e300), "
+                           "('intFloat', 1, 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    auto store = PreferenceStore::OpenFile(dir.Path());
+    EXPECT_EQ(store->GetInt("textInt", -1), -1);
+    EXPECT_TRUE(log.Contains("\"textInt\" holds a string, not a int", LogLevel::Warning));
+    EXPECT_EQ(store->GetString("textInt"), "12abc");
+    EXPECT_EQ(store->GetInt("realInt", -1), -1);
+    EXPECT_EQ(store->GetFloat("textFloat", -1.0f), -1.0f);
+    EXPECT_FALSE(store->HasKey("hugeFloat"));
+    EXPECT_TRUE(log.Contains("\"hugeFloat\" holds an out-of-range float", LogLevel::Warning));
+    EXPECT_EQ(store->GetFloat("intFloat"), 3.0f);
+}
+
+// A store that cannot be opened and cannot be renamed aside either (here its folder path is
+// too long for the name of the copy) is kept as it is, and the run uses memory.
+TEST(PreferenceStore, AFileThatCannotBeMovedAsideIsNeverDeleted) {
+    TempFolder root;
+    std::filesystem::path folder = root.Path();
+    const std::size_t wanted = 4080 - std::string("/preferences.db").size();
+    while (folder.string().size() < wanted) {
+        const std::size_t room = wanted - folder.string().size() - 1;
+        folder /= std::string(std::min<std::size_t>(room, 200), 'd');
+    }
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "preferences.db";
+    std::ofstream(file, std::ios::binary) << "the player's only copy";
+
+    LogCapture log;
+    auto store = PreferenceStore::OpenFile(folder);
+    EXPECT_TRUE(store->FilePath().empty());
+    EXPECT_TRUE(log.Contains("kept in memory", LogLevel::Error));
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's only copy");
+    store->SetInt("x", 1);
+    EXPECT_EQ(store->GetInt("x"), 1);
+}

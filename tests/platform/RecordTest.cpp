@@ -124,6 +124,7 @@ TEST(Record, FaultsNameTheFileAndThePointer) {
         {R"({"count": "3"})", "set.json: /count: expected an integer, found string"},
         {R"({"count": 2.5})", "set.json: /count: expected an integer, found number"},
         {R"({"count": 3000000000})", "set.json: /count: integer 3000000000 is out of range"},
+        {R"({"speed": -1e39})", "set.json: /speed: number -1e+39 is out of range"},
         {R"({"enabled": 1})", "set.json: /enabled: expected true or false, found number"},
         {R"({"inners": [{}, {"size": null}]})",
          "set.json: /inners/1/size: expected an integer, found null"},
@@ -149,4 +150,20 @@ TEST(Record, FaultsNameTheFileAndThePointer) {
         }
         EXPECT_EQ(s.count, 77) << "a failed read must leave the record as it was: " << c.json;
     }
+}
+
+TEST(Record, UnknownMembersCanBeSkippedAndListed) {
+    Settings s;
+    std::vector<std::string> ignored;
+    Engine::ReadRecordIgnoringUnknown(
+        Json::parse(R"({"count": 4, "newer": 1, "inners": [{"size": 2, "shade": "red"}]})"), s,
+        "set.json", ignored);
+    EXPECT_EQ(s.count, 4);
+    EXPECT_EQ(s.inners.at(0).size, 2);
+    EXPECT_EQ(ignored, (std::vector<std::string>{"/inners/0/shade", "/newer"}));
+    // Everything else is refused as before, and the record stays as it was.
+    EXPECT_THROW(Engine::ReadRecordIgnoringUnknown(Json::parse(R"({"count": "4", "x": 1})"), s,
+                                                   "set.json", ignored),
+                 Engine::AssetError);
+    EXPECT_EQ(s.count, 4);
 }

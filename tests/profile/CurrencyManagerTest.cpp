@@ -9,6 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
+#include "support/TempFolder.h"
 
 using namespace Tessera;
 using Engine::Preferences;
@@ -152,3 +153,33 @@ TEST_F(CurrencyManagerTest, DumpIsTheBalance) {
 }
 
 }  // namespace
+
+// Owing and paying keep the stored balance and debt in step.
+TEST_F(CurrencyManagerTest, OwedGemsArePaidWithTheirFlightOrAtTheNextStart) {
+    Preferences().SetInt("currentBalance", 100);
+    gems->OweGems(17);
+    EXPECT_EQ(gems->GetCurrentGemsBalance(), 100);
+    EXPECT_EQ(Preferences().GetInt("gemsOwed"), 17);
+    gems->PayOwedGems(17);
+    EXPECT_EQ(Preferences().GetInt("currentBalance"), 117);
+    EXPECT_FALSE(Preferences().HasKey("gemsOwed"));
+    EXPECT_EQ(raised, std::vector<int>{117});
+}
+
+TEST(OwedGems, ARunEndedBeforeThePaymentLeavesThemToTheNextStartOnce) {
+    TempFolder dir;
+    {
+        Engine::Harness run;
+        Engine::PreferenceStore::InstallFile(dir.Path());
+        Preferences().SetInt("currentBalance", 100);
+        CurrencyManager::Instance()->OweGems(5);
+    }  // the run ends here, before any flight
+    Engine::Harness next;
+    Engine::PreferenceStore::InstallFile(dir.Path());
+    CurrencyManager* gems = CurrencyManager::Instance();
+    EXPECT_EQ(gems->GetCurrentGemsBalance(), 105);
+    EXPECT_EQ(Preferences().GetInt("currentBalance"), 105);
+    EXPECT_FALSE(Preferences().HasKey("gemsOwed"));
+    next.Step();  // the first update initialises again and must not pay twice
+    EXPECT_EQ(gems->GetCurrentGemsBalance(), 105);
+}

@@ -90,10 +90,13 @@ TEST_F(GameOverTest, RewardIsShownAtOnceAndPaidASecondLater) {
         if (c.shown != nullptr) {
             EXPECT_EQ(gameOver->txtReward->GetText(), c.shown);
         }
+        // Owed from the fill on, so a run that ends before the flight pays it next time.
+        EXPECT_EQ(CurrencyManager::Instance()->GetOwedGems(), c.paid);
         h.Advance(GameOver::kRewardDelay - 0.1);
         EXPECT_EQ(Gems(), before);
         h.Advance(0.2);
         EXPECT_EQ(Gems(), before + c.paid);
+        EXPECT_EQ(CurrencyManager::Instance()->GetOwedGems(), 0);
         EXPECT_EQ(raised, c.paid > 0 ? 1 : 0);
         EXPECT_EQ(gameOver->rewardAnimation->ActiveSelf(), c.paid > 0);
         CurrencyManager::OnCurrencyUpdated.DetachOwner(this);

@@ -196,6 +196,41 @@ TEST_F(SessionTest, BrokenStoredGamesAreDroppedWithAWarning) {
     }
 }
 
+// A record of a newer version (one member more) continues, and counts stored at their maximum
+// stop there on the next line instead of overflowing.
+TEST_F(SessionTest, ANewerStoredGameContinuesAndItsSumsStopAtTheMaximum) {
+    nlohmann::ordered_json game;
+    const std::string empty =
+        "True-Empty,True-Empty,True-Empty,True-Empty,True-Empty,"
+        "True-Empty,True-Empty,True-Empty";
+    game["gridData"] = {empty,
+                        empty,
+                        empty,
+                        empty,
+                        empty,
+                        empty,
+                        empty,
+                        "False-B4,False-B4,False-B4,False-B4,False-B4,False-B4,False-B4,"
+                        "True-Empty"};
+    game["currentShapesInfo"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < 3; ++i)
+        game["currentShapesInfo"].push_back(
+            {{"isAdvanceShape", false}, {"shapeName", "Dot"}, {"shapeRotation", 0}});
+    game["score"] = INT_MAX - 5;
+    game["totalLinesCompleted"] = INT_MAX;
+    game["comboStreak"] = 4;
+    Engine::Preferences().SetString("gameProgress_Classic", game.dump());
+    Engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains("/comboStreak: unknown member skipped", Engine::LogLevel::Warning));
+    EXPECT_EQ(Board()[7], "#######.");
+    ASSERT_TRUE(GameDriver::Drop(0, 7, 7));
+    h.Advance(0.1);
+    EXPECT_EQ(Board()[7], "........");
+    EXPECT_EQ(ui->totalLinesCompleted, INT_MAX);
+    EXPECT_EQ(ui->scoreManager->Score, INT_MAX);
+}
+
 TEST_F(SessionTest, ModesWithoutSavingNeverStore) {
     settings->classicModeSettings.saveProgress = false;
     Start();
