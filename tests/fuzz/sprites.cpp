@@ -1,0 +1,33 @@
+// A sprite description file on any text: it must read, or be reported as a problem, and every
+// sprite and look it yields must paint. Large sprites are only read, not painted, to keep the
+// run fast; the painter has no size-dependent branches past its bounds checks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "platform/sdl/SpriteLibrary.h"
+#include "platform/sdl/SpriteLooks.h"
+#include "platform/sdl/SpriteRasterizer.h"
+
+namespace {
+void Paint(const Engine::SpriteDescription& d) {
+    if (d.width * d.height <= 64 * 64)
+        (void)Engine::SpriteRasterizer::Rasterize(d);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const ScratchAssets assets;
+    assets.Put("sprites/fuzz.json", AsText(data, size));
+    std::vector<std::string> problems;
+    for (const Engine::SpriteDescription& d : Engine::SpriteLibrary::LoadAll(problems))
+        Paint(d);
+    for (const Engine::SpriteLook& look : Engine::SpriteLibrary::LoadLooks(problems)) {
+        std::string error;
+        if (auto d = Engine::SpriteLooks::Expand(look, error))
+            Paint(*d);
+    }
+    return 0;
+}
