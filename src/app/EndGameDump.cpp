@@ -9,6 +9,8 @@ namespace Tessera {
 
 void EndGameDump::Register() {
     Engine::StateDump::Register("gems", [] { return CurrencyManager::Instance()->DumpGems(); });
+    Engine::StateDump::Register("gemsOwed",
+                                [] { return CurrencyManager::Instance()->GetOwedGems(); });
     Engine::StateDump::Register("bestScore",
                                 [] { return ProfileManager::Instance()->DumpBestScores(); });
     Engine::StateDump::Register("totalScore",

@@ -124,6 +124,7 @@ void Block::Clear() {
     // The cell is free for play at once; the effect never gates the logic.
     isFilled = false;
     isAvailable = true;
+    clearPending = false;
     SetHitAreaEnabled(true);
     assignedSpriteTag = defaultSpriteTag;
     if (isBomb) {

@@ -24,6 +24,9 @@ public:
     bool isFilled = false;
     bool isAvailable = true;
     bool isBomb = false;
+    /// On a completed line whose clearing routine has not reached this cell yet: still shown
+    /// and occupied, but gone from the game, so a save writes it as free.
+    bool clearPending = false;
     Engine::Ref<Bomb> thisBomb;
     std::string defaultSpriteTag;
     std::string assignedSpriteTag;

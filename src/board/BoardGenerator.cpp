@@ -143,6 +143,9 @@ bool BoardGenerator::IsWellFormedGridData(const std::vector<std::string>& gridDa
 }
 
 std::string BoardGenerator::CellStatus(const Block& block) {
+    // A cell its line's clearing routine has yet to reach is already gone from the game.
+    if (block.clearPending)
+        return "True-" + block.defaultSpriteTag;
     return std::string(block.isAvailable ? "True" : "False") + "-" + block.assignedSpriteTag;
 }
 

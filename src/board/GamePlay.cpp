@@ -118,6 +118,8 @@ void GamePlay::StopHighlight(const std::vector<int>& excludingRows,
 
 void GamePlay::ClearRows(const std::vector<int>& rowIds) {
     for (int id : rowIds) {
+        for (Block* cell : allRows[id])
+            cell->clearPending = true;
         std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
@@ -127,6 +129,8 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
 
 void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
     for (int id : columnIds) {
+        for (Block* cell : allColumns[id])
+            cell->clearPending = true;
         std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }

@@ -1,5 +1,6 @@
 #include "session/GameProgressTracker.h"
 
+#include "board/Block.h"
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
@@ -99,8 +100,14 @@ void GameProgressTracker::SaveProgress() {
     data.rotaionShapeRemainTime = ui->rotaionShapeRemainTime();
     data.rotaionAllow = ui->AllowRotaionInGame();
     data.chageShapeRemainTime = ui->chageShapeRemainTime();
-    if (ui->currentGameMode == GameMode::Blast)
-        data.allBombInfo = gamePlay->GetAllBombInfo();
+    if (ui->currentGameMode == GameMode::Blast) {
+        data.allBombInfo.clear();
+        // Bombs on a line being cleared go with it.
+        for (const BombInfo& bomb : gamePlay->GetAllBombInfo()) {
+            if (!gamePlay->allRows[bomb.rowId][bomb.columnId]->clearPending)
+                data.allBombInfo.push_back(bomb);
+        }
+    }
     data.remainingTimer = ui->GetRemainingTimer();
     Engine::Preferences().SetString(KeyOf(ui->currentGameMode), Serialize(data));
 }

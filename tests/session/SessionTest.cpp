@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
+#include "session/GameProgressTracker.h"
 #include "session/InGameMessage.h"
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
@@ -229,6 +230,20 @@ TEST_F(SessionTest, ANewerStoredGameContinuesAndItsSumsStopAtTheMaximum) {
     EXPECT_EQ(Board()[7], "........");
     EXPECT_EQ(ui->totalLinesCompleted, INT_MAX);
     EXPECT_EQ(ui->scoreManager->Score, INT_MAX);
+}
+
+// A line clears from its middle outwards over a few frames; a save in between must not store
+// the cells still waiting for their step, or a restart would bring them back.
+TEST_F(SessionTest, ASaveWhileALineIsClearingStoresTheLineFree) {
+    Start();
+    Fill({"", "", "", "", "", "", "", "#######."}, "B4");
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 7, 7));
+    ASSERT_EQ(Board()[7], "###..###");  // only the middle pair is cleared yet
+    GameProgressTracker::Instance()->SaveProgress();
+    const auto stored = nlohmann::json::parse(Stored());
+    EXPECT_EQ(stored["gridData"][7].get<std::string>().find("False"), std::string::npos)
+        << stored["gridData"][7];
 }
 
 TEST_F(SessionTest, ModesWithoutSavingNeverStore) {

@@ -1,0 +1,346 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/PreferenceStore.h"
+#include "support/ReturningPlayer.h"
+#include "support/TempFolder.h"
+
+// Kill cycles: the game plays a script headless and is killed with SIGKILL at a random moment;
+// a restart must find in the store everything the killed run had reached more than the 1 s
+// save delay before the kill: the stored game, the gem balance (with a game-over reward that
+// was still waiting for its flight) and the best score. QUADRIX_KILL_CYCLES sets the number of
+// cycles (scripts/kill-cycles runs any number), QUADRIX_KILL_SEED the kill moments, and
+// QUADRIX_KILL_KEEP a folder to keep a failed cycle in.
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr const char* kSize = "135x240";  // small frames: the run is paced by drawing
+constexpr int kGames = 2;
+constexpr double kSaveDelay = 1.0;
+
+// What the script's state dump showed at one moment.
+struct Beat {
+    std::string file;
+    double time = 0;
+    bool storedGame = false;
+    int score = 0;
+    Json board;
+    int gems = 0;
+    int owed = 0;
+    int best = 0;
+    bool ended = false;  // on the game-over screen or showing the end banner
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Timed games that deal only dots (every drop fits), end by the clock with no rescue, and pay
+// two gems per cleared line at the end: a run of a few seconds passes through play, saves,
+// the end of a game, its reward and a replay.
+void MakeAssets(const fs::path& to) {
+    fs::copy(QUADRIX_SOURCE_DIR "/assets", to, fs::copy_options::recursive);
+    Json settings = Json::parse(ReadAll(to / "GamePlaySettings.json"), nullptr, true, true);
+    for (Json& kind : settings["standardBlockShapesInfo"])
+        kind["spawnProbability"] = kind["blockShape"]["name"] == "Dot" ? 1 : 0;
+    settings["timeModeSettings"]["allowRescueGame"] = false;
+    settings["initialTime"] = 8;
+    settings["addSecondsOnLineBreak"] = 0;
+    settings["rewardOnGameOver"] = true;
+    settings["giveFixedReward"] = false;
+    settings["rewardPerLineCompleted"] = 2.0;
+    std::ofstream(to / "GamePlaySettings.json") << settings.dump(1);
+}
+
+// Dots along the top row, a state dump after each, then dumps through the end of the game
+// and its reward, then a replay.
+std::string MakeScript() {
+    Json steps = Json::array();
+    int beats = 0;
+    const auto beat = [&] {
+        std::ostringstream name;
+        name << "beat-" << std::setw(4) << std::setfill('0') << ++beats << ".json";
+        steps.push_back({{"dump", name.str()}});
+    };
+    steps.push_back({{"wait", 0.5}});
+    for (int game = 0; game < kGames; ++game) {
+        steps.push_back({{"tap",
+                          {{"object", game == 0 ? "Canvas/SafeArea/HomeScreen/TimeMode"
+                                                : "Canvas/SafeArea/GameOver/Panel/BtnReplay"}}}});
+        steps.push_back({{"wait", 1.0}});
+        for (int k = 0; k < 19; ++k) {
+            steps.push_back({{"drop", {{"tray", k % 3}, {"cell", {0, k % 8}}}}});
+            steps.push_back({{"wait", 0.3}});
+            beat();
+        }
+        for (int k = 0; k < 20; ++k) {
+            steps.push_back({{"wait", 0.3}});
+            beat();
+        }
+    }
+    steps.push_back({{"quit", true}});
+    return steps.dump();
+}
+
+std::optional<Beat> ReadBeat(const fs::path& file) {
+    // A dump being written at the kill is cut short; it does not count.
+    const Json j = Json::parse(ReadAll(file), nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("gemsOwed"))
+        return std::nullopt;
+    Beat b;
+    b.file = file.filename().string();
+    b.time = j["time"].get<double>();
+    b.storedGame = j["storedGame"].get<bool>();
+    b.score = j["score"].get<int>();
+    b.board = j["board"];
+    b.gems = j["gems"].get<int>();
+    b.owed = j["gemsOwed"].get<int>();
+    b.best = j["bestScore"]["Timed"].get<int>();
+    const std::string top = j["screenStack"].back().get<std::string>();
+    b.ended = top == "GameOver" || j["gameOver"].is_string();
+    return b;
+}
+
+std::vector<Beat> ReadBeats(const fs::path& dir) {
+    std::vector<Beat> out;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind("beat-", 0) == 0) {
+            if (auto b = ReadBeat(entry.path()))
+                out.push_back(*b);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Beat& a, const Beat& b) { return a.time < b.time; });
+    return out;
+}
+
+// Starts the game in `dir` (where its dumps go), output to dir/output.txt.
+pid_t Start(const fs::path& dir, const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(120);
+        const std::string out = (dir / "output.txt").string();
+        if (!freopen(out.c_str(), "a", stdout) || !freopen(out.c_str(), "a", stderr))
+            _exit(121);
+        std::vector<char*> argv;
+        static std::string binary = QUADRIX_BINARY_DIR "/quadrix";
+        argv.push_back(binary.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(122);
+    }
+    return pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+void SeedPlayer(const fs::path& data) {
+    SeedReturningPlayer(data);
+    Engine::PreferenceStore::OpenFile(data)->SetInt("timeTip", 1);
+}
+
+int Cycles() {
+    if (const char* n = std::getenv("QUADRIX_KILL_CYCLES"); n != nullptr && *n != '\0')
+        return std::atoi(n);
+#if defined(__SANITIZE_ADDRESS__)
+    return 10;  // the sanitizer build runs several times slower; the release build runs 50
+#else
+    return 50;
+#endif
+}
+
+// The stored game as the state dump shows a board.
+Json BoardOf(const Json& record) {
+    Json rows = Json::array();
+    for (const Json& row : record["gridData"]) {
+        std::string line;
+        std::stringstream cells(row.get<std::string>());
+        for (std::string cell; std::getline(cells, cell, ',');)
+            line += cell.rfind("True", 0) == 0 ? '.' : '#';
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
+    TempFolder root;
+    const fs::path assets = root.Path() / "assets";
+    MakeAssets(assets);
+    const fs::path script = root.Path() / "script.json";
+    std::ofstream(script) << MakeScript();
+    const auto runArgs = [&](const fs::path& data) {
+        return std::vector<std::string>{
+            "--headless",    "--seed",     "7",           "--size",   kSize,          "--assets",
+            assets.string(), "--data-dir", data.string(), "--script", script.string()};
+    };
+
+    // The whole script once, unkilled: every state the cycles may meet, in order.
+    const fs::path refDir = root.Path() / "reference";
+    fs::create_directories(refDir);
+    SeedPlayer(refDir / "data");
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(WaitFor(Start(refDir, runArgs(refDir / "data"))), 0)
+        << ReadAll(refDir / "output.txt");
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::vector<Beat> reference = ReadBeats(refDir);
+    ASSERT_GT(reference.size(), 50u);
+    ASSERT_GT(reference.back().gems, reference.front().gems) << "the script earns no reward";
+    // Before the first dump: a fresh player, nothing stored.
+    Beat initial = reference.front();
+    initial.time = -1;
+    initial.storedGame = false;
+    initial.owed = 0;
+    initial.best = 0;
+    std::map<std::string, const Beat*> byFile;
+    for (const Beat& b : reference)
+        byFile[b.file] = &b;
+
+    unsigned seed = std::random_device{}();
+    if (const char* s = std::getenv("QUADRIX_KILL_SEED"); s != nullptr && *s != '\0')
+        seed = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+    SCOPED_TRACE("QUADRIX_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> killAfter(0.0, wall * 1.05);
+
+    const int cycles = Cycles();
+    int duringPlay = 0;
+    int nearAnEnd = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        const fs::path dir = root.Path() / ("cycle-" + std::to_string(cycle));
+        fs::create_directories(dir);
+        SeedPlayer(dir / "data");
+        const pid_t run = Start(dir, runArgs(dir / "data"));
+        std::this_thread::sleep_for(std::chrono::duration<double>(killAfter(random)));
+        kill(run, SIGKILL);
+        WaitFor(run);
+
+        // What the killed run reached, checked against the reference it repeats.
+        const std::vector<Beat> reached = ReadBeats(dir);
+        const double last = reached.empty() ? -1.0 : reached.back().time;
+        for (const Beat& b : reached) {
+            ASSERT_TRUE(byFile.count(b.file)) << b.file;
+            const Beat& r = *byFile[b.file];
+            ASSERT_TRUE(b.score == r.score && b.board == r.board && b.gems == r.gems &&
+                        b.owed == r.owed)
+                << b.file << ": the killed run did not repeat the reference run";
+        }
+        // The states the store may hold: from the last dump at least a save delay (and a
+        // frame) before the last one the run wrote, to the first dump it did not write.
+        std::vector<const Beat*> window;
+        const double from = last - kSaveDelay - 1.0 / 60;
+        const Beat* floor = &initial;
+        for (const Beat& b : reference) {
+            if (b.time <= from)
+                floor = &b;
+        }
+        window.push_back(floor);
+        for (const Beat& b : reference) {
+            if (b.time > floor->time && b.time <= last + 1e-6)
+                window.push_back(&b);
+            if (b.time > last + 1e-6) {
+                window.push_back(&b);
+                break;
+            }
+        }
+        bool ending = false;
+        for (const Beat* b : window)
+            ending = ending || b->ended;
+        ++(ending ? nearAnEnd : duringPlay);
+
+        // The restart: the store opens cleanly and pays what was owed.
+        ASSERT_EQ(WaitFor(Start(dir, {"--headless", "--size", kSize, "--assets", assets.string(),
+                                      "--data-dir", (dir / "data").string(), "--frames", "2",
+                                      "--dump-state", "restart.json"})),
+                  0)
+            << ReadAll(dir / "output.txt");
+        const Json restart = Json::parse(ReadAll(dir / "restart.json"));
+        const int gems = restart["gems"].get<int>();
+        const int best = restart["bestScore"]["Timed"].get<int>();
+        EXPECT_EQ(restart["gemsOwed"], 0);
+        std::optional<Json> record;
+        {
+            auto store = Engine::PreferenceStore::OpenFile(dir / "data");
+            if (store->HasKey("gameProgress_Timed"))
+                record = Json::parse(store->GetString("gameProgress_Timed"), nullptr, false);
+        }
+        for (const auto& entry : fs::directory_iterator(dir / "data"))
+            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+
+        std::string seen;
+        bool gameMatches = false;
+        bool gemsMatch = false;
+        bool bestMatches = false;
+        bool endRecorded = false;  // no stored game only together with that game's results
+        for (const Beat* b : window) {
+            seen += "\n  " + b->file + " t=" + std::to_string(b->time) +
+                    " stored=" + std::to_string(b->storedGame) +
+                    " score=" + std::to_string(b->score) + " gems=" + std::to_string(b->gems) +
+                    "+" + std::to_string(b->owed) + " best=" + std::to_string(b->best);
+            if (record) {
+                gameMatches =
+                    gameMatches || (record->is_object() && (*record)["score"] == b->score &&
+                                    BoardOf(*record) == b->board);
+            } else {
+                gameMatches = gameMatches || !b->storedGame;
+                endRecorded =
+                    endRecorded || (!b->storedGame && b->gems + b->owed == gems && b->best == best);
+            }
+            gemsMatch = gemsMatch || b->gems + b->owed == gems;
+            bestMatches = bestMatches || b->best == best;
+        }
+        const std::string found =
+            "restart: gems=" + std::to_string(gems) + " best=" + std::to_string(best) +
+            " stored=" + (record ? record->dump() : std::string("none")) +
+            "\nreached by the killed run (last dump at t=" + std::to_string(last) + "):" + seen;
+        EXPECT_TRUE(gameMatches) << found;
+        EXPECT_TRUE(gemsMatch) << found;
+        EXPECT_TRUE(bestMatches) << found;
+        if (!record) {
+            EXPECT_TRUE(endRecorded) << found;
+        }
+        if (HasFailure()) {
+            // QUADRIX_KILL_KEEP=DIR keeps the failed cycle's dumps and store for a look.
+            if (const char* keep = std::getenv("QUADRIX_KILL_KEEP"); keep != nullptr && *keep)
+                fs::copy(dir, keep, fs::copy_options::recursive);
+            break;
+        }
+        fs::remove_all(dir);
+    }
+    std::cout << "[ kill cycles ] " << cycles << " cycles (" << duringPlay << " during play, "
+              << nearAnEnd << " around the end of a game), reference run " << wall
+              << " s, kill seed " << seed << "\n";
+}
