@@ -1,5 +1,6 @@
 #include "app/GameDriver.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "board/Block.h"

@@ -1,6 +1,7 @@
 #include "profile/CurrencyManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -8,7 +9,7 @@
 #include "platform/Math.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/AudioController.h"
+#include "shell/AudioController.h"
 
 namespace Tessera {
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
 #include "session/ToolUseQueryScript.h"
-#include "ui/InputManager.h"
-#include "ui/UIController.h"
-#include "ui/UIFeedback.h"
+#include "shell/InputManager.h"
+#include "shell/Screens.h"
+#include "shell/UIFeedback.h"
 
 namespace Tessera {
 
@@ -168,7 +169,7 @@ void GameOver::OnReplayButtonPressed() {
     UIFeedback::Instance()->PlayButtonPressEffect();
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
-        UIController* controller = UIController::InstanceIfExists();
+        Screens* controller = Screens::InstanceIfExists();
         Engine::SceneObject* dialog =
             controller == nullptr ? nullptr : controller->toolUseQuery.Get();
         auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();

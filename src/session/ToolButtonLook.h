@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/Record.h"
 
 namespace Tessera {
 

@@ -48,7 +48,11 @@ struct Beat {
     int gems = 0;
     int owed = 0;
     int best = 0;
-    bool ended = false;  // on the game-over screen or showing the end banner
+    bool ended = false;       // on the game-over screen or showing the end banner
+    bool overScreen = false;  // on the game-over screen
+    // The balance this moment has earned for good: the game-over reward counts from the
+    // moment the screen fills (its stored game is gone then), though it is paid a second later.
+    int earned = 0;
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -120,7 +124,9 @@ std::optional<Beat> ReadBeat(const fs::path& file) {
     b.owed = j["gemsOwed"].get<int>();
     b.best = j["bestScore"]["Timed"].get<int>();
     const std::string top = j["screenStack"].back().get<std::string>();
-    b.ended = top == "GameOver" || j["gameOver"].is_string();
+    b.overScreen = top == "GameOver";
+    b.ended = b.overScreen || j["gameOver"].is_string();
+    b.earned = b.gems + b.owed;
     return b;
 }
 
@@ -217,6 +223,12 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::vector<Beat> reference = ReadBeats(refDir);
     ASSERT_GT(reference.size(), 50u);
+    // On the game-over screen the reward is earned from the first moment: what the balance
+    // is once the screen has paid it.
+    for (std::size_t i = reference.size(); i-- > 0;) {
+        if (reference[i].overScreen && i + 1 < reference.size() && reference[i + 1].overScreen)
+            reference[i].earned = reference[i + 1].earned;
+    }
     ASSERT_GT(reference.back().gems, reference.front().gems) << "the script earns no reward";
     // Before the first dump: a fresh player, nothing stored.
     Beat initial = reference.front();
@@ -309,7 +321,8 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
             seen += "\n  " + b->file + " t=" + std::to_string(b->time) +
                     " stored=" + std::to_string(b->storedGame) +
                     " score=" + std::to_string(b->score) + " gems=" + std::to_string(b->gems) +
-                    "+" + std::to_string(b->owed) + " best=" + std::to_string(b->best);
+                    "+" + std::to_string(b->owed) + " earned=" + std::to_string(b->earned) +
+                    " best=" + std::to_string(b->best);
             if (record) {
                 gameMatches =
                     gameMatches || (record->is_object() && (*record)["score"] == b->score &&
@@ -317,9 +330,9 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
             } else {
                 gameMatches = gameMatches || !b->storedGame;
                 endRecorded =
-                    endRecorded || (!b->storedGame && b->gems + b->owed == gems && b->best == best);
+                    endRecorded || (!b->storedGame && b->earned == gems && b->best == best);
             }
-            gemsMatch = gemsMatch || b->gems + b->owed == gems;
+            gemsMatch = gemsMatch || b->earned == gems;
             bestMatches = bestMatches || b->best == best;
         }
         const std::string found =

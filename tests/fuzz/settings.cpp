@@ -16,8 +16,8 @@
 #include "profile/AppSettings.h"
 #include "profile/RewardAnimationLayout.h"
 #include "session/ToolButtonLook.h"
+#include "shell/AudioClipNames.h"
 #include "theme/UIThemeSettings.h"
-#include "ui/AudioClipNames.h"
 
 namespace {
 
@@ -43,16 +43,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         switch (data[0] % 10) {
-            case 0: Read<Tessera::GamePlaySettings>(json); break;
-            case 1: Read<Tessera::AppSettings>(json); break;
-            case 2: Read<Tessera::AdSettings>(json); break;
-            case 3: Read<Tessera::LocalizationSettings>(json); break;
-            case 4: Read<Tessera::UIThemeSettings>(json); break;
-            case 5: Read<Tessera::BootSceneSettings>(json); break;
-            case 6: Read<Engine::FontSettings>(json); break;
-            case 7: Read<Tessera::ToolButtonLook>(json); break;
-            case 8: Read<Tessera::AudioClipNames>(json); break;
-            default: Read<Tessera::RewardAnimationLayout>(json); break;
+            case 0:
+                Read<Tessera::GamePlaySettings>(json);
+                break;
+            case 1:
+                Read<Tessera::AppSettings>(json);
+                break;
+            case 2:
+                Read<Tessera::AdSettings>(json);
+                break;
+            case 3:
+                Read<Tessera::LocalizationSettings>(json);
+                break;
+            case 4:
+                Read<Tessera::UIThemeSettings>(json);
+                break;
+            case 5:
+                Read<Tessera::BootSceneSettings>(json);
+                break;
+            case 6:
+                Read<Engine::FontSettings>(json);
+                break;
+            case 7:
+                Read<Tessera::ToolButtonLook>(json);
+                break;
+            case 8:
+                Read<Tessera::AudioClipNames>(json);
+                break;
+            default:
+                Read<Tessera::RewardAnimationLayout>(json);
+                break;
         }
     } catch (const Engine::AssetError&) {
     }

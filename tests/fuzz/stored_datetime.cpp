@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto time = Engine::StoredDateTime::FromText(AsText(data, size), offset);
     if (!time)
         return 0;
-    const auto again = Engine::StoredDateTime::FromText(Engine::StoredDateTime::ToText(*time), offset);
+    const auto again =
+        Engine::StoredDateTime::FromText(Engine::StoredDateTime::ToText(*time), offset);
     if (!again || !(*again == *time))
         std::abort();
     return 0;

@@ -6,17 +6,19 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "board/ProgressData.h"
 #include "platform/Record.h"
-#include "session/ProgressData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const Tessera::ProgressReading reading = Tessera::ProgressData::Read(text, "gameProgress_Classic");
+    const Tessera::ProgressReading reading =
+        Tessera::ProgressData::Read(text, "gameProgress_Classic");
     if (!reading.data)
         return 0;
     const std::string written = Engine::WriteRecord(*reading.data).dump();
     const Tessera::ProgressReading again = Tessera::ProgressData::Read(written, "again");
-    if (!again.data || !again.warnings.empty() || Engine::WriteRecord(*again.data).dump() != written)
+    if (!again.data || !again.warnings.empty() ||
+        Engine::WriteRecord(*again.data).dump() != written)
         std::abort();
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "session/ProgressData.h"
+#include "board/ProgressData.h"
 
 namespace Tessera {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/ProgressData.h"
+#include "board/ProgressData.h"
 
 #include <algorithm>
 #include <cmath>
