@@ -1,23 +1,15 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 nlohmann::ordered_json ReadJson(const std::filesystem::path& p) {
     return nlohmann::ordered_json::parse(ReadAll(p));
@@ -69,12 +61,10 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
                   {{"dump", dump("end.json")}},
                   {{"quit", true}},
               }));
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 7 --assets '" +
-                                assets.string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --script '" + (dir / "script.json").string() + "' > '" +
-                                (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+    const RunResult run =
+        RunHeadless({"--seed", "7", "--assets", assets.string(), "--data-dir",
+                     (dir / "data").string(), "--script", (dir / "script.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const auto first = ReadJson(dir / "first.json");
     ASSERT_EQ(first["mode"], "Blast");

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/Launcher.h"
 #include "support/ReturningPlayer.h"
 
 namespace {
@@ -18,11 +18,10 @@ nlohmann::json RunGame(const fs::path& dir, const std::string& name, const std::
     const fs::path scriptFile = dir / (name + ".json");
     const fs::path dumpFile = dir / (name + "-dump.json");
     std::ofstream(scriptFile) << script;
-    const std::string command =
-        std::string(QUADRIX_BINARY_DIR "/quadrix") + " --headless --seed 3 --data-dir " +
-        (dir / "data").string() + " --script " + scriptFile.string() + " --dump-state " +
-        dumpFile.string() + " > " + (dir / (name + ".log")).string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const RunResult run =
+        RunHeadless({"--seed", "3", "--data-dir", (dir / "data").string(), "--script",
+                     scriptFile.string(), "--dump-state", dumpFile.string()});
+    EXPECT_EQ(run.status, 0) << run.output;
     std::ifstream in(dumpFile);
     return nlohmann::json::parse(in, nullptr, false);
 }

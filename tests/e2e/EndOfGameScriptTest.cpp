@@ -1,15 +1,13 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
@@ -17,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 Json ReadJson(const fs::path& p) {
     return Json::parse(ReadAll(p));
@@ -102,12 +93,10 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
         {{"quit", true}},
     });
     std::ofstream(dir / "script.json") << script.dump(2);
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --assets '" +
-                                assets.string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --script '" + (dir / "script.json").string() + "' > '" +
-                                (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+    const RunResult run =
+        RunHeadless({"--seed", "5", "--assets", assets.string(), "--data-dir",
+                     (dir / "data").string(), "--script", (dir / "script.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const Json offer = ReadJson(dir / "offer.json");
     ASSERT_EQ(offer["mode"], "Classic");
