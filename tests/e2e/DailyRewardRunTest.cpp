@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/DesktopDevice.h"
 #include "platform/LocalDateTime.h"
 #include "platform/PreferenceStore.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "support/Launcher.h"
 #include "support/ReadAll.h"
 #include "support/TempFolder.h"
