@@ -52,13 +52,17 @@ TEST(DailyRewardRun, TheFirstStartPaysDayOneAndTheSecondStartThatDayShowsNothing
     if (Engine::LocalDateTime::DaysBetween(today, Engine::DesktopDevice().Now()) != 0)
         GTEST_SKIP() << "midnight passed during the runs: the second start was a new day";
 
+    // The settings' starting balance and their reward for day 1.
+    const Json settings = Json::parse(ReadAll(QUADRIX_SOURCE_DIR "/assets/AppSettings.json"));
+    const int paid = settings["defaultGemsAmount"].get<int>() +
+                     settings["dailyRewardsSettings"]["allDayRewards"][0].get<int>();
     const Json offered = Dump(dir, "offered.json");
     EXPECT_EQ(offered["screenStack"], Json({"HomeScreen", "DailyRewardScreen"}));
-    EXPECT_EQ(offered["gems"], 250) << "240 to start with and 10 for day 1";
+    EXPECT_EQ(offered["gems"], paid);
     EXPECT_EQ(Dump(dir, "closed.json")["screenStack"], Json({"HomeScreen"}));
     const Json again = Dump(dir, "again.json");
     EXPECT_EQ(again["screenStack"], Json({"HomeScreen"}));
-    EXPECT_EQ(again["gems"], 250);
+    EXPECT_EQ(again["gems"], paid);
 
     auto store = Engine::PreferenceStore::OpenFile(dir / "data");
     EXPECT_EQ(store->GetInt("currentSessionCount"), 2);

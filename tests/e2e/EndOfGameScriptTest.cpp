@@ -60,8 +60,12 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
         Json settings = ReadJson(assets / "GamePlaySettings.json");
         for (auto& info : settings["standardBlockShapesInfo"])
             info["spawnProbability"] = info["blockShape"]["name"] == "Square3" ? 1 : 0;
+        // One gem per cleared line at the end, whatever the shipped reward.
+        settings["giveFixedReward"] = false;
+        settings["rewardPerLineCompleted"] = 1.0;
         std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
     }
+    const int price = ReadJson(assets / "AppSettings.json")["rescueGameGemsAmount"].get<int>();
     {
         auto store = Engine::PreferenceStore::OpenFile(dir / "data");
         store->SetString("gameProgress_Classic", NearlyFullGame());
@@ -105,7 +109,7 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     EXPECT_EQ(offer["gems"], 100);
 
     const Json rescued = ReadJson(dir / "rescued.json");
-    EXPECT_EQ(rescued["gems"], 65) << "the rescue costs 35 gems";
+    EXPECT_EQ(rescued["gems"], 100 - price);
     EXPECT_NE(rescued["screenStack"].back(), "RescueGame");
     EXPECT_EQ(rescued["board"][3], "........") << rescued["board"].dump();
     EXPECT_TRUE(rescued["gameOver"].is_null());
@@ -126,5 +130,5 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     // The game-over reward, one gem per cleared line, is in the balance.
     const int reward = std::stoi(texts[panel + "rewardPanel/txtReward"].get<std::string>());
     EXPECT_EQ(reward, end["linesCleared"].get<int>());
-    EXPECT_EQ(end["gems"], 65 + reward);
+    EXPECT_EQ(end["gems"], 100 - price + reward);
 }
