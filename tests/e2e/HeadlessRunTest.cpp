@@ -1,4 +1,3 @@
-#include <sys/wait.h>
 #include <zlib.h>
 
 #include <gtest/gtest.h>
@@ -6,32 +5,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the game headless with the arguments; stdout and stderr are captured together.
-RunResult Quadrix(const TempFolder& folder, const std::string& args) {
-    const auto log = folder.Path() / "output.txt";
-    const std::string command =
-        "'" QUADRIX_BINARY_DIR "/quadrix' --headless " + args + " > '" + log.string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(log)};
-}
 
 void WriteFile(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p) << text;
@@ -98,15 +77,16 @@ TEST(HeadlessRun, ScriptPlaysTakesScreenshotsAndDumpsIdenticallyEachRun) {
                                        R"("},
         {"wait": 0.1},
         {"quit": true}])");
-    const std::string args = "--data-dir '" + (dir / "data").string() +
-                             "' --seed 7 --size 360x640 --script '" +
-                             (dir / "script.json").string() + "'";
-    const RunResult first =
-        Quadrix(folder, args + " --screenshot '" + (dir / "end.png").string() + "' --dump-state '" +
-                            (dir / "end.json").string() + "'");
+    const std::vector<std::string> args = {
+        "--data-dir", (dir / "data").string(),       "--seed", "7", "--size", "360x640",
+        "--script",   (dir / "script.json").string()};
+    std::vector<std::string> firstArgs = args;
+    firstArgs.insert(firstArgs.end(), {"--screenshot", (dir / "end.png").string(), "--dump-state",
+                                       (dir / "end.json").string()});
+    const RunResult first = RunHeadless(firstArgs);
     ASSERT_EQ(first.status, 0) << first.output;
     std::filesystem::rename(dir / "a.png", dir / "first.png");
-    const RunResult second = Quadrix(folder, args);
+    const RunResult second = RunHeadless(args);
     ASSERT_EQ(second.status, 0) << second.output;
 
     const std::string png = ReadAll(dir / "first.png");
@@ -132,27 +112,31 @@ TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
     WriteFile(dir / "bad-json.json", R"([{"wait": )");
     std::filesystem::create_directories(dir / "assets" / "sprites");
     WriteFile(dir / "assets" / "sprites" / "bad.json", R"({"sprites": [{"name": 5}]})");
-    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    const std::string data = (dir / "data").string();
+    const std::string assets = (dir / "assets").string();
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
         const char* message;
     };
     const Case cases[] = {
-        {"--size 10", 2, "--size"},
-        {"--script '" + (dir / "bad-step.json").string() + "'" + data, 2,
+        {{"--size", "10"}, 2, "--size"},
+        {{"--script", (dir / "bad-step.json").string(), "--data-dir", data},
+         2,
          "step 1 ({\"tap\":{\"object\":\"Canvas/Nowhere\"}}): no object"},
-        {"--script '" + (dir / "bad-json.json").string() + "'" + data, 2, "not valid JSON"},
-        {"--script '" + (dir / "none.json").string() + "'" + data, 2, "cannot read the script"},
-        {"--check-assets --assets '" + (dir / "assets").string() + "'", 1,
-         "sprites/bad.json: /sprites/0/name"},
-        {"--assets '" + (dir / "assets").string() + "'" + data, 1, "sprites/bad.json"},
-        {"--check-assets", 0, "no problems"},
+        {{"--script", (dir / "bad-json.json").string(), "--data-dir", data}, 2, "not valid JSON"},
+        {{"--script", (dir / "none.json").string(), "--data-dir", data},
+         2,
+         "cannot read the script"},
+        {{"--check-assets", "--assets", assets}, 1, "sprites/bad.json: /sprites/0/name"},
+        {{"--assets", assets, "--data-dir", data}, 1, "sprites/bad.json"},
+        {{"--check-assets"}, 0, "no problems"},
     };
     for (const Case& c : cases) {
-        const RunResult r = Quadrix(folder, c.args);
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const RunResult r = RunHeadless(c.args);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
 }
 
@@ -162,41 +146,45 @@ TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
 TEST(HeadlessRun, BrokenContentExitsCleanlyNamingTheFileAndField) {
     TempFolder folder;
     const auto dir = folder.Path();
-    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    const std::vector<std::string> data = {"--data-dir", (dir / "data").string()};
+    const std::vector<std::string> check = {"--check-assets"};
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     WriteFile(dir / "deep-script.json", "[{\"wait\": " + deep + "}]");
+    const std::vector<std::string> deepScript = {"--script", (dir / "deep-script.json").string(),
+                                                 "--data-dir", (dir / "data").string()};
     struct Case {
         const char* file;  // replaced in a copy of the assets ("" for none)
         std::string text;  // its new content
-        std::string args;
+        std::vector<std::string> args;
         int status;
         const char* message;
     };
     const Case cases[] = {
         {"GamePlaySettings.json", R"({"blockScore": 1e400})", data, 1,
          "GamePlaySettings.json: malformed JSON: number overflow parsing '1e400'"},
-        {"GamePlaySettings.json", R"({"blockScore": 1e400})", "--check-assets", 1,
+        {"GamePlaySettings.json", R"({"blockScore": 1e400})", check, 1,
          "GamePlaySettings.json: malformed JSON: number overflow"},
         {"GamePlaySettings.json", R"({"standardBlockShapesInfo": 5})", data, 1,
          "GamePlaySettings.json: /standardBlockShapesInfo: expected an array"},
         {"GamePlaySettings.json", R"({"initialTime": 0})", data, 1,
          "GamePlaySettings.json: /initialTime: a timed game needs seconds on its clock"},
-        {"AppSettings.json", "[]", "--check-assets", 1,
-         "AppSettings.json: expected an object, found array"},
+        {"AppSettings.json", "[]", check, 1, "AppSettings.json: expected an object, found array"},
         {"BootScene.json", deep, data, 1, "BootScene.json: malformed JSON: nested deeper than"},
-        {"BootScene.json", deep, "--check-assets", 1, "BootScene.json: malformed JSON: nested"},
-        {"", "", "--script '" + (dir / "deep-script.json").string() + "'" + data, 2,
-         "deep-script.json: not valid JSON: nested deeper than"},
+        {"BootScene.json", deep, check, 1, "BootScene.json: malformed JSON: nested"},
+        {"", "", deepScript, 2, "deep-script.json: not valid JSON: nested deeper than"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + testing::PrintToString(c.args));
         const auto assets = dir / "assets";
         std::filesystem::remove_all(assets);
         std::filesystem::copy(QUADRIX_SOURCE_DIR "/assets", assets,
                               std::filesystem::copy_options::recursive);
         if (*c.file != '\0')
             WriteFile(assets / c.file, c.text);
-        const RunResult r = Quadrix(folder, c.args + " --assets '" + assets.string() + "'");
-        EXPECT_EQ(r.status, c.status) << c.file << " " << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--assets", assets.string()});
+        const RunResult r = RunHeadless(args);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
 }

@@ -1,7 +1,3 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,10 +12,11 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/PreferenceStore.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
@@ -55,13 +52,6 @@ struct Beat {
     int earned = 0;
 };
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Timed games that deal only dots (every drop fits), end by the clock with no rescue, and pay
 // two gems per cleared line at the end: a run of a few seconds passes through play, saves,
 // the end of a game, its reward and a replay.
@@ -79,15 +69,15 @@ void MakeAssets(const fs::path& to) {
     std::ofstream(to / "GamePlaySettings.json") << settings.dump(1);
 }
 
-// Dots along the top row, a state dump after each, then dumps through the end of the game
-// and its reward, then a replay.
-std::string MakeScript() {
+// Dots along the top row, a state dump into `dumps` after each, then dumps through the end of
+// the game and its reward, then a replay.
+std::string MakeScript(const fs::path& dumps) {
     Json steps = Json::array();
     int beats = 0;
     const auto beat = [&] {
         std::ostringstream name;
         name << "beat-" << std::setw(4) << std::setfill('0') << ++beats << ".json";
-        steps.push_back({{"dump", name.str()}});
+        steps.push_back({{"dump", (dumps / name.str()).string()}});
     };
     steps.push_back({{"wait", 0.5}});
     for (int game = 0; game < kGames; ++game) {
@@ -142,34 +132,6 @@ std::vector<Beat> ReadBeats(const fs::path& dir) {
     return out;
 }
 
-// Starts the game in `dir` (where its dumps go), output to dir/output.txt.
-pid_t Start(const fs::path& dir, const std::vector<std::string>& args) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0)
-            _exit(120);
-        const std::string out = (dir / "output.txt").string();
-        if (!freopen(out.c_str(), "a", stdout) || !freopen(out.c_str(), "a", stderr))
-            _exit(121);
-        std::vector<char*> argv;
-        static std::string binary = QUADRIX_BINARY_DIR "/quadrix";
-        argv.push_back(binary.data());
-        std::vector<std::string> copy = args;
-        for (std::string& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(122);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
 void SeedPlayer(const fs::path& data) {
     SeedReturningPlayer(data);
     Engine::PreferenceStore::OpenFile(data)->SetInt("timeTip", 1);
@@ -204,12 +166,14 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
     TempFolder root;
     const fs::path assets = root.Path() / "assets";
     MakeAssets(assets);
-    const fs::path script = root.Path() / "script.json";
-    std::ofstream(script) << MakeScript();
-    const auto runArgs = [&](const fs::path& data) {
-        return std::vector<std::string>{
-            "--headless",    "--seed",     "7",           "--size",   kSize,          "--assets",
-            assets.string(), "--data-dir", data.string(), "--script", script.string()};
+    // A run's script dumps into its folder, which also holds its store.
+    const auto runArgs = [&](const fs::path& dir) {
+        std::ofstream(dir / "script.json") << MakeScript(dir);
+        return std::vector<std::string>{"--seed",     "7",
+                                        "--size",     kSize,
+                                        "--assets",   assets.string(),
+                                        "--data-dir", (dir / "data").string(),
+                                        "--script",   (dir / "script.json").string()};
     };
 
     // The whole script once, unkilled: every state the cycles may meet, in order.
@@ -217,8 +181,8 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
     fs::create_directories(refDir);
     SeedPlayer(refDir / "data");
     const auto began = std::chrono::steady_clock::now();
-    ASSERT_EQ(WaitFor(Start(refDir, runArgs(refDir / "data"))), 0)
-        << ReadAll(refDir / "output.txt");
+    const RunResult full = RunHeadless(runArgs(refDir));
+    ASSERT_EQ(full.status, 0) << full.output;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::vector<Beat> reference = ReadBeats(refDir);
@@ -255,10 +219,9 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         const fs::path dir = root.Path() / ("cycle-" + std::to_string(cycle));
         fs::create_directories(dir);
         SeedPlayer(dir / "data");
-        const pid_t run = Start(dir, runArgs(dir / "data"));
-        std::this_thread::sleep_for(std::chrono::duration<double>(killAfter(random)));
-        kill(run, SIGKILL);
-        WaitFor(run);
+        // Killed with SIGKILL when the time is up, unless it finished first.
+        (void)RunHeadless(runArgs(dir),
+                          std::chrono::milliseconds(static_cast<long>(killAfter(random) * 1000)));
 
         // What the killed run reached, checked against the reference it repeats.
         const std::vector<Beat> reached = ReadBeats(dir);
@@ -294,11 +257,10 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         ++(ending ? nearAnEnd : duringPlay);
 
         // The restart: the store opens cleanly and pays what was owed.
-        ASSERT_EQ(WaitFor(Start(dir, {"--headless", "--size", kSize, "--assets", assets.string(),
-                                      "--data-dir", (dir / "data").string(), "--frames", "2",
-                                      "--dump-state", "restart.json"})),
-                  0)
-            << ReadAll(dir / "output.txt");
+        const RunResult restarted = RunHeadless(
+            {"--size", kSize, "--assets", assets.string(), "--data-dir", (dir / "data").string(),
+             "--frames", "2", "--dump-state", (dir / "restart.json").string()});
+        ASSERT_EQ(restarted.status, 0) << restarted.output;
         const Json restart = Json::parse(ReadAll(dir / "restart.json"));
         const int gems = restart["gems"].get<int>();
         const int best = restart["bestScore"]["Timed"].get<int>();
