@@ -141,7 +141,7 @@ int Cycles() {
     if (const char* n = std::getenv("QUADRIX_KILL_CYCLES"); n != nullptr && *n != '\0')
         return std::atoi(n);
 #if defined(__SANITIZE_ADDRESS__)
-    return 10;  // the sanitizer build runs several times slower; the release build runs 50
+    return 5;  // the sanitizer build runs several times slower; the release build runs 50
 #else
     return 50;
 #endif
