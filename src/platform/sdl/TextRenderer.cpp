@@ -167,7 +167,39 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
     return &(cache_[std::move(key)] = r);
 }
 
+const TextLayout& TextRenderer::Layout(const std::string& text, int pixelSize, int minPixelSize,
+                                       bool bold, int widthPixels, int heightPixels) {
+    LayoutKey key{text, pixelSize, minPixelSize, bold, widthPixels, heightPixels};
+    if (auto it = layouts_.find(key); it != layouts_.end()) {
+        it->second.second = frame_;
+        return it->second.first;
+    }
+    // The face is the one the whole text is drawn with, so every part is measured alike.
+    const std::size_t face = IsOpen() ? FaceFor(text, pixelSize, bold) : 0;
+    TextLayout layout = TextLayout::Fit(
+        text, pixelSize, minPixelSize, widthPixels, heightPixels,
+        [&](std::string_view part, int size) {
+            TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
+            int w = 0;
+            int h = 0;
+            if (font == nullptr || TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) != 0)
+                return 0;
+            return w;
+        },
+        [&](int size) {
+            TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
+            return font != nullptr ? TTF_FontLineSkip(font) : size;
+        });
+    return (layouts_[std::move(key)] = {std::move(layout), frame_}).first;
+}
+
 void TextRenderer::EndFrame() {
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        if (frame_ - it->second.second > kKeepFrames)
+            it = layouts_.erase(it);
+        else
+            ++it;
+    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

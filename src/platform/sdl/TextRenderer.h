@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
 
 namespace Engine {
 
@@ -37,6 +38,10 @@ public:
     /// for an empty text or a failure (logged once).
     const Rendered* Render(const std::string& text, int pixelSize, bool bold, int wrapPixels,
                            HorizontalAlign align);
+    /// Where a text goes in a rectangle of `widthPixels` x `heightPixels`: its size between
+    /// `pixelSize` and `minPixelSize` and its lines (see TextLayout). Kept while drawn.
+    const TextLayout& Layout(const std::string& text, int pixelSize, int minPixelSize, bool bold,
+                             int widthPixels, int heightPixels);
     /// Drops the texts not drawn in the last frames.
     void EndFrame();
 
@@ -57,6 +62,8 @@ private:
     std::vector<std::string> fallbackPaths_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> fonts_;
     std::map<Key, Rendered> cache_;
+    using LayoutKey = std::tuple<std::string, int, int, bool, int, int>;
+    std::map<LayoutKey, std::pair<TextLayout, std::uint64_t>> layouts_;
     std::uint64_t frame_ = 0;
     bool reportedFailure_ = false;
 };
