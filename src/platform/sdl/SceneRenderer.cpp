@@ -80,7 +80,8 @@ void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
         if (const auto* image = dynamic_cast<const Image*>(c.get())) {
             DrawImage(obj, *image, alpha);
         } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            DrawText(obj, *text, alpha);
+            if (drawTexts_)
+                DrawText(obj, *text, alpha);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
             DrawSprite(obj, *sprite, alpha);
         } else if (const auto* text3d = dynamic_cast<const Text3D*>(c.get())) {

@@ -39,7 +39,7 @@ std::string ExecutablePath(const char* argv0) {
 
 }  // namespace
 
-int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
+int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -52,6 +52,11 @@ int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
     if (options->help) {
         std::cout << LaunchOptions::HelpText();
         return kExitOk;
+    }
+    if (options->auditUi && audit) {
+        Assets::SetRoot(
+            Assets::ResolveRoot(options->assetsDir, ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+        return audit(*options);
     }
     SdlApp app(std::move(*options), ExecutablePath(argc > 0 ? argv[0] : nullptr));
     return app.Run(build);
