@@ -17,7 +17,7 @@ Engine::SceneObject* ConsentScreenLayout::Build(Engine::SceneObject* parent) {
                 (s->*handler)();
         };
     };
-    LayoutKit::Label(panel, "Title", "txtConsentTitle", {0, 440}, {820, 110}, 64);
+    LayoutKit::Title(panel, "txtConsentTitle", 440, 64);
     LayoutKit::Label(panel, "Message", "txtConsentMessage", {0, 170}, {840, 400}, 44, "BodyText");
     LayoutKit::ActionButton(panel, "Continue", "txtConsentContinue", {0, -150}, {640, 150},
                             call(&ConsentSetting::OnContinueButtonPressed));

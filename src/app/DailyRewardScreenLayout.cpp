@@ -58,7 +58,7 @@ Engine::SceneObject* DailyRewardScreenLayout::Build(Engine::SceneObject* parent)
     Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 1500}, "ScreenBG");
     auto* rewards = screen->AddComponent<DailyRewards>();
     Engine::Ref<DailyRewards> self = rewards;
-    LayoutKit::Label(panel, "Title", "txtDailyRewardTitle", {0, 620}, {760, 110}, 68);
+    LayoutKit::Title(panel, "txtDailyRewardTitle", 620, 68);
     for (int i = 0; i < kPanelCount; ++i)
         rewards->allDayRewards.push_back(DayPanel(panel, i));
     rewards->btnContinue =

@@ -48,41 +48,45 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     root->AddComponent<Engine::UIRect>()->Stretch();
 
     // Top bar: best score, score, pause.
-    LayoutKit::Picture(root, "BestScoreIcon", {-440, 840}, {64, 64}, "IconCrown");
+    LayoutKit::Picture(root, "BestScoreIcon", {-150, 905}, {64, 64}, "IconCrown");
     Engine::Text* best =
-        LayoutKit::Label(root, "txtBestScore", "", {-300, 840}, {220, 70}, 44, "BestScoreText");
+        LayoutKit::Label(root, "txtBestScore", "", {0, 905}, {220, 70}, 44, "BestScoreText");
     Engine::Text* score =
-        LayoutKit::Label(root, "txtScore", "", {0, 740}, {600, 130}, 110, "ScoreText");
+        LayoutKit::Label(root, "txtScore", "", {0, 800}, {600, 110}, 100, "ScoreText");
     best->SetText("0");
     score->SetText("0");
     score->SetBold(true);
     Engine::Button* pause =
-        LayoutKit::Picture(root, "PauseButton", {440, 840}, {110, 110}, "IconPause", true)
+        LayoutKit::Picture(root, "PauseButton", {-440, 900}, {110, 110}, "IconPause", true)
             ->Owner()
             ->AddComponent<Engine::Button>();
 
     // The bars of the timed mode and of the score target (their behaviour comes with them).
-    SceneObject* timeBar = LayoutKit::Rect(root, "TimeModeProgresssBar", {0, 600}, {900, 36});
+    SceneObject* timeBar = LayoutKit::Rect(root, "TimeModeProgresssBar", {-75, 618}, {750, 24});
     timeBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
     Engine::Image* timerFill =
-        LayoutKit::Picture(timeBar, "imgTimerBar", {0, 0}, {900, 36}, "BarFill");
+        LayoutKit::Picture(timeBar, "imgTimerBar", {0, 0}, {750, 24}, "BarFill");
     timerFill->SetFilled(true);
-    timeBar->AddComponent<TimeModeProgresssBar>()->imgTimerBar = timerFill;
+    auto* countdown = timeBar->AddComponent<TimeModeProgresssBar>();
+    countdown->imgTimerBar = timerFill;
+    // The seconds sit at the bar's right end, on the screen's own background.
+    countdown->txtRemainingSeconds =
+        LayoutKit::Label(timeBar, "txtRemainingSeconds", "", {495, 0}, {64, 44}, 40);
     timeBar->SetActive(false);
-    SceneObject* scoreBar = LayoutKit::Rect(root, "ScoreModeProgresssBar", {0, 600}, {900, 36});
+    SceneObject* scoreBar = LayoutKit::Rect(root, "ScoreModeProgresssBar", {0, 660}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
     LayoutKit::Picture(scoreBar, "imgScoreBar", {0, 0}, {900, 36}, "BarFill")->SetFilled(true);
     ScoreBarLayout::Build(scoreBar);
     scoreBar->SetActive(false);
 
     // The board, with the fit checker beside the cells in the same space.
-    SceneObject* board = LayoutKit::Rect(root, "Board", {0, 80}, {960, 960});
+    SceneObject* board = LayoutKit::Rect(root, "Board", {0, 85}, {880, 880});
     board->AddComponent<Engine::Image>()->SetSprite("BoardFrame");
     board->GetComponent<Engine::Image>()->SetPointerTarget(false);
-    SceneObject* blockRoot = LayoutKit::Rect(board, "BlockRoot", {0, 0}, {960, 960});
+    SceneObject* blockRoot = LayoutKit::Rect(board, "BlockRoot", {0, 0}, {880, 880});
     auto* generator = board->AddComponent<BoardGenerator>();
     generator->blockRoot = blockRoot;
-    SceneObject* checkerObj = LayoutKit::Rect(board, "PlacementChecker", {0, 0}, {960, 960});
+    SceneObject* checkerObj = LayoutKit::Rect(board, "PlacementChecker", {0, 0}, {880, 880});
     auto* checker = checkerObj->AddComponent<BlockShapePlacementChecker>();
     auto* gamePlay = board->AddComponent<GamePlay>();
     gamePlay->boardGenerator = generator;
@@ -146,7 +150,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     changeScript->remeainTimeTxt->SetText("3");
 
     // The reason banner, over the board.
-    SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 80}, {900, 200});
+    SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});
     auto* message = banner->AddComponent<InGameMessage>();
     SceneObject* view = LayoutKit::Panel(banner, "messageView", {0, 0}, {900, 200}, "PanelBG");
     view->GetComponent<Engine::Image>()->SetPointerTarget(false);

@@ -13,7 +13,7 @@ namespace Tessera {
 Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "HomeScreen");
     // The canvas background shows through the home screen.
-    LayoutKit::Panel(screen, "Logo", {0, 650}, {900, 300}, "IconTint")
+    LayoutKit::Panel(screen, "Logo", {0, 650}, {900, 300}, "")
         ->GetComponent<Engine::Image>()
         ->SetSprite("logo");
 
@@ -59,7 +59,7 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
 
     // The shortcut row along the bottom.
     Engine::SceneObject* row =
-        LayoutKit::Panel(screen, "OptionPanel", {0, -800}, {1000, 160}, "PanelBG");
+        LayoutKit::Panel(screen, "OptionPanel", {0, -720}, {1000, 160}, "PanelBG");
     auto* options = row->AddComponent<OptionPanel>();
     Engine::Ref<OptionPanel> self = options;
     auto call = [self](void (OptionPanel::*handler)()) {

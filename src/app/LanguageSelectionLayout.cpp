@@ -34,7 +34,7 @@ Engine::SceneObject* LanguageSelectionLayout::Build(Engine::SceneObject* parent)
     Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1400}, "ScreenBG");
     auto* selection = screen->AddComponent<LangaugeSelection>();
     Engine::Ref<LangaugeSelection> self = selection;
-    LayoutKit::Label(panel, "Title", "txtSelectLanguageTitle", {0, 600}, {700, 110}, 72);
+    LayoutKit::Title(panel, "txtSelectLanguageTitle", 600, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({840, 1100});
     selection->languageListContent = list;

@@ -14,6 +14,10 @@ namespace Tessera {
 
 namespace {
 
+// The close button sits this far in from a panel's right edge (centre 60, half size 48),
+// with a small margin.
+constexpr float kCloseCorner = 120.0f;
+
 void Pose(Engine::SceneObject& screen, float scale, float alpha) {
     screen.GetTransform().SetLocalScale({scale, scale, 1});
     if (auto* group = screen.GetComponent<Engine::UIGroup>())
@@ -53,7 +57,8 @@ Engine::SceneObject* LayoutKit::Panel(Engine::SceneObject* parent, const std::st
                                       const std::string& colorTag) {
     Engine::SceneObject* o = Rect(parent, name, position, size);
     o->AddComponent<Engine::Image>();
-    o->AddComponent<ImageColorTag>(colorTag);
+    if (!colorTag.empty())
+        o->AddComponent<ImageColorTag>(colorTag);
     return o;
 }
 
@@ -75,6 +80,12 @@ Engine::Text* LayoutKit::Label(Engine::SceneObject* parent, const std::string& n
     if (!textTag.empty())
         o->AddComponent<LocalizedText>(textTag);
     return text;
+}
+
+Engine::Text* LayoutKit::Title(Engine::SceneObject* panel, const std::string& textTag, float y,
+                               float fontSize) {
+    const float width = panel->Rect()->Size().x - 2.0f * kCloseCorner;
+    return Label(panel, "Title", textTag, {0, y}, {width, 110}, fontSize);
 }
 
 Engine::Image* LayoutKit::Picture(Engine::SceneObject* parent, const std::string& name,
@@ -104,7 +115,8 @@ Engine::Button* LayoutKit::ActionButton(Engine::SceneObject* parent, const std::
     if (onClick)
         button->OnClick().Attach(std::move(onClick));
     if (!textTag.empty())
-        Label(o, "Label", textTag, {0, 0}, size, std::min(56.0f, size.y * 0.45f), "ButtonText");
+        Label(o, "Label", textTag, {0, 0}, size, std::min(56.0f, size.y * 0.45f),
+              colorTag.empty() ? "" : "ButtonText");
     return button;
 }
 

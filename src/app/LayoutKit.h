@@ -22,7 +22,7 @@ public:
     /// A full-screen screen object, hidden, with an opacity group and an animator whose "Open"
     /// and "Close" clips fade and scale it.
     static Engine::SceneObject* Screen(Engine::SceneObject* parent, const std::string& name);
-    /// A rectangle with a themed image.
+    /// A rectangle with a themed image (an empty tag: the image keeps its own colours).
     static Engine::SceneObject* Panel(Engine::SceneObject* parent, const std::string& name,
                                       Engine::Vector2 position, Engine::Vector2 size,
                                       const std::string& colorTag);
@@ -33,6 +33,9 @@ public:
                                const std::string& textTag, Engine::Vector2 position,
                                Engine::Vector2 size, float fontSize,
                                const std::string& colorTag = "TitleText");
+    /// A panel's title across its top, clear of the close button's corner.
+    static Engine::Text* Title(Engine::SceneObject* panel, const std::string& textTag, float y,
+                               float fontSize);
     /// A picture in its own colours that lets the pointer through unless asked.
     static Engine::Image* Picture(Engine::SceneObject* parent, const std::string& name,
                                   Engine::Vector2 position, Engine::Vector2 size,
@@ -41,7 +44,8 @@ public:
     static Engine::Image* Icon(Engine::SceneObject* parent, const std::string& name,
                                Engine::Vector2 position, Engine::Vector2 size,
                                const std::string& sprite, const std::string& colorTag = "IconTint");
-    /// A button with a themed image and, when `textTag` is set, a label.
+    /// A button with a themed image and, when `textTag` is set, a label (with an empty colour
+    /// tag both keep the colours they are given).
     static Engine::Button* ActionButton(Engine::SceneObject* parent, const std::string& name,
                                         const std::string& textTag, Engine::Vector2 position,
                                         Engine::Vector2 size, std::function<void()> onClick,

@@ -24,7 +24,7 @@ Engine::SceneObject* MessageScreenLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Backdrop(screen);
     Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 700}, "PanelBG");
     auto* dialog = screen->AddComponent<CommonMessageScreen>();
-    dialog->txtTitle = LayoutKit::Label(panel, "Title", "", {0, 250}, {800, 100}, 64);
+    dialog->txtTitle = LayoutKit::Title(panel, "", 250, 64);
     dialog->txtDescription =
         LayoutKit::Label(panel, "Description", "", {0, 60}, {800, 260}, 48, "BodyText");
     dialog->btnConfirm = DialogButton(panel, "Confirm", {0, -230}, {420, 140}, "ButtonPrimary",

@@ -11,7 +11,7 @@ Engine::SceneObject* ModeSelectionScreenLayout::Build(Engine::SceneObject* paren
     Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 1200}, "ScreenBG");
     auto* select = screen->AddComponent<SelectMode>();
     Engine::Ref<SelectMode> self = select;
-    LayoutKit::Label(panel, "Title", "txtSelectModeTitle", {0, 480}, {760, 110}, 68);
+    LayoutKit::Title(panel, "txtSelectModeTitle", 480, 68);
     struct Entry {
         const char* name;
         const char* textTag;

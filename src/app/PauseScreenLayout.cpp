@@ -17,7 +17,7 @@ Engine::SceneObject* PauseScreenLayout::Build(Engine::SceneObject* parent) {
                 (p->*handler)();
         };
     };
-    LayoutKit::Label(panel, "Title", "txtPauseTitle", {0, 380}, {760, 110}, 72);
+    LayoutKit::Title(panel, "txtPauseTitle", 380, 72);
     LayoutKit::ActionButton(panel, "Resume", "txtResume", {0, 150}, {700, 170},
                             call(&PauseGame::OnResumeButtonPressed));
     LayoutKit::ActionButton(panel, "Restart", "txtRestart", {0, -60}, {700, 170},

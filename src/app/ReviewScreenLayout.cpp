@@ -16,7 +16,7 @@ Engine::SceneObject* ReviewScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 900}, "PanelBG");
     auto* review = screen->AddComponent<ReviewAppScreen>();
     Engine::Ref<ReviewAppScreen> self = review;
-    LayoutKit::Label(panel, "Title", "txtReviewTitle", {0, 340}, {800, 110}, 64);
+    LayoutKit::Title(panel, "txtReviewTitle", 340, 64);
     LayoutKit::Label(panel, "Message", "txtReviewMessage", {0, 180}, {820, 180}, 46, "BodyText");
 
     // Ten half-stars, left and right halves alternating, 70 units wide each.

@@ -18,7 +18,7 @@ Engine::SceneObject* ToggleRow(Engine::SceneObject* panel, const char* name, con
     Engine::SceneObject* row = LayoutKit::Panel(panel, name, {0, y}, {820, 130}, "PanelBG");
     LayoutKit::Label(row, "Label", textTag, {-150, 0}, {480, 120}, 52, "BodyText");
     Engine::Button* button =
-        LayoutKit::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr);
+        LayoutKit::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr, "");
     auto* toggle = row->AddComponent<Toggle>();
     Engine::Image* image = button->GetComponent<Engine::Image>();
     const std::string base = icon;
@@ -60,7 +60,7 @@ Engine::SceneObject* SettingsScreenLayout::Build(Engine::SceneObject* parent) {
                 (s->*handler)();
         };
     };
-    LayoutKit::Label(panel, "Title", "txtSettingsTitle", {0, 700}, {700, 110}, 72);
+    LayoutKit::Title(panel, "txtSettingsTitle", 700, 72);
     ToggleRow<SoundButton>(panel, "Sound", "txtSound", 520, "toggle_sound");
     ToggleRow<MusicButton>(panel, "Music", "txtMusic", 370, "toggle_music");
     settings->vibrationToggleButton =

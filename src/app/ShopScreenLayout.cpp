@@ -12,7 +12,7 @@ Engine::SceneObject* ShopScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 900}, "ScreenBG");
     auto* shop = screen->AddComponent<ShopScreen>();
     Engine::Ref<ShopScreen> self = shop;
-    LayoutKit::Label(panel, "Title", "txtShopTitle", {0, 340}, {700, 110}, 72);
+    LayoutKit::Title(panel, "txtShopTitle", 340, 72);
     Engine::Button* watch =
         LayoutKit::ActionButton(panel, "WatchVideo", "txtFreeGems", {0, -40}, {700, 200}, [self] {
             if (ShopScreen* s = self.Get())

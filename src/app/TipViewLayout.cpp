@@ -11,9 +11,9 @@ Engine::SceneObject* TipViewLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* tip = LayoutKit::Screen(parent, "TipView");
     tip->GetComponent<Engine::UIGroup>()->SetBlocksPointer(false);
     auto* view = tip->AddComponent<TipView>();
-    Engine::SceneObject* bubble = LayoutKit::Panel(tip, "Bubble", {0, 0}, {900, 200}, "TipBG");
+    Engine::SceneObject* bubble = LayoutKit::Panel(tip, "Bubble", {0, 0}, {760, 120}, "TipBG");
     view->tipContent = bubble->Rect();
-    view->txtTip = LayoutKit::Label(bubble, "Text", "", {0, 0}, {860, 180}, 44, "TipText");
+    view->txtTip = LayoutKit::Label(bubble, "Text", "", {0, 0}, {720, 110}, 40, "TipText");
     return tip;
 }
 

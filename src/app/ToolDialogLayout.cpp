@@ -19,7 +19,7 @@ Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
                 (q->*handler)();
         };
     };
-    query->txtTitle = LayoutKit::Label(panel, "Title", "", {0, 380}, {760, 110}, 68);
+    query->txtTitle = LayoutKit::Title(panel, "", 380, 68);
     query->txtContent = LayoutKit::Label(panel, "Content", "", {0, 190}, {780, 220}, 44);
     Engine::SceneObject* icon =
         LayoutKit::Panel(panel, "GemsIcon", {0, 10}, {130, 130}, "IconTint");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
+#include "session/ToolButtonLook.h"
+
 #include "ads/AdManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -133,10 +136,12 @@ TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumb
         bool marker;
         Engine::Color circle;
     };
-    const Case cases[] = {{10000, true, {0.27f, 0.70f, 0.41f, 1}},
-                          {101, true, {0.27f, 0.70f, 0.41f, 1}},
-                          {100, false, {0.99f, 0.66f, 0.32f, 1}},
-                          {3, false, {0.99f, 0.66f, 0.32f, 1}}};
+    // The two colours are the designers' (the shipped look record).
+    const auto look = Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
+    const Case cases[] = {{10000, true, look.unlimitedCircleColor},
+                          {101, true, look.unlimitedCircleColor},
+                          {100, false, look.countedCircleColor},
+                          {3, false, look.countedCircleColor}};
     for (const Case& k : cases) {
         button.setRemainTime(k.remain);
         EXPECT_EQ(button.infinateTimeTxt->ActiveSelf(), k.marker) << k.remain;
