@@ -4,8 +4,6 @@
 #include <map>
 
 #include "app/GameScene.h"
-#include "board/GameMode.h"
-#include "board/GameOverReason.h"
 #include "board/GamePlay.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
@@ -25,6 +23,8 @@
 #include "session/ScoreManager.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
+#include "types/GameMode.h"
+#include "types/GameOverReason.h"
 #include "ui/UIController.h"
 
 namespace Tessera {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "board/GameMode.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "tween/Ease.h"
 #include "tween/TSImageFillAmount.h"
 #include "tween/TSTweenExtentions.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 
