@@ -31,6 +31,7 @@
 #include "session/ScoreModeProgresssBar.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
+#include "theme/ImageColorTag.h"
 #include "theme/ThemeManager.h"
 
 namespace Tessera {
@@ -129,6 +130,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     Engine::Image* rotate =
         LayoutKit::Picture(root, "RotateShapeButton", {-160, -850}, {120, 120}, "IconRotate", true);
     Engine::Button* rotateButton = rotate->Owner()->AddComponent<Engine::Button>();
+    // The white icons would vanish on a light theme's ground.
+    for (Engine::SceneObject* icon : {pause->Owner(), rotate->Owner()})
+        icon->AddComponent<ImageColorTag>("IconTint");
     auto* rotateScript = rotate->Owner()->AddComponent<RotationShapeBtnScript>();
     rotateScript->cirleImg =
         LayoutKit::Picture(rotate->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle");
@@ -142,6 +146,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     Engine::Image* change =
         LayoutKit::Picture(root, "ChangeShapeButton", {160, -850}, {120, 120}, "IconShuffle", true);
     Engine::Button* changeButton = change->Owner()->AddComponent<Engine::Button>();
+    change->Owner()->AddComponent<ImageColorTag>("IconTint");
     auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
     LayoutKit::Picture(change->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
         ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);

@@ -107,10 +107,9 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
     v.push_back(
         {"Settings", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/SettingsButton"); }});
     v.push_back({"SettingsSwitchedOff", true, [](H& h, C&) {
-                     for (const char* key : {"isSoundEnabled", "isMusicEnabled",
-                                             "isVibrationEnabled", "isNotificationEnabled"})
-                         Engine::Preferences().SetInt(key, 1);
                      Press(h, kHome + "OptionPanel/SettingsButton");
+                     for (const char* row : {"Sound", "Music", "Vibration", "Notification"})
+                         Press(h, "Canvas/SafeArea/Settings/Panel/" + std::string(row) + "/Switch");
                  }});
     v.push_back(
         {"SelectLangauge", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/LanguageButton"); }});
