@@ -45,7 +45,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
         parent->AddComponent<Engine::UIRect>();
         parent->AddComponent<Engine::Canvas>();
     }
-    SceneObject* root = scene.CreateObject("GameScreen", parent);
+    SceneObject* root = scene.CreateObject("GamePlay", parent);
     root->AddComponent<Engine::UIRect>()->Stretch();
 
     // Top bar: best score, score, pause.

@@ -51,7 +51,7 @@ void Play(Engine::Harness& h, UIController& c, GameMode mode) {
 }
 
 const std::string kHome = "Canvas/SafeArea/HomeScreen/";
-const std::string kGame = "Canvas/SafeArea/GameScreen/";
+const std::string kGame = "Canvas/SafeArea/GamePlay/";
 
 void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, int y0) {
     const int w = frame.width / kThumbScale;
@@ -94,7 +94,7 @@ bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
     if (screen.Name() == "InGameMessage" || screen.Name() == "RuntimeEffects")
         return true;
     return screen.Parent() != nullptr && screen.Parent()->Name() == "SafeArea" &&
-           screen.Name() != "HomeScreen" && screen.Name() != "GameScreen";
+           screen.Name() != "HomeScreen" && screen.Name() != "GamePlay";
 }
 
 std::vector<UiAudit::Visit> UiAudit::Visits() {

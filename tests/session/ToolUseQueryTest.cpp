@@ -102,7 +102,7 @@ TEST_F(ToolUseQueryTest, OnlyARewardUnderTheDialogsOwnTagPaysAndOnlyWhileItShows
 
     AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
     EXPECT_EQ(ui->chageShapeRemainTime(), 2);
-    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/ChangeShapeButton/txtRemainTime"), "2");
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/ChangeShapeButton/txtRemainTime"), "2");
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
@@ -118,7 +118,7 @@ TEST_F(ToolUseQueryTest, TheLastRotateCreditLeavesZeroAndTheButtonDoesNothingMor
     AdManager::OnRewardedAdRewardedEvent.Raise("rotateShape");
     h.Advance(0.5);
     EXPECT_EQ(ui->rotaionShapeRemainTime(), 0);
-    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/RotateShapeButton/txtRemainTime"), "0");
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/RotateShapeButton/txtRemainTime"), "0");
     // While rotation is on, and after the refill turned it off with no credit left.
     ui->onRotationButtonPressed();
     EXPECT_FALSE(Shown(c->toolUseQuery));
@@ -170,7 +170,7 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
     h.Advance(0.5);
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {

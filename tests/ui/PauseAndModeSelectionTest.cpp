@@ -40,7 +40,7 @@ TEST_P(PauseInTimedGame, IsRefusedBelowFiveWholeSecondsAndHoldsTheCountdown) {
     ui->OnPauseButtonPressed();
     h.Advance(0.3);
     EXPECT_EQ(Shown(c->pauseGameScreen), k.opens);
-    EXPECT_EQ(c->Peek(), k.opens ? "PauseGame" : "GameScreen");
+    EXPECT_EQ(c->Peek(), k.opens ? "PauseGame" : "GamePlay");
     if (!k.opens)
         return;
     // Paused: the countdown keeps its time until the back key closes the screen.
@@ -72,7 +72,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_FALSE(Shown(c->pauseGameScreen));
     EXPECT_EQ(ui->scoreManager->Score, 0);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 
     c->OpenHomeScreenFromPauseGame();
     h.Advance(0.5);
@@ -89,7 +89,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_EQ(Gems(), 5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->pauseGameScreen));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeButtonShows) {
@@ -124,7 +124,7 @@ TEST_F(PauseAndModeSelectionTest, TheModeSelectionStartsAdvanceDirectlyAndCloses
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->selectModeScreen));
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, TheFirstBombShowsTheBombTipOnce) {
