@@ -74,10 +74,13 @@ bool TextRenderer::Open(std::string& error) {
     if (boldPath_.empty())
         boldPath_ = regularPath_;
     fallbackPaths_.clear();
+    missingPaths_.clear();
     std::error_code ec;
     for (const std::string& f : settings.fallback) {
         if (std::filesystem::is_regular_file(f, ec))
             fallbackPaths_.push_back(f);
+        else
+            missingPaths_.push_back(f);
     }
     return true;
 }
@@ -116,6 +119,24 @@ std::string TextRenderer::FontPathFor(const std::string& text, bool bold) {
     if (!IsOpen())
         return {};
     return PathOf(FaceFor(text, 16, bold), bold);
+}
+
+std::vector<std::uint32_t> TextRenderer::Uncovered(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    if (!IsOpen())
+        return out;
+    for (std::uint32_t c : CodePoints(text)) {
+        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
+            continue;
+        bool found = false;
+        for (std::size_t face = 0; face <= fallbackPaths_.size() && !found; ++face) {
+            TTF_Font* font = Font(face, 16, false);
+            found = font != nullptr && TTF_GlyphIsProvided32(font, c);
+        }
+        if (!found)
+            out.push_back(c);
+    }
+    return out;
 }
 
 TTF_Font* TextRenderer::Font(std::size_t face, int pixelSize, bool bold) {

@@ -48,6 +48,11 @@ public:
     /// The font file a text is drawn with: the main face when it has a glyph for every
     /// character, else the first fallback that has them all, else the one that has the most.
     std::string FontPathFor(const std::string& text, bool bold);
+    /// The characters of a text that no font found has a glyph for (line breaks and other
+    /// controls aside), each once, in the order they first appear.
+    std::vector<std::uint32_t> Uncovered(const std::string& text);
+    /// The font files listed that were not found (Fonts.json's fallbacks).
+    const std::vector<std::string>& MissingFonts() const { return missingPaths_; }
 
 private:
     // Face 0 is the main (regular or bold) face, 1.. the fallbacks.
@@ -60,6 +65,7 @@ private:
     std::string regularPath_;
     std::string boldPath_;
     std::vector<std::string> fallbackPaths_;
+    std::vector<std::string> missingPaths_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> fonts_;
     std::map<Key, Rendered> cache_;
     using LayoutKey = std::tuple<std::string, int, int, bool, int, int>;
