@@ -155,3 +155,16 @@ TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
 }
+
+// Without a display a window would run where nobody sees it: the program says so instead.
+TEST(HeadlessRun, AWindowWithoutADisplayIsRefused) {
+    TempFolder folder;
+    const auto log = folder.Path() / "output.txt";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" QUADRIX_BINARY_DIR
+        "/quadrix' --frames 1 --data-dir '" +
+        (folder.Path() / "data").string() + "' > '" + log.string() + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << ReadAll(log);
+    EXPECT_NE(ReadAll(log).find("no display"), std::string::npos) << ReadAll(log);
+}

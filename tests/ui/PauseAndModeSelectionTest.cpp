@@ -164,3 +164,29 @@ TEST_F(PauseAndModeSelectionTest, ATimedGameStartsWithTheTimeTipUntilItHasBeenSe
 
 }  // namespace
 }  // namespace Tessera::Testing
+
+namespace Tessera::Testing {
+namespace {
+
+class LeavingTheAppTest : public WholeSceneFixture {};
+
+// The app sent to the background (on a desktop: the window losing focus) during play opens
+// the pause screen, which holds the countdown; on the home screen nothing opens.
+TEST_F(LeavingTheAppTest, DuringPlayOpensThePauseScreenAndHoldsTheCountdown) {
+    Open();
+    h.GetScene().SendAppPause(true);
+    h.GetScene().SendAppPause(false);
+    EXPECT_FALSE(Shown(c->pauseGameScreen));
+    Play(GameMode::Timed);
+    TimeModeProgresssBar* timer = ui->timeModeProgresssBar->GetComponent<TimeModeProgresssBar>();
+    const float left = timer->remainingTime;
+    h.GetScene().SendAppPause(true);
+    h.GetScene().SendAppPause(false);
+    EXPECT_TRUE(Shown(c->pauseGameScreen));
+    EXPECT_EQ(c->Peek(), "PauseGame");
+    h.Advance(3.0);
+    EXPECT_EQ(timer->remainingTime, left);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -109,6 +110,14 @@ bool SdlApp::Start(std::string& error) {
         SetScreenSize(options_.width, options_.height);
         return true;
     }
+    // Without a display SDL falls back to drawing off screen: a window nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr &&
+        (driver == nullptr || std::string_view(driver) == "offscreen" ||
+         std::string_view(driver) == "dummy" || SDL_GetNumVideoDisplays() < 1)) {
+        error = "no display to open the window on (set DISPLAY, or run with --headless)";
+        return false;
+    }
     window_ =
         SDL_CreateWindow("Quadrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                          options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -185,9 +194,13 @@ void SdlApp::PollEvents() {
                     int h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);
                     SetScreenSize(w, h);
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // A window in the background is an app in the background: the game
+                    // pauses and time stands still until it comes back.
                     SetPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     SetPaused(false);
                 }
                 break;
