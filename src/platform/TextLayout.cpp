@@ -2,29 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace Engine {
 namespace {
-
-// Length of the UTF-8 sequence led by this byte (a stray byte counts as one).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0 && lead < 0xF0)
-        return 3;
-    if (lead >= 0xC0 && lead < 0xE0)
-        return 2;
-    return 1;
-}
-
-char32_t Decode(std::string_view s) {
-    const auto lead = static_cast<unsigned char>(s[0]);
-    if (s.size() == 1)
-        return lead;
-    char32_t cp = lead & (0x7Fu >> s.size());
-    for (std::size_t i = 1; i < s.size(); ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3Fu);
-    return cp;
-}
 
 // Characters of scripts written without spaces: a line may break before and after each.
 bool BreaksAround(char32_t c) {
@@ -70,10 +51,9 @@ bool BreakBetween(char32_t before, char32_t after) {
 std::vector<std::string> TextLayout::Pieces(std::string_view text) {
     std::vector<std::pair<std::string_view, char32_t>> chars;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n =
-            std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        chars.emplace_back(text.substr(i, n), Decode(text.substr(i, n)));
-        i += n;
+        const Utf8::Decoded d = Utf8::DecodeAt(text, i);
+        chars.emplace_back(text.substr(i, d.length), d.codePoint);
+        i += d.length;
     }
     std::vector<std::string> pieces;
     std::string current;
