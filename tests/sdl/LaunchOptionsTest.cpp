@@ -9,7 +9,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     const auto o = LaunchOptions::Parse(
         {"--data-dir", "/tmp/d", "--assets", "a", "--headless", "--size", "300x400", "--seed", "42",
          "--frames", "7", "--script", "s.json", "--screenshot", "out.png", "--dump-state",
-         "dump.json", "--check-assets"},
+         "dump.json", "--check-assets", "--draw-every-frame"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, std::filesystem::path("/tmp/d"));
@@ -23,6 +23,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(o->dumpState, std::filesystem::path("dump.json"));
     EXPECT_TRUE(o->checkAssets);
+    EXPECT_TRUE(o->drawEveryFrame);
 }
 
 TEST(LaunchOptions, DefaultsToAPortraitWindow) {
@@ -30,6 +31,7 @@ TEST(LaunchOptions, DefaultsToAPortraitWindow) {
     const auto o = LaunchOptions::Parse({}, error);
     ASSERT_TRUE(o);
     EXPECT_FALSE(o->headless);
+    EXPECT_FALSE(o->drawEveryFrame);
     EXPECT_EQ(o->width, 540);
     EXPECT_EQ(o->height, 960);
     EXPECT_FALSE(o->seed);

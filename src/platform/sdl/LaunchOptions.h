@@ -14,6 +14,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     bool headless = false;
+    /// Headless draws only the frames a screenshot needs; this draws every frame, as a window does.
+    bool drawEveryFrame = false;
     int width = 540;
     int height = 960;
     std::optional<std::uint64_t> seed;

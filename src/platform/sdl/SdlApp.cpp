@@ -364,7 +364,13 @@ int SdlApp::Run(const SceneBuilder& build) {
                                       {"position", {lastPointer_.x, lastPointer_.y}}};
     });
     scene_->SetInputHook([this] { DeliverInput(); });
-    scene_->SetDrawHook([this] { sceneRenderer_->Draw(*scene_); });
+    // Headless, a frame nobody looks at is not drawn: drawing changes nothing in the scene, so
+    // the logic, timing and dumps stay those of a drawn run.
+    const bool drawEveryFrame = !options_.headless || options_.drawEveryFrame;
+    scene_->SetDrawHook([this, drawEveryFrame] {
+        if (drawEveryFrame || (script_ && script_->WantsScreenshot()))
+            sceneRenderer_->Draw(*scene_);
+    });
 
     // Headless with nothing to play draws one frame.
     const long long frameLimit =
