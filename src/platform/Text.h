@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -15,19 +16,19 @@ enum class VerticalAlign { Top, Middle, Bottom };
 class Text : public Component {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Redraw::Set(text_, std::move(text)); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { Redraw::Set(fontSize_, size); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Redraw::Set(color_, c); }
     HorizontalAlign GetHorizontalAlign() const { return horizontal_; }
     VerticalAlign GetVerticalAlign() const { return vertical_; }
     void SetAlignment(HorizontalAlign h, VerticalAlign v) {
-        horizontal_ = h;
-        vertical_ = v;
+        Redraw::Set(horizontal_, h);
+        Redraw::Set(vertical_, v);
     }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { Redraw::Set(bold_, bold); }
     /// Texts are not pointer targets unless asked.
     bool PointerTarget() const { return pointerTarget_; }
     void SetPointerTarget(bool target) { pointerTarget_ = target; }

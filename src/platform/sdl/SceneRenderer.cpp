@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -63,6 +64,7 @@ void SceneRenderer::Draw(const Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         DrawObject(*scene.Root(i), 1.0f);
     texts_.EndFrame();
+    Redraw::Done();
 }
 
 void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -27,7 +28,8 @@ class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
 
-    void SetClearColor(Color c) { clear_ = c; }
+    void SetClearColor(Color c) { Redraw::Set(clear_, c); }
+    /// Repaints the whole frame and clears the redraw mark.
     void Draw(const Scene& scene);
 
 private:

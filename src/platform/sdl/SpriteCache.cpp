@@ -5,6 +5,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Redraw.h"
 #include "platform/sdl/SpriteLibrary.h"
 #include "platform/sdl/SpriteRasterizer.h"
 
@@ -61,6 +62,7 @@ void SpriteCache::Add(const std::string& name, const PixelImage& image) {
     if (!fresh)
         SDL_DestroyTexture(it->second.texture);
     it->second = {t, image.width, image.height};
+    Redraw::Mark();
 }
 
 std::vector<std::string> SpriteCache::LoadAll() {
