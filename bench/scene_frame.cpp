@@ -68,9 +68,9 @@ struct Game {
     std::unique_ptr<SpriteCache> sprites;
     std::unique_ptr<TextRenderer> texts;
     std::unique_ptr<SceneRenderer> drawer;
-    Drawing drawing = Drawing::Changed;
+    Drawing drawing;
 
-    explicit Game(int boardSide) {
+    Game(int boardSide, Drawing mode) : drawing(mode) {
         TTF_Init();
         Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
         h = std::make_unique<Harness>();
@@ -132,8 +132,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleGameFrame(benchmark::State& state) {
-    Game game(8);
-    game.drawing = static_cast<Drawing>(state.range(0));
+    Game game(8, static_cast<Drawing>(state.range(0)));
     game.Frame();
     const long before = bench::allocations.load();
     for (auto _ : state)
@@ -148,8 +147,7 @@ BENCHMARK(BM_IdleGameFrame)
 
 // A finger holds the first tray piece over the board and moves it one way and back.
 void BM_DragFrame(benchmark::State& state) {
-    Game game(static_cast<int>(state.range(0)));
-    game.drawing = static_cast<Drawing>(state.range(1));
+    Game game(static_cast<int>(state.range(0)), static_cast<Drawing>(state.range(1)));
     const auto from = Tessera::GameDriver::TrayCentre(0);
     const auto over = Tessera::GameDriver::CellCentre(2, 2);
     if (!from || !over) {
@@ -185,7 +183,7 @@ BENCHMARK(BM_DragFrame)
 
 // Fixed frame counts for callgrind (see the top of the file).
 void BM_IdleFrames(benchmark::State& state) {
-    Game game(8);
+    Game game(8, Drawing::Changed);
     game.Frame();
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i)
