@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/Math.h"
@@ -48,8 +50,12 @@ private:
     float PixelsPerLocalUnit(const SceneObject& obj) const;
     Vector2 ToScreen(const SceneObject& obj, Vector2 local) const;
     /// A triangle fan from the first corner (or two triangles for four corners as a quad).
-    void Fill(const SceneObject& obj, SDL_Texture* texture, const std::vector<Corner>& corners,
+    void Fill(const SceneObject& obj, SDL_Texture* texture, std::span<const Corner> corners,
               bool fan, Color color);
+    void FillQuad(const SceneObject& obj, SDL_Texture* texture, const std::array<Corner, 4>& quad,
+                  Color color) {
+        Fill(obj, texture, quad, false, color);
+    }
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -56,7 +57,8 @@ private:
     std::string boldPath_;
     std::vector<std::string> fallbackPaths_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> fonts_;
-    std::map<Key, Rendered> cache_;
+    // Looked up by a view of the text, so finding a cached text copies nothing.
+    std::map<Key, Rendered, std::less<>> cache_;
     std::uint64_t frame_ = 0;
     bool reportedFailure_ = false;
 };
