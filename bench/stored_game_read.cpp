@@ -13,7 +13,8 @@
 namespace {
 
 std::string Seed() {
-    std::ifstream in(QUADRIX_BENCH_SEEDS "/BlastBombsRescued.json", std::ios::binary);
+    std::ifstream in(QUADRIX_SOURCE_DIR "/tests/fuzz/seeds/stored_game/BlastBombsRescued.json",
+                     std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
