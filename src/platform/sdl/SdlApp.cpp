@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DataFolder.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
@@ -309,7 +310,8 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    PreferenceStore::InstallFile(PreferenceStore::ResolveFolder(options_.dataDir));
+    DataFolder::Set(PreferenceStore::ResolveFolder(options_.dataDir));
+    PreferenceStore::InstallFile(DataFolder::Get());
 
     std::string error;
     if (!Start(error)) {
