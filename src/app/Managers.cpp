@@ -1,6 +1,7 @@
 #include "app/Managers.h"
 
 #include "app/ContentChecks.h"
+#include "app/TimerTick.h"
 #include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationAssetCheck.h"
 #include "localization/LocalizationManager.h"
@@ -11,6 +12,7 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
+#include "support/InitConfig.h"
 #include "theme/ThemeAssetCheck.h"
 #include "theme/ThemeManager.h"
 #include "ui/AudioController.h"
@@ -44,6 +46,9 @@ void CreateManagers(Engine::Scene& scene) {
     RegisterChecks();
 
     Engine::SceneObject* managers = scene.CreateObject("Managers");
+    // The support framework first: its configuration and log file exist before anyone logs.
+    Add<Support::InitConfig>(scene, managers, "InitConfig");
+    Add<TimerTick>(scene, managers, "TimerTick");
     // The profile first: the others read its switches and settings when they start.
     Add<ProfileManager>(scene, managers, "ProfileManager");
     Add<CurrencyManager>(scene, managers, "CurrencyManager");

@@ -2,6 +2,7 @@
 
 #include "app/ShellWidgets.h"
 #include "platform/Scene.h"
+#include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
 #include "ui/SelectTheme.h"
@@ -55,7 +56,11 @@ Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
     ShellWidgets::Label(panel, "Title", "txtThemeTitle", {0, 650}, {700, 110}, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({880, 1200});
-    select->themeListContent = list;
+    list->AddComponent<Engine::ScrollView>();
+    Engine::SceneObject* items = parent->GetScene().CreateObject("Items", list);
+    items->AddComponent<Engine::UIRect>();
+    list->GetComponent<Engine::ScrollView>()->SetContent(items);
+    select->themeListContent = items;
     select->itemSpacing = kRowHeight;
     ShellWidgets::CloseButton(panel, [self] {
         if (SelectTheme* s = self.Get())
