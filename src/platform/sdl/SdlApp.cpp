@@ -11,13 +11,13 @@
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/DataFolder.h"
-#include "platform/DesktopDevice.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Script.h"
@@ -310,7 +310,8 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    DataFolder::Set(PreferenceStore::ResolveFolder(options_.dataDir));
+    DataFolder::Set(
+        PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
     PreferenceStore::InstallFile(DataFolder::Get());
 
     std::string error;
