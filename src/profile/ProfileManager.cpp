@@ -6,6 +6,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "profile/LeaderboardManager.h"
 #include "shell/HapticFeedbackGenerator.h"
 
 namespace Tessera {
@@ -134,6 +135,7 @@ int ProfileManager::GetBestScore(GameMode gameMode) const {
 
 void ProfileManager::SetBestScore(int score, GameMode gameMode) {
     Engine::Preferences().SetInt(BestScoreKey(gameMode), score);
+    LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::UPLOAD_SCORE);
 }
 
 int ProfileManager::GetTotalScore(GameMode gameMode) const {
@@ -142,6 +144,7 @@ int ProfileManager::GetTotalScore(GameMode gameMode) const {
 
 void ProfileManager::SetTotalScore(int score, GameMode gameMode) {
     Engine::Preferences().SetInt(TotalScoreKey(gameMode), score);
+    LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::UPLOAD_SCORE);
 }
 
 std::vector<int> ProfileManager::ParseSessionList(std::string_view text) {

@@ -1,0 +1,122 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/Formats.h"
+#include "platform/PreferenceStore.h"
+#include "support/ReturningPlayer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A stored Classic game on the 8 x 8 board that a dot in the corner ends: every cell filled
+// but the diagonal and the cell right of the top-left corner, a dot and two 3 x 3 squares.
+std::string NearlyFullGame() {
+    Json game;
+    game["gridData"] = Json::array();
+    for (int r = 0; r < 8; ++r) {
+        std::string row;
+        for (int c = 0; c < 8; ++c) {
+            const bool free = r == c || (r == 0 && c == 1);
+            row += std::string(c ? "," : "") + (free ? "True-Empty" : "False-B1");
+        }
+        game["gridData"].push_back(row);
+    }
+    game["currentShapesInfo"] = Json::array();
+    for (const char* shape : {"Dot", "Square3", "Square3"})
+        game["currentShapesInfo"].push_back(
+            {{"isAdvanceShape", false}, {"shapeName", shape}, {"shapeRotation", 0.0}});
+    game["allBombInfo"] = Json::array();
+    game["score"] = 100;
+    game["totalShapesPlaced"] = 30;
+    return game.dump();
+}
+
+}  // namespace
+
+// A game ends with a new best, the player declines the rescue, goes home and opens the boards
+// with the rank button: the best and the total of the game head their boards, and a second
+// look after a restart shows them again, once each.
+TEST(LeaderboardRun, ANewBestAfterAGameHeadsTheBoardOnTheRankScreen) {
+    TempFolder folder;
+    const fs::path dir = folder.Path();
+    SeedReturningPlayer(dir / "data");
+    {
+        auto store = Engine::PreferenceStore::OpenFile(dir / "data");
+        store->SetString("gameProgress_Classic", NearlyFullGame());
+        store->SetInt("bestScore_Classic", 20);
+    }
+    const auto file = [&](const char* name) { return (dir / name).string(); };
+    const Json play = Json::array({
+        {{"wait", 0.5}},
+        {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
+        {{"wait", 1.2}},
+        {{"drop", {{"tray", 0}, {"cell", {0, 1}}}}},
+        {{"wait", 2.3}},
+        {{"tap", {{"object", "Canvas/SafeArea/RescueGame/Panel/BtnClose"}}}},
+        {{"wait", 3.0}},
+        {{"dump", file("over.json")}},
+        {{"tap", {{"object", "Canvas/SafeArea/GameOver/Panel/BtnHome"}}}},
+        {{"wait", 1.5}},
+        {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/OptionPanel/RankButton"}}}},
+        {{"wait", 0.6}},
+        {{"dump", file("boards.json")}},
+        {{"quit", true}},
+    });
+    const Json look = Json::array({
+        {{"wait", 0.5}},
+        {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/OptionPanel/RankButton"}}}},
+        {{"wait", 0.6}},
+        {{"dump", file("again.json")}},
+        {{"quit", true}},
+    });
+    std::ofstream(dir / "play.json") << play.dump(2);
+    std::ofstream(dir / "look.json") << look.dump(2);
+    const auto run = [&](const char* script) {
+        const std::string command = "'" QUADRIX_BINARY_DIR
+                                    "/quadrix' --headless --seed 5 --data-dir '" +
+                                    (dir / "data").string() + "' --script '" + file(script) +
+                                    "' > '" + file("output.txt") + "' 2>&1";
+        const int raw = std::system(command.c_str());
+        return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+    };
+    ASSERT_TRUE(run("play.json")) << ReadAll(dir / "output.txt");
+    ASSERT_TRUE(run("look.json")) << ReadAll(dir / "output.txt");
+
+    const Json over = Json::parse(ReadAll(dir / "over.json"));
+    ASSERT_EQ(over["screenStack"].back(), "GameOver") << over["screenStack"].dump();
+    const int score = over["score"].get<int>();
+    ASSERT_GT(score, 20);
+
+    for (const char* name : {"boards.json", "again.json"}) {
+        const Json dump = Json::parse(ReadAll(dir / name));
+        EXPECT_EQ(dump["screenStack"].back(), "LeaderboardScreen") << name;
+        const Json& boards = dump["leaderboards"];
+        ASSERT_EQ(boards["QuadrixClassicModeBestScore"].size(), 1u) << boards.dump();
+        EXPECT_EQ(boards["QuadrixClassicModeBestScore"][0]["score"], score);
+        EXPECT_EQ(boards["QuadrixClassicModeTotalScore"][0]["score"], score);
+        EXPECT_TRUE(boards["QuadrixTimeModeBestScore"].empty());
+        const std::string table = "Canvas/SafeArea/LeaderboardScreen/Panel/Table/";
+        EXPECT_EQ(dump["texts"][table + "Row0/Rank"], "1.");
+        EXPECT_EQ(dump["texts"][table + "Row0/Score"], Engine::FormatN0(score));
+        EXPECT_FALSE(dump["texts"].contains(table + "Row1/Score")) << "one entry, one row";
+        EXPECT_FALSE(dump["texts"].contains(table + "Empty"));
+    }
+}
