@@ -34,11 +34,12 @@ public:
         int i = size;
         while (i > 1 && IsHigher(priority, heap[i / 2].priority)) {
             heap[i] = std::move(heap[i / 2]);
-            map[heap[i].key] = i;
+            *heap[i].slot = i;
             i /= 2;
         }
-        heap[i] = Node{key, std::move(value), std::move(priority)};
-        map[key] = i;
+        int* slot = &map.try_emplace(key, 0).first->second;
+        heap[i] = Node{key, std::move(value), std::move(priority), slot};
+        *slot = i;
         RaiseIfChanged(oldHead);
     }
 
@@ -95,6 +96,9 @@ private:
         K key{};
         V value{};
         P priority{};
+        // The node's entry in the map (entries of an unordered map stay put), so moving a
+        // node through the heap needs no lookup of its key.
+        int* slot = nullptr;
     };
 
     bool IsHigher(const P& a, const P& b) const { return !priorityComparer(b, a); }
@@ -106,7 +110,7 @@ private:
         heap[size] = placeHolder;
         --size;
         if (size > 0)
-            map[heap[1].key] = 1;
+            *heap[1].slot = 1;
         Heapify(1);
         return result;
     }
@@ -138,10 +142,10 @@ private:
 
     void Swap(int a, int b) {
         std::swap(heap[a], heap[b]);
-        if (a <= size && a > 0)
-            map[heap[a].key] = a;
-        if (b <= size && b > 0)
-            map[heap[b].key] = b;
+        if (heap[a].slot != nullptr)
+            *heap[a].slot = a;
+        if (heap[b].slot != nullptr)
+            *heap[b].slot = b;
     }
 
     V Find(int i, const P& priority, const std::function<bool(const V&)>& match) const {
