@@ -131,6 +131,17 @@ void GridAndLoop::ResizeContent() {
     }
 }
 
+void GridAndLoop::CountDataLines() {
+    const int cc = Count();
+    if (mHorizontal) {
+        datarows_ = cc;
+        datacols_ = CeilDiv(dataNum_, cc);
+    } else {
+        datacols_ = cc;
+        datarows_ = CeilDiv(dataNum_, cc);
+    }
+}
+
 void GridAndLoop::SizeForData() {
     for (std::size_t i = 0; i < mChild.size(); ++i) {
         if (static_cast<int>(i) >= dataNum_) {
@@ -140,14 +151,7 @@ void GridAndLoop::SizeForData() {
     }
     minIndex = std::min(minIndex, dataNum_);
     reuse_item_count_ = std::min(static_cast<int>(mChild.size()), dataNum_);
-    const int cc = Count();
-    if (mHorizontal) {
-        datarows_ = cc;
-        datacols_ = CeilDiv(dataNum_, cc);
-    } else {
-        datacols_ = cc;
-        datarows_ = CeilDiv(dataNum_, cc);
-    }
+    CountDataLines();
     ResizeContent();
 }
 
@@ -394,14 +398,7 @@ void GridAndLoop::AddItem(SceneObject* t, int imax) {
         return;
     mChild.emplace_back(t);
     Layout(0, imax);
-    const int cc = Count();
-    if (mHorizontal) {
-        datarows_ = cc;
-        datacols_ = CeilDiv(dataNum_, cc);
-    } else {
-        datacols_ = cc;
-        datarows_ = CeilDiv(dataNum_, cc);
-    }
+    CountDataLines();
     if (Engine::ScrollView* s = scroll_.Get(); s && s->Owner()->Rect())
         SR_size = s->Owner()->Rect()->Size();
     const int slot = imax - 1;

@@ -79,6 +79,8 @@ private:
     void Attach();
     void BuildWidgetList();
     void SizeForData();
+    /// Rows and columns that all data entries occupy.
+    void CountDataLines();
     void WarpContentByRange();
     void WrapContent(Engine::Vector2 position);
     void UpdateSelect();

@@ -11,6 +11,7 @@
 
 #include "platform/Assets.h"
 #include "platform/DataFolder.h"
+#include "platform/Formats.h"
 #include "platform/Scene.h"
 #include "support/AppConfig.h"
 #include "support/LoggerHelper.h"
@@ -27,15 +28,6 @@ const char* const InitConfig::kFallbackTemplate =
 namespace {
 
 InitConfig* registered = nullptr;
-
-std::string_view TrimView(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string Seconds(double t) {
     std::ostringstream out;
@@ -147,7 +139,7 @@ void InitConfig::ApplyConfigText(std::string_view text, std::string_view source)
         const std::size_t end = text.find('\n');
         const std::string_view raw = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const std::string_view line = TrimView(raw);
+        const std::string_view line = Engine::TrimBlanks(raw);
         if (line.empty() || line.front() == '#')
             continue;
         const std::size_t space = line.find(' ');
@@ -155,7 +147,7 @@ void InitConfig::ApplyConfigText(std::string_view text, std::string_view source)
         std::string_view value;
         if (space != std::string_view::npos) {
             const std::string_view rest = line.substr(space + 1);
-            value = TrimView(rest.substr(0, rest.find(' ')));
+            value = Engine::TrimBlanks(rest.substr(0, rest.find(' ')));
         }
         const std::string where = std::string(source) + " line " + std::to_string(number);
         if (space == std::string_view::npos) {
