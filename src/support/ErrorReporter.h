@@ -13,7 +13,7 @@ namespace Support {
 
 /// Posts queued error lines to a collection endpoint on a background thread, one form-encoded
 /// POST per line (libcurl, certificate checks on, a time-out, no redirects). Queueing never
-/// blocks: when the queue is full the oldest report is dropped. Only https: addresses are
+/// waits: when the queue is full the oldest report is dropped. Only https: addresses are
 /// accepted, and plain http: on the loopback host (a local collector).
 class ErrorReporter {
 public:

@@ -194,7 +194,7 @@ void GridAndLoop::WarpContentByRange() {
     const float farEdge = mHorizontal ? w.right : w.top;
     const int cc = Count();
     const int total = std::max(1, CeilDiv(dataNum_, cc));
-    const int block = reuse_item_count_ / cc;
+    const int widgetLines = reuse_item_count_ / cc;
     const float cell = static_cast<float>(mHorizontal ? cell_x : cell_y);
     const float half = std::trunc(cell / 2.0f);
     int first = 0;
@@ -206,8 +206,8 @@ void GridAndLoop::WarpContentByRange() {
             break;
         }
     }
-    if (first + block > total)
-        first = total - block;
+    if (first + widgetLines > total)
+        first = total - widgetLines;
     first = std::max(0, first);
     for (int l = 0; l < reuse_item_count_; ++l) {
         SceneObject* widget = mChild[l].Get();
@@ -261,7 +261,7 @@ void GridAndLoop::WrapContent(Vector2 position) {
         else if (d > extents_)
             axis -= 2.0f * extents_;
         if (moved) {
-            // A jump longer than the block of widgets leaves a gap: lay everything out afresh.
+            // A jump longer than the set of widgets leaves a gap: lay everything out afresh.
             bool acceptable = true;
             if (mHorizontal) {
                 acceptable =

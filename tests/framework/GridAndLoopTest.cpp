@@ -63,13 +63,13 @@ struct ListFixture {
     }
 };
 
-TEST(GridAndLoop, LaysOutAGridForTheDataWithASmallBlockOfWidgets) {
+TEST(GridAndLoop, LaysOutAGridForTheDataWithASmallSetOfWidgets) {
     ListFixture f({300, 600}, 7, 3);
     f.list->SetDataNum(100);
     f.list->RePosition();
     EXPECT_EQ(f.content->Rect()->Size(), (Vector2{300, 3400}));
     EXPECT_EQ(f.list->reuse_item_count(), 7);
-    EXPECT_EQ(f.Pos(6), (Vector2{50, -250})) << "first place of the block's third line";
+    EXPECT_EQ(f.Pos(6), (Vector2{50, -250})) << "first place of the widgets' third line";
     EXPECT_EQ(f.Pos(4), (Vector2{150, -150}));
     EXPECT_EQ(f.Shown(), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
