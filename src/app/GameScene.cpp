@@ -98,7 +98,8 @@ void BuildScene(Engine::Scene& scene) {
     shell.controller->gameScreen = game;
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
-    InstallLocalGameCenter(LeaderboardScreenLayout::Build(shell.root));
+    shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
+    InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
     GameScripting::Register();
 }
 

@@ -63,6 +63,9 @@ TEST(LeaderboardRun, ANewBestAfterAGameHeadsTheBoardOnTheRankScreen) {
         {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/OptionPanel/RankButton"}}}},
         {{"wait", 0.6}},
         {{"dump", file("again.json")}},
+        {{"key", "back"}},
+        {{"wait", 0.6}},
+        {{"dump", file("closed.json")}},
         {{"quit", true}},
     });
     std::ofstream(dir / "play.json") << play.dump(2);
@@ -97,4 +100,6 @@ TEST(LeaderboardRun, ANewBestAfterAGameHeadsTheBoardOnTheRankScreen) {
         EXPECT_FALSE(dump["texts"].contains(table + "Row1/Score")) << "one entry, one row";
         EXPECT_FALSE(dump["texts"].contains(table + "Empty"));
     }
+    const Json closed = Json::parse(ReadAll(dir / "closed.json"));
+    EXPECT_EQ(closed["screenStack"].back(), "HomeScreen") << "the back key closes the boards";
 }
