@@ -134,4 +134,25 @@ TEST_F(ConfigTest, IdentifiersAndKeysFromTheFileNeverReachALogLine) {
     EXPECT_EQ(file.find("Zq7-top-secret"), std::string::npos);
 }
 
+TEST_F(ConfigTest, TheReportStartsOnlyForAnAddressFromTheFileThatIsAccepted) {
+    struct Case {
+        const char* line;
+        bool starts;
+    };
+    for (const Case& c : {Case{"", false}, Case{"reportUrl http://reports.example.org/c\n", false},
+                          Case{"reportUrl http://127.0.0.1:9/c\nreportTimeoutMs 200\n", true}}) {
+        harness.reset();
+        AppConfig::ResetToDefaults();
+        fs::remove_all(data.Path() / "config");
+        WriteTemplate(std::string("isDebug false\n") + c.line);
+        Engine::LogCapture log;
+        Start();
+        EXPECT_EQ(LoggerHelper::Reporter() != nullptr, c.starts) << c.line;
+        EXPECT_EQ(log.Contains("no error reports are sent", Engine::LogLevel::Warning),
+                  !c.starts && *c.line != '\0')
+            << c.line;
+    }
+    EXPECT_EQ(AppConfig::reportTimeoutMs, 200);
+}
+
 }  // namespace
