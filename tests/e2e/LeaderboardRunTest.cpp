@@ -1,33 +1,20 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/Formats.h"
 #include "platform/PreferenceStore.h"
+#include "support/Launcher.h"
 #include "support/NearlyFullGame.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
-namespace {
-
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 // A game ends with a new best, the player declines the rescue, goes home and opens the boards
 // with the rank button: the best and the total of the game head their boards, and a second
@@ -71,15 +58,13 @@ TEST(LeaderboardRun, ANewBestAfterAGameHeadsTheBoardOnTheRankScreen) {
     std::ofstream(dir / "play.json") << play.dump(2);
     std::ofstream(dir / "look.json") << look.dump(2);
     const auto run = [&](const char* script) {
-        const std::string command = "'" QUADRIX_BINARY_DIR
-                                    "/quadrix' --headless --seed 5 --data-dir '" +
-                                    (dir / "data").string() + "' --script '" + file(script) +
-                                    "' > '" + file("output.txt") + "' 2>&1";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+        return RunHeadless(
+            {"--seed", "5", "--data-dir", (dir / "data").string(), "--script", file(script)});
     };
-    ASSERT_TRUE(run("play.json")) << ReadAll(dir / "output.txt");
-    ASSERT_TRUE(run("look.json")) << ReadAll(dir / "output.txt");
+    for (const char* script : {"play.json", "look.json"}) {
+        const RunResult result = run(script);
+        ASSERT_EQ(result.status, 0) << script << "\n" << result.output;
+    }
 
     const Json over = Json::parse(ReadAll(dir / "over.json"));
     ASSERT_EQ(over["screenStack"].back(), "GameOver") << over["screenStack"].dump();

@@ -13,17 +13,13 @@
 #include "support/AppConfig.h"
 #include "support/InitConfig.h"
 #include "support/LoggerHelper.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 using namespace Support;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A data folder and an asset folder of the test's own; the config component runs in a scene.
 class ConfigTest : public ::testing::Test {

@@ -20,17 +20,13 @@
 #include "support/ErrorReporter.h"
 #include "support/LogWriter.h"
 #include "support/LoggerHelper.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 using namespace Support;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const fs::path& p) {
     std::vector<std::string> lines;
