@@ -136,6 +136,15 @@ TEST(GridAndLoop, AJumpFarDownTheListLaysEverythingOutAfresh) {
     EXPECT_FALSE(shown.contains(0));
     EXPECT_GE(f.fills, static_cast<int>(shown.size())) << "every shown widget was refilled";
     EXPECT_EQ(*shown.begin() % 3, 0);
+
+    // A fling that moves the content further than the widgets reach, back near the top.
+    f.fills = 0;
+    f.scroll->SetVerticalNormalizedPosition(0.9f);
+    const std::set<int> flung = f.Shown();
+    const int top = static_cast<int>(0.1f * 2800.0f / 100.0f) * 3;
+    EXPECT_TRUE(flung.contains(top)) << top;
+    EXPECT_FALSE(flung.contains(99));
+    EXPECT_GE(f.fills, static_cast<int>(flung.size()));
 }
 
 TEST(GridAndLoop, TheAnimatedScrollReachesTheTargetOverFrames) {
