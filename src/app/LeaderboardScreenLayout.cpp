@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
 #include "ui/LeaderboardScreen.h"
@@ -18,24 +18,23 @@ constexpr float kRowHeight = 80.0f;
 Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
                          const std::string& textTag, Engine::Vector2 position, float width,
                          std::function<void()> onClick) {
-    Engine::Button* b = ShellWidgets::ActionButton(parent, name, textTag, position, {width, 110},
-                                                   std::move(onClick), "ButtonSecondary");
-    ShellWidgets::ButtonLabel(b)->SetFontSize(42);
-    return ShellWidgets::Panel(b->Owner(), "Selected", {0, -49}, {width - 24, 10}, "ButtonPrimary");
+    Engine::Button* b = LayoutKit::ActionButton(parent, name, textTag, position, {width, 110},
+                                                std::move(onClick), "ButtonSecondary");
+    LayoutKit::ButtonLabel(b)->SetFontSize(42);
+    return LayoutKit::Panel(b->Owner(), "Selected", {0, -49}, {width - 24, 10}, "ButtonPrimary");
 }
 
 }  // namespace
 
 Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "LeaderboardScreen");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "LeaderboardScreen");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
     auto* boards = screen->AddComponent<LeaderboardScreen>();
     Engine::Ref<LeaderboardScreen> self = boards;
-    ShellWidgets::Label(panel, "Title", "txtLeaderboardTitle", {0, 655}, {760, 110}, 72);
+    LayoutKit::Title(panel, "txtLeaderboardTitle", 655, 72);
     boards->txtPlayerName =
-        ShellWidgets::Label(panel, "Player", "", {0, 570}, {760, 70}, 44, "BodyText");
+        LayoutKit::Label(panel, "Player", "", {0, 570}, {760, 70}, 44, "BodyText");
 
     const char* modeTags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode"};
     // Two by two: mode names run long in some languages.
@@ -57,8 +56,7 @@ Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent)
                 }));
     }
 
-    Engine::SceneObject* table =
-        ShellWidgets::Panel(panel, "Table", {0, -320}, {880, 840}, "PanelBG");
+    Engine::SceneObject* table = LayoutKit::Panel(panel, "Table", {0, -320}, {880, 840}, "PanelBG");
     for (int i = 0; i < kRows; ++i) {
         Engine::SceneObject* row = table->GetScene().CreateObject("Row" + std::to_string(i), table);
         auto* rect = row->AddComponent<Engine::UIRect>();
@@ -66,15 +64,15 @@ Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent)
         rect->SetAnchoredPosition({0, 360.0f - kRowHeight * static_cast<float>(i)});
         LeaderboardScreen::Row r;
         r.root = row;
-        r.rank = ShellWidgets::Label(row, "Rank", "", {-330, 0}, {140, 80}, 46, "BodyText");
-        r.score = ShellWidgets::Label(row, "Score", "", {-20, 0}, {400, 80}, 50);
-        r.date = ShellWidgets::Label(row, "Date", "", {280, 0}, {280, 80}, 40, "BodyText");
+        r.rank = LayoutKit::Label(row, "Rank", "", {-330, 0}, {140, 80}, 46, "BodyText");
+        r.score = LayoutKit::Label(row, "Score", "", {-20, 0}, {400, 80}, 50);
+        r.date = LayoutKit::Label(row, "Date", "", {280, 0}, {280, 80}, 40, "BodyText");
         boards->rows.push_back(r);
     }
-    boards->emptyLabel = ShellWidgets::Label(table, "Empty", "txtLeaderboardEmpty", {0, 0},
-                                             {800, 260}, 48, "BodyText")
-                             ->Owner();
-    ShellWidgets::CloseButton(panel, [self] {
+    boards->emptyLabel =
+        LayoutKit::Label(table, "Empty", "txtLeaderboardEmpty", {0, 0}, {800, 260}, 48, "BodyText")
+            ->Owner();
+    LayoutKit::CloseButton(panel, [self] {
         if (LeaderboardScreen* s = self.Get())
             s->OnCloseButtonPressed();
     });
