@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/sdl/SpriteLibrary.h"
-#include "platform/sdl/SpriteLooks.h"
 #include "platform/sdl/SpriteRasterizer.h"
+#include "theme/SpriteLibrary.h"
+#include "theme/SpriteLooks.h"
 
 namespace {
 void Paint(const Engine::SpriteDescription& d) {
@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ScratchAssets assets;
     assets.Put("sprites/fuzz.json", AsText(data, size));
     std::vector<std::string> problems;
-    for (const Engine::SpriteDescription& d : Engine::SpriteLibrary::LoadAll(problems))
+    for (const Engine::SpriteDescription& d : Tessera::SpriteLibrary::LoadAll(problems))
         Paint(d);
-    for (const Engine::SpriteLook& look : Engine::SpriteLibrary::LoadLooks(problems)) {
+    for (const Tessera::SpriteLook& look : Tessera::SpriteLibrary::LoadLooks(problems)) {
         std::string error;
-        if (auto d = Engine::SpriteLooks::Expand(look, error))
+        if (auto d = Tessera::SpriteLooks::Expand(look, error))
             Paint(*d);
     }
     return 0;
