@@ -12,6 +12,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
+#include "support/AdvertsOff.h"
 
 using namespace Engine;
 
@@ -42,6 +43,7 @@ struct BootSceneFrame {
         std::string error;
         EXPECT_TRUE(texts->Open(error)) << error;
         Tessera::BuildScene(harness.GetScene());
+        SwitchAdvertsOff();
     }
     ~BootSceneFrame() {
         texts.reset();

@@ -9,6 +9,7 @@
 #include "platform/Harness.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
+#include "support/AdvertsOff.h"
 #include "theme/ThemeManager.h"
 #include "ui/AudioController.h"
 #include "ui/BackgroundMusic.h"
@@ -34,6 +35,7 @@ bool OneInScene(Engine::Scene& scene) {
 
 TEST_F(SceneFixture, TheBootSceneHoldsEveryManagerOnceAndStartsTheMusicAfterASecond) {
     BuildScene(harness.GetScene());
+    SwitchAdvertsOff();
     harness.Step();
     Engine::Scene& scene = harness.GetScene();
     EXPECT_TRUE(OneInScene<ProfileManager>(scene));

@@ -17,6 +17,7 @@
 #include "platform/UIGroup.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DailyRewardManager.h"
+#include "support/AdvertsOff.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
@@ -42,6 +43,7 @@ protected:
         Engine::PreferenceStore::InstallFile(folder.Path());
         dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice()).SetNow(now);
         Tessera::BuildScene(h->GetScene());
+        SwitchAdvertsOff();
         h->Step();
     }
     UIController& C() { return *UIController::Instance(); }

@@ -17,6 +17,7 @@
 #include "profile/CurrencyManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
+#include "support/AdvertsOff.h"
 #include "support/ReturningPlayer.h"
 #include "ui/UIController.h"
 
@@ -43,6 +44,7 @@ protected:
         Engine::Preferences().SetInt("currentBalance", gems);
         SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
         BuildScene(h.GetScene());
+        SwitchAdvertsOff();
         c = UIController::Instance();
         ui = GamePlayUI::Instance();
         ui->SetGamePlaySettings(settings);

@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
+#include "support/AdvertsOff.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
@@ -34,6 +35,7 @@ protected:
         if (!dataFolder.empty())
             Engine::PreferenceStore::InstallFile(dataFolder);
         parts = ShellScene::Build(harness->GetScene());
+        SwitchAdvertsOff();
         harness->Advance(0.5);
     }
     void Restart() {
@@ -169,6 +171,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     Engine::Harness h;
     SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
     BuildScene(h.GetScene());
+    SwitchAdvertsOff();
     h.Advance(0.5);
     UIController* c = UIController::Instance();
     EXPECT_EQ(c->Peek(), "HomeScreen");

@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dumpState;
     bool checkAssets = false;
+    /// The device has no network connection for the whole run.
+    bool offline = false;
     bool help = false;
 
     /// Parses the arguments after the program name. On a fault returns nullopt and sets
