@@ -143,6 +143,10 @@ bool AdManager::IsRewardedAvailable() {
     return Ready() && adSettings->rewardedAdsEnabled && adBehaviour->IsRewardedAvailable();
 }
 
+bool AdManager::CanRequestRewarded() const {
+    return Ready() && adSettings->rewardedAdsEnabled;
+}
+
 void AdManager::ShowRewardedWithTag(const std::string& _rewardedVideoTag) {
     rewardedVideoTag = _rewardedVideoTag;
     if (Ready() && adSettings->rewardedAdsEnabled)

@@ -1,15 +1,11 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/HeadlessScript.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
@@ -17,41 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-Json ReadJson(const fs::path& p) {
-    return Json::parse(ReadAll(p));
-}
-
-// A stored Classic game on the 8 x 8 board: every cell filled but the diagonal and the cell
-// right of the top-left corner, a dot and two 3 x 3 squares in the tray. The dot fills that
-// cell without completing a line, and then no square fits anywhere.
-std::string NearlyFullGame() {
-    Json game;
-    game["gridData"] = Json::array();
-    for (int r = 0; r < 8; ++r) {
-        std::string row;
-        for (int c = 0; c < 8; ++c) {
-            const bool free = r == c || (r == 0 && c == 1);
-            row += std::string(c ? "," : "") + (free ? "True-Empty" : "False-B1");
-        }
-        game["gridData"].push_back(row);
-    }
-    game["currentShapesInfo"] = Json::array();
-    for (const char* shape : {"Dot", "Square3", "Square3"})
-        game["currentShapesInfo"].push_back(
-            {{"isAdvanceShape", false}, {"shapeName", shape}, {"shapeRotation", 0.0}});
-    game["allBombInfo"] = Json::array();
-    game["score"] = 100;
-    game["totalShapesPlaced"] = 30;
-    return game.dump();
-}
+using namespace HeadlessScript;
 
 }  // namespace
 
@@ -65,12 +27,7 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     SeedReturningPlayer(dir / "data");
     const fs::path assets = dir / "assets";
     fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
-    {
-        Json settings = ReadJson(assets / "GamePlaySettings.json");
-        for (auto& info : settings["standardBlockShapesInfo"])
-            info["spawnProbability"] = info["blockShape"]["name"] == "Square3" ? 1 : 0;
-        std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
-    }
+    DealOnlySquares(assets);
     {
         auto store = Engine::PreferenceStore::OpenFile(dir / "data");
         store->SetString("gameProgress_Classic", NearlyFullGame());
@@ -101,13 +58,7 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
         {{"dump", dump("end.json")}},
         {{"quit", true}},
     });
-    std::ofstream(dir / "script.json") << script.dump(2);
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --assets '" +
-                                assets.string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --script '" + (dir / "script.json").string() + "' > '" +
-                                (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+    ASSERT_TRUE(RunGame(dir, assets, script)) << ReadAll(dir / "output.txt");
 
     const Json offer = ReadJson(dir / "offer.json");
     ASSERT_EQ(offer["mode"], "Classic");
