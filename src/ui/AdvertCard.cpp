@@ -6,7 +6,7 @@
 #include "localization/LocalizationExtentions.h"
 #include "platform/ClassState.h"
 #include "platform/Pointer.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
 
 namespace Tessera {
 

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Harness.h"
 #include "platform/Image.h"
+#include "platform/SpriteSource.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/PngWriter.h"
@@ -13,6 +14,11 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
 #include "support/AdvertsOff.h"
+#include "theme/SpriteLibrary.h"
+
+// The game's sprite descriptions, as the executable installs them at start-up.
+static const bool kGameSprites =
+    (Engine::SpriteSource::Install(Tessera::SpriteLibrary::LoadAll), true);
 
 using namespace Engine;
 

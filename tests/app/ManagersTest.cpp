@@ -9,12 +9,12 @@
 #include "platform/Harness.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
+#include "shell/AudioController.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/InputManager.h"
+#include "shell/UIFeedback.h"
 #include "support/AdvertsOff.h"
 #include "theme/ThemeManager.h"
-#include "ui/AudioController.h"
-#include "ui/BackgroundMusic.h"
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
 
 using namespace Tessera;
 

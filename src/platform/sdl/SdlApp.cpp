@@ -10,7 +10,6 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
-#include "platform/DesktopDevice.h"
 #include "platform/Log.h"
 #include "platform/NetworkState.h"
 #include "platform/Pointer.h"
@@ -18,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Script.h"
@@ -310,7 +310,8 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    PreferenceStore::InstallFile(PreferenceStore::ResolveFolder(options_.dataDir));
+    PreferenceStore::InstallFile(
+        PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
 
     std::string error;
     if (!Start(error)) {
