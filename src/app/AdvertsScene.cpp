@@ -9,6 +9,7 @@
 #include "platform/HouseAdNetwork.h"
 #include "platform/NetworkState.h"
 #include "platform/Scene.h"
+#include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
 #include "platform/sdl/StateDump.h"
@@ -39,19 +40,24 @@ AdvertCard* BuildCard(Engine::SceneObject* canvas) {
         card, "Close", "", {450, 860}, {110, 110}, [advert] { advert->OnClosePressed(); },
         "ButtonSecondary");
     advert->btnClose->Owner()->GetComponent<Engine::Image>()->SetSprite("icon_close");
+    advert->btnClose->Owner()->AddComponent<Engine::UIGroup>();
 
     Engine::SceneObject* panel =
-        ShellWidgets::Panel(card, "Panel", {0, -20}, {940, 1300}, "PanelBG");
-    Engine::SceneObject* picture = panel->GetScene().CreateObject("Picture", panel);
+        ShellWidgets::Panel(card, "Panel", {0, -40}, {940, 1180}, "PanelBG");
+    // The picture sits on a disc of the theme's main colour, so white icons show on light
+    // themes too.
+    Engine::SceneObject* disc =
+        ShellWidgets::Panel(panel, "Disc", {0, 300}, {400, 400}, "ButtonPrimary");
+    disc->GetComponent<Engine::Image>()->SetSprite("Circle");
+    Engine::SceneObject* picture = panel->GetScene().CreateObject("Picture", disc);
     auto* pictureRect = picture->AddComponent<Engine::UIRect>();
-    pictureRect->SetSize({360, 360});
-    pictureRect->SetAnchoredPosition({0, 340});
+    pictureRect->SetSize({260, 260});
     advert->picture = picture->AddComponent<Engine::Image>();
     advert->picture->SetPreserveAspect(true);
-    advert->txtTitle = ShellWidgets::Label(panel, "Title", "", {0, 60}, {860, 160}, 84);
+    advert->txtTitle = ShellWidgets::Label(panel, "Title", "", {0, 20}, {860, 160}, 84);
     advert->txtTagline =
-        ShellWidgets::Label(panel, "Tagline", "", {0, -170}, {840, 260}, 50, "BodyText");
-    advert->txtNote = ShellWidgets::Label(panel, "Note", "", {0, -470}, {840, 140}, 40, "BodyText");
+        ShellWidgets::Label(panel, "Tagline", "", {0, -190}, {840, 260}, 50, "BodyText");
+    advert->txtNote = ShellWidgets::Label(panel, "Note", "", {0, -430}, {840, 140}, 40, "BodyText");
     card->SetActive(false);
 
     // The banner strip keeps to the bottom edge.

@@ -58,7 +58,7 @@ public:
         if (n == nullptr || !listener_)
             return;
         auto listener = listener_;
-        if (failsToShow_) {
+        if (failsToShow_ || !n->HasPresenter()) {
             n->Post([listener] { listener->OnVideoError(); });
             return;
         }

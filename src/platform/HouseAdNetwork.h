@@ -40,6 +40,7 @@ public:
     static constexpr int kShowError = -3;
 
     void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
+    bool HasPresenter() const { return presenter_ != nullptr; }
     const HouseAdSettings& Settings() const { return settings_; }
 
     std::shared_ptr<AdNative> CreateAdNative() override;

@@ -6,6 +6,7 @@
 #include "localization/LocalizationExtentions.h"
 #include "platform/ClassState.h"
 #include "platform/Pointer.h"
+#include "platform/UIGroup.h"
 #include "shell/ButtonPress.h"
 
 namespace Tessera {
@@ -118,8 +119,11 @@ void AdvertCard::ShowCountdown() {
     if (!shown_)
         return;
     const int seconds = static_cast<int>(std::ceil(SecondsLeft()));
-    if (btnClose)
+    if (btnClose) {
         btnClose->SetInteractable(CanClose());
+        if (auto* group = btnClose->GetComponent<Engine::UIGroup>())
+            group->SetAlpha(CanClose() ? 1.0f : kDimmedOpacity);
+    }
     if (seconds == shownSeconds_ || !txtCountdown)
         return;
     shownSeconds_ = seconds;

@@ -51,6 +51,9 @@ struct AdvertCards {
 /// is up it takes every touch and the back key (which closes it when the close button could).
 class AdvertCard : public Engine::Component, public Engine::AdPresenter {
 public:
+    /// Opacity of the close button while it cannot be pressed.
+    static constexpr float kDimmedOpacity = 0.4f;
+
     /// The card on screen, or nullptr.
     static AdvertCard* Showing();
 
