@@ -24,7 +24,7 @@ constexpr const char* kRescueAds = "Canvas/SafeArea/RescueGame/Panel/BtnRescueWi
 constexpr const char* kRescueClose = "Canvas/SafeArea/RescueGame/Panel/BtnClose";
 constexpr const char* kAdvertClose = "Canvas/Adverts/AdvertCard/Close";
 // A quarter of the pixels to draw each frame; the layout scales with the screen.
-constexpr const char* kSmall = "--size 270x480";
+const std::vector<std::string> kSmall = {"--size", "270x480"};
 constexpr const char* kReplay = "Canvas/SafeArea/GameOver/Panel/BtnReplay";
 
 // The toast texts of the English secondary table.
@@ -97,7 +97,8 @@ TEST_F(AdvertScript, AVideoWatchedToItsEndPaysTheRescue) {
              {{"quit", true}},
          }))
         script.push_back(step);
-    ASSERT_TRUE(RunGame(dir, assets, script, kSmall)) << ReadAll(dir / "output.txt");
+    const RunResult run = RunGame(dir, assets, script, kSmall);
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const Json offer = Read("offer.json");
     EXPECT_EQ(offer["screenStack"].back(), "RescueGame");
@@ -141,8 +142,10 @@ TEST_F(AdvertScript, OfflineTheToastsTellWhyAndNothingIsPaid) {
              {{"quit", true}},
          }))
         script.push_back(step);
-    ASSERT_TRUE(RunGame(dir, assets, script, std::string(kSmall) + " --offline"))
-        << ReadAll(dir / "output.txt");
+    std::vector<std::string> offline = kSmall;
+    offline.push_back("--offline");
+    const RunResult run = RunGame(dir, assets, script, offline);
+    ASSERT_EQ(run.status, 0) << run.output;
 
     EXPECT_EQ(Read("offer.json")["toast"], texts.at("advertisementLoadFail,Please Check NetWork"));
     const Json asked = Read("asked.json");
@@ -194,7 +197,8 @@ TEST_F(AdvertScript, InterstitialsAfterFinishedGamesKeepTheInterval) {
     add({{{"dump", Dump("second.json")}}, {{"tap", {{"object", kReplay}}}}, {{"wait", interval}}});
     add(runOut);
     add({{{"dump", Dump("third.json")}}, {{"quit", true}}});
-    ASSERT_TRUE(RunGame(dir, assets, script, kSmall)) << ReadAll(dir / "output.txt");
+    const RunResult run = RunGame(dir, assets, script, kSmall);
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const Json first = Read("first.json");
     EXPECT_EQ(first["screenStack"].back(), "GameOver");

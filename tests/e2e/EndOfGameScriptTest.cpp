@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/PreferenceStore.h"
 #include "support/HeadlessScript.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
@@ -13,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-using namespace HeadlessScript;
+using HeadlessScript::NearlyFullGame;
+using HeadlessScript::ReadJson;
 
 }  // namespace
 
@@ -27,7 +31,16 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     SeedReturningPlayer(dir / "data");
     const fs::path assets = dir / "assets";
     fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
-    DealOnlySquares(assets);
+    {
+        Json settings = ReadJson(assets / "GamePlaySettings.json");
+        for (auto& info : settings["standardBlockShapesInfo"])
+            info["spawnProbability"] = info["blockShape"]["name"] == "Square3" ? 1 : 0;
+        // One gem per cleared line at the end, whatever the shipped reward.
+        settings["giveFixedReward"] = false;
+        settings["rewardPerLineCompleted"] = 1.0;
+        std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
+    }
+    const int price = ReadJson(assets / "AppSettings.json")["rescueGameGemsAmount"].get<int>();
     {
         auto store = Engine::PreferenceStore::OpenFile(dir / "data");
         store->SetString("gameProgress_Classic", NearlyFullGame());
@@ -58,7 +71,11 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
         {{"dump", dump("end.json")}},
         {{"quit", true}},
     });
-    ASSERT_TRUE(RunGame(dir, assets, script)) << ReadAll(dir / "output.txt");
+    std::ofstream(dir / "script.json") << script.dump(2);
+    const RunResult run =
+        RunHeadless({"--seed", "5", "--assets", assets.string(), "--data-dir",
+                     (dir / "data").string(), "--script", (dir / "script.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const Json offer = ReadJson(dir / "offer.json");
     ASSERT_EQ(offer["mode"], "Classic");
@@ -67,7 +84,7 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     EXPECT_EQ(offer["gems"], 100);
 
     const Json rescued = ReadJson(dir / "rescued.json");
-    EXPECT_EQ(rescued["gems"], 65) << "the rescue costs 35 gems";
+    EXPECT_EQ(rescued["gems"], 100 - price);
     EXPECT_NE(rescued["screenStack"].back(), "RescueGame");
     EXPECT_EQ(rescued["board"][3], "........") << rescued["board"].dump();
     EXPECT_TRUE(rescued["gameOver"].is_null());
@@ -88,5 +105,5 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     // The game-over reward, one gem per cleared line, is in the balance.
     const int reward = std::stoi(texts[panel + "rewardPanel/txtReward"].get<std::string>());
     EXPECT_EQ(reward, end["linesCleared"].get<int>());
-    EXPECT_EQ(end["gems"], 65 + reward);
+    EXPECT_EQ(end["gems"], 100 - price + reward);
 }

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 
 // Helpers of the tests that run the game's executable headless on a copy of the assets.
 namespace HeadlessScript {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-inline std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline Json ReadJson(const fs::path& p) {
     return Json::parse(ReadAll(p));
@@ -62,17 +55,16 @@ inline std::string NearlyFullGame() {
     return game.dump();
 }
 
-// Runs the executable with the script and the extra arguments; true when it exits with 0.
-// Its output goes to dir/output.txt.
-inline bool RunGame(const fs::path& dir, const fs::path& assets, const Json& script,
-                    const std::string& extra = {}) {
+// Runs the executable headless on the copied assets with the script and the extra arguments.
+inline RunResult RunGame(const fs::path& dir, const fs::path& assets, const Json& script,
+                         const std::vector<std::string>& extra = {}) {
     WriteJson(dir / "script.json", script);
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --assets '" +
-                                assets.string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --script '" + (dir / "script.json").string() + "' " + extra +
-                                " > '" + (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+    std::vector<std::string> args = {"--seed",     "5",
+                                     "--assets",   assets.string(),
+                                     "--data-dir", (dir / "data").string(),
+                                     "--script",   (dir / "script.json").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunHeadless(args);
 }
 
 }  // namespace HeadlessScript
