@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/PreferenceStore.h"
-#include "support/HeadlessScript.h"
 #include "support/Launcher.h"
+#include "support/NearlyFullGame.h"
 #include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
@@ -16,8 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-using HeadlessScript::NearlyFullGame;
-using HeadlessScript::ReadJson;
+
+Json ReadJson(const fs::path& p) {
+    return Json::parse(ReadAll(p));
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/Launcher.h"
+#include "support/NearlyFullGame.h"
 #include "support/ReadAll.h"
 
 // Helpers of the tests that run the game's executable headless on a copy of the assets.
@@ -23,36 +24,23 @@ inline void WriteJson(const fs::path& p, const Json& j) {
     std::ofstream(p) << j.dump(2);
 }
 
+// A copy of the game's assets under dir/assets with adverts switched off, for runs that are not
+// about adverts (an interstitial would cover the end screens).
+inline fs::path AssetsWithoutAdverts(const fs::path& dir) {
+    const fs::path assets = dir / "assets";
+    fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    Json ads = ReadJson(assets / "AdSettings.json");
+    ads["adsEnabled"] = false;
+    WriteJson(assets / "AdSettings.json", ads);
+    return assets;
+}
+
 // The copied assets deal nothing but 3 x 3 squares.
 inline void DealOnlySquares(const fs::path& assets) {
     Json settings = ReadJson(assets / "GamePlaySettings.json");
     for (auto& info : settings["standardBlockShapesInfo"])
         info["spawnProbability"] = info["blockShape"]["name"] == "Square3" ? 1 : 0;
     WriteJson(assets / "GamePlaySettings.json", settings);
-}
-
-// A stored Classic game on the 8 x 8 board: every cell filled but the diagonal and the cell
-// right of the top-left corner, a dot and two 3 x 3 squares in the tray. The dot fills that
-// cell without completing a line, and then no square fits anywhere.
-inline std::string NearlyFullGame() {
-    Json game;
-    game["gridData"] = Json::array();
-    for (int r = 0; r < 8; ++r) {
-        std::string row;
-        for (int c = 0; c < 8; ++c) {
-            const bool free = r == c || (r == 0 && c == 1);
-            row += std::string(c ? "," : "") + (free ? "True-Empty" : "False-B1");
-        }
-        game["gridData"].push_back(row);
-    }
-    game["currentShapesInfo"] = Json::array();
-    for (const char* shape : {"Dot", "Square3", "Square3"})
-        game["currentShapesInfo"].push_back(
-            {{"isAdvanceShape", false}, {"shapeName", shape}, {"shapeRotation", 0.0}});
-    game["allBombInfo"] = Json::array();
-    game["score"] = 100;
-    game["totalShapesPlaced"] = 30;
-    return game.dump();
 }
 
 // Runs the executable headless on the copied assets with the script and the extra arguments.

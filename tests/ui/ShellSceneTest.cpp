@@ -142,12 +142,14 @@ TEST_F(ShellSceneTest, ListsFillFromTheShippedThemesAndLanguages) {
     Start();
     Tap("Canvas/SafeArea/HomeScreen/OptionPanel/ThemeButton");
     harness->Step(2);
-    EXPECT_NE(harness->GetScene().FindByPath("Canvas/SafeArea/SelectTheme/Panel/List/Classic"),
-              nullptr);
+    EXPECT_NE(
+        harness->GetScene().FindByPath("Canvas/SafeArea/SelectTheme/Panel/List/Items/Classic"),
+        nullptr);
     Tap("Canvas/SafeArea/SelectTheme/Panel/Close");
     Tap("Canvas/SafeArea/HomeScreen/OptionPanel/LanguageButton");
-    EXPECT_NE(harness->GetScene().FindByPath("Canvas/SafeArea/SelectLangauge/Panel/List/German"),
-              nullptr);
+    EXPECT_NE(
+        harness->GetScene().FindByPath("Canvas/SafeArea/SelectLangauge/Panel/List/Items/German"),
+        nullptr);
 }
 
 }  // namespace
@@ -179,7 +181,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
     c->LoadGamePlay(GameMode::Classic);
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1)
         << "no tutorial screen in this build: the first game is stored as seen";
@@ -187,7 +189,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     h.Step();
     Engine::PointerInput::EndFrame();
     h.Advance(0.5);
-    EXPECT_EQ(c->Peek(), "GameScreen");
+    EXPECT_EQ(c->Peek(), "GamePlay");
 }
 
 }  // namespace
