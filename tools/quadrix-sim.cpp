@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
         std::cout << SimOptions::HelpText();
         return kExitOk;
     }
+    if (options.markdownHeader) {
+        std::cout << MarkdownHeader() << "\n";
+        return kExitOk;
+    }
     Engine::Assets::SetRoot(Engine::Assets::ResolveRoot(
         options.assetsDir, ExecutablePath(argc > 0 ? argv[0] : nullptr)));
     try {
@@ -111,10 +115,16 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const nlohmann::ordered_json figures = Summarise(run.games);
-    std::cout << TextReport(figures, title);
-    std::fprintf(stdout, "  (%.1f s, %.0f games a minute with %d job%s)\n", seconds,
-                 seconds > 0 ? 60.0 * options.games / seconds : 0.0, options.jobs,
-                 options.jobs == 1 ? "" : "s");
+    const std::string row =
+        MarkdownRow(figures, Tessera::GameModeName(options.setup.mode), BotName(options.setup.bot));
+    if (options.markdown) {
+        std::cout << row << "\n";
+    } else {
+        std::cout << TextReport(figures, title);
+        std::fprintf(stdout, "  (%.1f s, %.0f games a minute with %d job%s)\n", seconds,
+                     seconds > 0 ? 60.0 * options.games / seconds : 0.0, options.jobs,
+                     options.jobs == 1 ? "" : "s");
+    }
 
     int status = kExitOk;
     if (options.json) {
@@ -132,8 +142,7 @@ int main(int argc, char** argv) {
             {"thinkSeconds", options.setup.thinkSeconds},
             {"assets", Engine::Assets::Root().string()}};
         doc["figures"] = figures;
-        doc["markdownRow"] = MarkdownRow(figures, Tessera::GameModeName(options.setup.mode),
-                                         BotName(options.setup.bot));
+        doc["markdownRow"] = row;
         const std::size_t median = MedianGame(run.games);
         doc["medianGame"] = {{"game", median},
                              {"seed", run.games[median].seed},

@@ -52,6 +52,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string_view>&
             o.help = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--markdown") {
+            o.markdown = true;
+        } else if (arg == "--markdown-header") {
+            o.markdownHeader = true;
         } else if (arg == "--rescues") {
             o.setup.rescues = true;
         } else if (arg == "--tools") {
@@ -151,6 +155,8 @@ usage: quadrix-sim [options]
   --think S         seconds the bot waits once the tray is at rest (default 0)
   --script FILE     write the first game's actions as a script for quadrix --headless --script
   --quiet           no progress bar
+  --markdown        print the run's row of the balance table instead of the report
+  --markdown-header print the header of the balance table and stop
 Exit status: 0 done, 1 bad assets or an output file that cannot be written, 2 bad arguments.
 )";
 }

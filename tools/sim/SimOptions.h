@@ -22,6 +22,9 @@ struct SimOptions {
     /// Writes the first game's actions as a script for `quadrix --headless --script`.
     std::optional<std::filesystem::path> script;
     bool quiet = false;
+    /// Print the balance table's row instead of the report; or only its header.
+    bool markdown = false;
+    bool markdownHeader = false;
     bool help = false;
 
     /// Parses the arguments after the program name; none with the reason in `error`.
