@@ -2,12 +2,13 @@
 
 #include <limits>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "ads/AdManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/AudioController.h"
+#include "shell/AudioController.h"
 
 namespace Tessera {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/DesktopDevice.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoredDateTime.h"
+#include "platform/sdl/DesktopDevice.h"
 
 // A player who has started the game before and has collected today's daily reward, so a start
 // opens on the home screen with no popup over it: no reward is due, and 100 sessions is none

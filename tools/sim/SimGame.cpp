@@ -26,7 +26,7 @@
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "tween/TSTween.h"
-#include "ui/InputManager.h"
+#include "shell/InputManager.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Sim {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/GameMode.h"
+#include "types/GameMode.h"
 #include "sim/Bot.h"
 
 namespace Tessera::Sim {
