@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,6 +27,8 @@ int Shell(const std::string& command) {
 struct ReplayCase {
     const char* name;
     const char* arguments;
+    // What the recorded script must hold for the case to test its path.
+    const char* scriptHolds;
 };
 
 class Replay : public ::testing::TestWithParam<ReplayCase> {};
@@ -47,6 +50,10 @@ TEST_P(Replay, TheGameReplaysTheSimulatedGameToTheSameEnd) {
     ASSERT_TRUE(simulated.is_object());
     const auto& game = simulated["games"][0];
     ASSERT_GT(game["drops"].get<int>(), 0);
+    std::ifstream scriptFile(dir / "script.json");
+    const std::string script((std::istreambuf_iterator<char>(scriptFile)),
+                             std::istreambuf_iterator<char>());
+    ASSERT_NE(script.find(c.scriptHolds), std::string::npos) << script;
 
     // The same player the simulator starts from: a returning one who has seen the first game.
     SeedReturningPlayer(dir / "data");
@@ -73,11 +80,16 @@ TEST_P(Replay, TheGameReplaysTheSimulatedGameToTheSameEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, Replay,
     // Short games: the headless game draws every frame of its replay.
-    ::testing::Values(
-        ReplayCase{"ClassicRescuedToTheEnd", "--mode Classic --bot random --seed 5 --rescues"},
-        ReplayCase{"BlastWithTools", "--mode Blast --bot greedy --seed 1 --tools"},
-        ReplayCase{"TimedThinking", "--mode Timed --bot greedy --seed 4 --think 1 --max-drops 4"},
-        ReplayCase{"AdvancePaidAndTurned", "--mode Advance --bot random --seed 6 --max-drops 8"}),
+    ::testing::Values(ReplayCase{"ClassicRescuedToTheEnd",
+                                 "--mode Classic --bot random --seed 5 --rescues",
+                                 "BtnRescueWithGems"},
+                      ReplayCase{"BlastWithTools", "--mode Blast --bot greedy --seed 1 --tools",
+                                 "RotateShapeButton"},
+                      ReplayCase{"TimedThinking",
+                                 "--mode Timed --bot greedy --seed 4 --think 1 --max-drops 4",
+                                 "TimeMode"},
+                      ReplayCase{"AdvancePaidAndTurned",
+                                 "--mode Advance --bot random --seed 6 --max-drops 8", "\"tray\""}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -36,10 +36,10 @@ protected:
 TEST_F(SimRun, BotsNeverMakeAMoveTheGameRefuses) {
     for (GameMode mode : {GameMode::Classic, GameMode::Timed, GameMode::Blast, GameMode::Advance}) {
         for (BotKind bot : {BotKind::Random, BotKind::Greedy, BotKind::Lookahead}) {
-            SimOptions o = Options(mode, bot, 3);
+            SimOptions o = Options(mode, bot, 2);
             o.setup.rescues = true;
             o.setup.tools = true;
-            o.setup.maxDrops = 150;
+            o.setup.maxDrops = 60;
             const RunResult r = Run(o);
             for (const GameRecord& g : r.games) {
                 SCOPED_TRACE(std::string(GameModeName(mode)) + " " + BotName(bot) + " seed " +

@@ -25,6 +25,8 @@ std::uint16_t RowMask(int size) {
 
 // Positions at which a w x h rectangle of free cells lies.
 int RectangleFits(const BoardModel& b, int w, int h) {
+    if (w > b.size || h > b.size)
+        return 0;
     int fits = 0;
     const std::uint16_t full = RowMask(b.size);
     for (int r = 0; r + h <= b.size; ++r) {

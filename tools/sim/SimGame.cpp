@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
+#include "platform/EnumNames.h"
 #include "platform/Harness.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
@@ -25,8 +26,8 @@
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
-#include "tween/TSTween.h"
 #include "shell/InputManager.h"
+#include "tween/TSTween.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Sim {
@@ -46,15 +47,10 @@ int Frames(double seconds) {
     return static_cast<int>(std::ceil(seconds / kFrame - 1e-6));
 }
 
-const char* ReasonName(GameOverReason reason) {
-    switch (reason) {
-        case GameOverReason::GRID_FILLED:
-            return "GRID_FILLED";
-        case GameOverReason::TIME_OVER:
-            return "TIME_OVER";
-        case GameOverReason::BOMB_BLAST:
-            return "BOMB_BLAST";
-    }
+std::string ReasonName(GameOverReason reason) {
+    for (const auto& [value, name] : Engine::EnumNames<GameOverReason>::values)
+        if (value == reason)
+            return std::string(name);
     return "?";
 }
 
