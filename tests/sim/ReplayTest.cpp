@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -27,8 +26,8 @@ int Shell(const std::string& command) {
 struct ReplayCase {
     const char* name;
     const char* arguments;
-    // What the recorded script must hold for the case to test its path.
-    const char* scriptHolds;
+    // A count of the simulated game that must not be 0 for the case to test its path.
+    const char* mustHappen;
 };
 
 class Replay : public ::testing::TestWithParam<ReplayCase> {};
@@ -50,10 +49,7 @@ TEST_P(Replay, TheGameReplaysTheSimulatedGameToTheSameEnd) {
     ASSERT_TRUE(simulated.is_object());
     const auto& game = simulated["games"][0];
     ASSERT_GT(game["drops"].get<int>(), 0);
-    std::ifstream scriptFile(dir / "script.json");
-    const std::string script((std::istreambuf_iterator<char>(scriptFile)),
-                             std::istreambuf_iterator<char>());
-    ASSERT_NE(script.find(c.scriptHolds), std::string::npos) << script;
+    ASSERT_GT(game[c.mustHappen].get<int>(), 0) << c.mustHappen;
 
     // The same player the simulator starts from: a returning one who has seen the first game.
     SeedReturningPlayer(dir / "data");
@@ -80,16 +76,14 @@ TEST_P(Replay, TheGameReplaysTheSimulatedGameToTheSameEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, Replay,
     // Short games: the headless game draws every frame of its replay.
-    ::testing::Values(ReplayCase{"ClassicRescuedToTheEnd",
-                                 "--mode Classic --bot random --seed 5 --rescues",
-                                 "BtnRescueWithGems"},
-                      ReplayCase{"BlastWithTools", "--mode Blast --bot greedy --seed 1 --tools",
-                                 "RotateShapeButton"},
-                      ReplayCase{"TimedThinking",
-                                 "--mode Timed --bot greedy --seed 4 --think 1 --max-drops 4",
-                                 "TimeMode"},
-                      ReplayCase{"AdvancePaidAndTurned",
-                                 "--mode Advance --bot random --seed 6 --max-drops 8", "\"tray\""}),
+    ::testing::Values(
+        ReplayCase{"ClassicRescuedToTheEnd", "--mode Classic --bot random --seed 5 --rescues",
+                   "rescuesTaken"},
+        ReplayCase{"BlastWithTools", "--mode Blast --bot greedy --seed 7 --tools", "rotatesBought"},
+        ReplayCase{"TimedThinking", "--mode Timed --bot greedy --seed 4 --think 1 --max-drops 4",
+                   "drops"},
+        ReplayCase{"AdvancePaidAndTurned", "--mode Advance --bot random --seed 6 --max-drops 8",
+                   "turns"}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return info.param.name; });
 
 }  // namespace

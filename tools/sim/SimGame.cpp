@@ -38,6 +38,8 @@ constexpr double kFrame = Engine::Harness::kFrameSeconds;
 constexpr int kButtonGapFrames = 18;
 // The game's menus settle before the first tap, as in the tests' scripts.
 constexpr int kFirstTapFrame = 30;
+// The clearing routine's step between two pairs of cells.
+constexpr double kPairSeconds = 0.03;
 // A stopped game settles this long before it is read.
 constexpr int kSettleFrames = 30;
 // Nothing happening for this long means the run is stuck.
@@ -407,6 +409,7 @@ private:
         }
         if (plan_->taps > 0) {
             --plan_->taps;
+            ++record_.turns;
             taps_.push_back({"", plan_->tray, Spend::None});
             RunTaps();
             // The next step waits for the piece to finish turning.
@@ -506,7 +509,10 @@ private:
         record_.bombsPlaced += fresh;
         record_.bombsCleared += std::max(0, bombs - (after - fresh));
         record_.scoreByDrop.push_back(ui_->scoreManager->Score);
-        nextPlayFrame_ = frame_ + 1 + Frames(setup_.thinkSeconds);
+        // A cleared line empties from its middle out, a pair of cells every 0.03 s; the next
+        // move waits until the board has settled, as a player's eye does.
+        const int settle = cleared > 0 ? Frames(kPairSeconds * ((Board().size + 1) / 2)) + 1 : 0;
+        nextPlayFrame_ = frame_ + 1 + settle + Frames(setup_.thinkSeconds);
     }
 
     // ---- the record ----
@@ -607,6 +613,7 @@ nlohmann::ordered_json GameRecord::ToJson(bool withCurve) const {
     j["endings"] = endings;
     j["rescuesOffered"] = rescuesOffered;
     j["rescuesTaken"] = rescuesTaken;
+    j["turns"] = turns;
     j["rotatesBought"] = rotatesBought;
     j["changesBought"] = changesBought;
     j["gemsFromGifts"] = gemsFromGifts;
@@ -641,6 +648,7 @@ GameRecord GameRecord::FromJson(const nlohmann::ordered_json& j) {
     r.endings = j.at("endings").get<std::vector<std::string>>();
     r.rescuesOffered = j.at("rescuesOffered").get<int>();
     r.rescuesTaken = j.at("rescuesTaken").get<int>();
+    r.turns = j.at("turns").get<int>();
     r.rotatesBought = j.at("rotatesBought").get<int>();
     r.changesBought = j.at("changesBought").get<int>();
     r.gemsFromGifts = j.at("gemsFromGifts").get<int>();

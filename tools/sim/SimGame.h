@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "types/GameMode.h"
 #include "sim/Bot.h"
+#include "types/GameMode.h"
 
 namespace Tessera::Sim {
 
@@ -48,6 +48,8 @@ struct GameRecord {
     std::vector<std::string> endings;
     int rescuesOffered = 0;
     int rescuesTaken = 0;
+    /// Quick taps that turned a piece.
+    int turns = 0;
     int rotatesBought = 0;
     int changesBought = 0;
     int gemsFromGifts = 0;
