@@ -5,21 +5,49 @@
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
+#include "app/LeaderboardScreenLayout.h"
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/LocalGameCenter.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/StateDump.h"
+#include "profile/LeaderboardManager.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolButtonLook.h"
+#include "shell/UIExtentions.h"
+#include "theme/ImageColorTag.h"
+#include "theme/TextColorTag.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
+
+namespace {
+
+// Shows its object's text only while another object is shown.
+class ShownWith : public Engine::Component {
+public:
+    explicit ShownWith(Engine::SceneObject* target) : target_(target) {}
+
+protected:
+    void OnUpdate(float) override {
+        if (auto* text = GetComponent<Engine::Text>())
+            text->SetEnabled(target_ && target_->ActiveInHierarchy());
+    }
+
+private:
+    Engine::Ref<Engine::SceneObject> target_;
+};
+
+}  // namespace
 
 std::string VersionText(const std::string& format) {
     std::string out = format;
@@ -30,6 +58,27 @@ std::string VersionText(const std::string& format) {
     }
     return out;
 }
+
+namespace {
+
+// The desktop's game centre lives on this device; its board screen is the game's own.
+void InstallLocalGameCenter(Engine::SceneObject* boardScreen) {
+    Engine::Ref<Engine::SceneObject> screen = boardScreen;
+    Engine::SetGameCenter(std::make_unique<Engine::LocalGameCenter>(
+        [] {
+            const std::string& name = ProfileManager::Instance()->GetAppSettings().localPlayerName;
+            return name.empty() ? LocalizationManager::Instance()->GetTextWithTag(
+                                      "txtLeaderboardDefaultPlayer")
+                                : name;
+        },
+        [screen] {
+            if (Engine::SceneObject* s = screen.Get())
+                UIExtentions::Activate(s, true);
+        }));
+    Engine::StateDump::Register("leaderboards", [] { return LeaderboardManager::Dump(); });
+}
+
+}  // namespace
 
 void BuildScene(Engine::Scene& scene) {
     CreateManagers(scene);
@@ -50,6 +99,8 @@ void BuildScene(Engine::Scene& scene) {
     image->SetColor(settings.backgroundColor);
     image->SetSprite(settings.backgroundSprite);
     image->SetPointerTarget(false);
+    // Light themes need a light ground under their dark texts.
+    background->AddComponent<ImageColorTag>("ScreenBG");
 
     // The version sits at the bottom of the screen, across its width.
     Engine::SceneObject* version = scene.CreateObject("Version", canvas);
@@ -62,14 +113,23 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+    version->AddComponent<TextColorTag>("BodyText");
 
     // The menus first, then the game screens above them; the game opens on the home screen.
     ShellScene::Parts shell = ShellScene::Build(scene, canvas);
     Engine::SceneObject* game = GameScreen::Build(scene, shell.root);
     game->SetActive(false);
     shell.controller->gameScreen = game;
+    // Game tips belong to the game screen: popups over the game cover them and they leave
+    // with it.
+    if (Engine::SceneObject* tip = shell.controller->tipView.Get())
+        tip->SetParent(game, false);
+    // The version is for the home screen; the game and its bars sit where it would be.
+    version->AddComponent<ShownWith>(shell.controller->homeScreen.Get());
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
+    InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
     GameScripting::Register();
 }
 

@@ -52,8 +52,13 @@ public:
     void OnPointerDown(const Engine::PointerEvent& e) override;
     void OnBeginDrag(const Engine::PointerEvent& e) override;
     void OnDrag(const Engine::PointerEvent& e) override;
+    /// A piece follows the pointer's position only.
+    bool NeedsDragTarget() const override { return false; }
     void OnPointerUp(const Engine::PointerEvent& e) override;
 
+    /// The free cells under the piece's blocks and the lines they would complete, into the
+    /// scratch lists; false (and no highlight left) when a block has none or two share one.
+    bool FindCellsUnderBlocks();
     bool CheckCanPlaceShape();
     bool TryPlacingShape();
     Block* GetHittingBlock(const Engine::SceneObject* draggingBlock) const;
@@ -68,6 +73,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Reused every drag frame, so a drag allocates nothing.
+    std::vector<Block*> hits_;
+    std::vector<int> rows_;
+    std::vector<int> columns_;
     Engine::Vector3 PointerWorld(Engine::Vector2 screen) const;
     void CollectActiveBlocks();
 

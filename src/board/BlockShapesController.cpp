@@ -128,14 +128,10 @@ void BlockShapesController::PutInContainer(ShapeContainer& container, BlockShape
     piece->GetTransform().SetLocalScale(shapeInactiveScale);
 }
 
-void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer, bool isSingle) {
-    if (!shapeContainer.IsEmpty())
-        return;
-    BlockShape* piece = isSingle ? GetSingleBlockShape() : GetBlockShape();
-    if (piece == nullptr)
-        return;
-    PutInContainer(shapeContainer, piece);
-    Engine::UIRect& rect = *piece->Owner()->Rect();
+namespace {
+
+// A new piece rises from below the screen, overshoots its slot a little and settles back.
+void SlideIntoContainer(Engine::UIRect& rect) {
     rect.SetAnchoredPosition3D({0, -1000, 0});
     Engine::Ref<Engine::UIRect> ref(&rect);
     TSTweenExtentions::AnchorY(rect, 60, 0.4f)
@@ -147,6 +143,18 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
         });
 }
 
+}  // namespace
+
+void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer, bool isSingle) {
+    if (!shapeContainer.IsEmpty())
+        return;
+    BlockShape* piece = isSingle ? GetSingleBlockShape() : GetBlockShape();
+    if (piece == nullptr)
+        return;
+    PutInContainer(shapeContainer, piece);
+    SlideIntoContainer(*piece->Owner()->Rect());
+}
+
 void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
                                                  const BlockShapeInfo* info, bool isAdvance,
                                                  float rotation) {
@@ -154,16 +162,7 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
         return;
     BlockShape* piece = GetBlockShape(*info, isAdvance, rotation);
     PutInContainer(shapeContainer, piece);
-    Engine::UIRect& rect = *piece->Owner()->Rect();
-    rect.SetAnchoredPosition3D({0, -1000, 0});
-    Engine::Ref<Engine::UIRect> ref(&rect);
-    TSTweenExtentions::AnchorY(rect, 60, 0.4f)
-        ->SetDelay(0.3f)
-        ->SetEase(Ease::EaseOut)
-        ->OnComplete([ref] {
-            if (Engine::UIRect* r = ref.Get())
-                TSTweenExtentions::AnchorY(*r, 0, 0.2f)->SetEase(Ease::EaseOut);
-        });
+    SlideIntoContainer(*piece->Owner()->Rect());
 }
 
 void BlockShapesController::FillAllShapeContainers(

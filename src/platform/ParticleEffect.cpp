@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "platform/Redraw.h"
 #include "platform/SceneObject.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ void ParticleEffect::Play(bool withChildren) {
 void ParticleEffect::Stop(bool withChildren) {
     auto stop = [](ParticleEffect* e) {
         e->playing_ = false;
+        if (!e->live_.empty())
+            Redraw::Mark();
         e->live_.clear();
     };
     if (!withChildren) {
@@ -36,10 +39,11 @@ void ParticleEffect::PlaySelf() {
     age_ = 0.0f;
     origin_ = GetTransform().Position();
     seeds_.clear();
+    RandomSource& random = random_ ? *random_ : Random::Source();
     for (int i = 0; i < burst_.count; ++i) {
-        const float angle = Random::RangeFloat(0.0f, 360.0f);
-        const float speed = Random::RangeFloat(burst_.speedMin, burst_.speedMax);
-        const float size = Random::RangeFloat(burst_.sizeMin, burst_.sizeMax);
+        const float angle = random.RangeFloat(0.0f, 360.0f);
+        const float speed = random.RangeFloat(burst_.speedMin, burst_.speedMax);
+        const float size = random.RangeFloat(burst_.sizeMin, burst_.sizeMax);
         seeds_.push_back({Rotate({speed, 0.0f}, angle), size});
     }
     Refresh();
@@ -56,6 +60,8 @@ void ParticleEffect::OnUpdate(float dt) {
     age_ += dt;
     if (age_ >= burst_.lifetime) {
         playing_ = false;
+        if (!live_.empty())
+            Redraw::Mark();
         live_.clear();
         return;
     }
@@ -63,6 +69,8 @@ void ParticleEffect::OnUpdate(float dt) {
 }
 
 void ParticleEffect::Refresh() {
+    if (!live_.empty() || !seeds_.empty())
+        Redraw::Mark();
     live_.clear();
     const float t = age_;
     const float life = burst_.lifetime > 0.0f ? burst_.lifetime : 1.0f;

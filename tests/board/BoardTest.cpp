@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/ParticleEffect.h"
+
 #include "board/BoardGenerator.h"
 #include "board/BoardLook.h"
 #include "board/GameFixture.h"
 #include "board/ProgressData.h"
+#include "platform/HitArea.h"
 #include "platform/UIRect.h"
 
 namespace Tessera::Testing {
@@ -165,6 +168,30 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MiddleOutClear,
                                            ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
                                            ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
 
+// The clearing throws a burst in the colour of the piece that completed the line when the
+// spin ends, and a second burst when the fade ends.
+TEST_F(BoardTest, AClearedCellThrowsParticlesInThePiecesColour) {
+    Start();
+    Block& cell = Cell(1, 1);
+    cell.PlaceBlock("B2");
+    const Engine::Color piece(0.2f, 0.6f, 0.9f, 1);
+    cell.Highlight("B2", piece);
+    cell.Clear();
+    auto* start = cell.startParticle->GetComponent<Engine::ParticleEffect>();
+    EXPECT_EQ(start->StartColor(), piece);
+    EXPECT_FALSE(cell.startParticle->ActiveSelf());
+    h.Advance(0.25);  // the spin takes 0.2 s
+    EXPECT_TRUE(cell.startParticle->ActiveSelf());
+    ASSERT_FALSE(start->LiveParticles().empty());
+    const Engine::Color dot = start->LiveParticles().front().color;  // fading: alpha falls
+    EXPECT_EQ(Engine::Color(dot.r, dot.g, dot.b, 1), piece);
+    EXPECT_FALSE(cell.clearParticle->ActiveSelf());
+    h.Advance(0.1);  // the fade takes 0.3 s
+    EXPECT_TRUE(cell.clearParticle->ActiveSelf());
+    EXPECT_FALSE(
+        cell.clearParticle->GetComponent<Engine::ParticleEffect>()->LiveParticles().empty());
+}
+
 TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     const std::vector<std::vector<int>> expected = {{1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {2, 3, 4},
                                                     {3, 4, 5}, {3, 4, 5}, {4, 5, 6}, {4, 5, 6}};
@@ -189,7 +216,42 @@ TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     EXPECT_EQ(Board(), cross);
     EXPECT_EQ(ui->totalLinesCompleted, 6);
     EXPECT_TRUE(ui->rescueDone);
-    EXPECT_EQ(ui->scoreManager->Score - before, 6 * 100 + 30 * 50);
+    EXPECT_EQ(ui->scoreManager->Score - before,
+              6 * settings->singleLineBreakScore + 30 * settings->multiLineScoreMultiplier);
+}
+
+// The cell under a point comes from arithmetic over the grid; it must be the cell the test of
+// every hit area finds, on every board size, with taken cells, gaps, and a moved and scaled board.
+TEST_F(BoardTest, TheCellUnderAPointIsTheOneTheHitAreasFind) {
+    for (int n : {5, 8, 12}) {
+        ui->ResetGame();
+        settings->classicModeSettings.boardSize = static_cast<BoardSize>(n);
+        Start();
+        for (int r = 0; r < n; ++r)
+            for (int c = (r % 3); c < n; c += 3)
+                Cell(r, c).PlaceBlock("B1");
+        for (const bool moved : {false, true}) {
+            if (moved) {
+                Engine::Transform& board = Cell(0, 0).Owner()->Parent()->GetTransform();
+                board.SetLocalScale({0.8f, 0.8f, 1});
+                board.SetPosition(board.Position() + Engine::Vector3{37, -21, 0});
+                h.Step();
+            }
+            const Engine::Rect a = Cell(0, 0).thisCollider->WorldRect();
+            const Engine::Rect b = Cell(n - 1, n - 1).thisCollider->WorldRect();
+            int cells = 0;
+            for (float y = b.y - 30; y < a.y + a.height + 30; y += 3.7f) {
+                for (float x = a.x - 30; x < b.x + b.width + 30; x += 3.7f) {
+                    Engine::HitArea* area = Engine::HitAreas::FirstAt({x, y});
+                    const Block* expected = area == nullptr ? nullptr : area->GetComponent<Block>();
+                    const Block* found = gamePlay->GetHittingBlock({x, y});
+                    ASSERT_EQ(found, expected) << n << " " << moved << " at " << x << ", " << y;
+                    cells += found != nullptr;
+                }
+            }
+            EXPECT_GT(cells, n * n) << "free cells are found";
+        }
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(PieceTest, DropOnFreeCellsPlacesTheBlocksAndClearsCompletedLines) {
     // The three blocks completed row 0; it clears from the middle outwards.
     EXPECT_TRUE(Piece(0) == nullptr);
     EXPECT_EQ(ui->totalLinesCompleted, 1);
-    EXPECT_EQ(ui->scoreManager->Score - before, 3 * 20 + 100);
+    EXPECT_EQ(ui->scoreManager->Score - before,
+              3 * settings->blockScore + settings->singleLineBreakScore);
     h.Advance(0.2);
     EXPECT_EQ(Board()[0], "........");
 }
@@ -139,6 +140,26 @@ TEST_F(PieceTest, QuickTapTurnsAQuarterClockwise) {
     PointerInput::Release(at);
     h.Advance(0.6);
     EXPECT_NEAR(piece->GetTransform().LocalEulerAngles().z, 270.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing
+
+namespace Tessera::Testing {
+namespace {
+
+class EndedGameTest : public GameFixture {};
+
+// Once the end banner shows, the board takes no more pieces: no score, no new bomb move.
+TEST_F(EndedGameTest, APieceDroppedAfterTheEndOfTheGameGoesBack) {
+    Start();
+    Deal(0, "Dot");
+    ui->TryRescueGame(GameOverReason::GRID_FILLED);
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
+    h.Advance(0.2);
+    EXPECT_TRUE(Cell(0, 0).isAvailable);
+    EXPECT_EQ(ui->scoreManager->Score, 0);
+    EXPECT_NE(Piece(0), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
+#include "session/ToolButtonLook.h"
+
 #include "ads/AdManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -21,8 +24,8 @@ protected:
     void Settle() { h.Advance(0.3); }
 };
 
-TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
-    Open(40);
+TEST_F(ToolUseQueryTest, GemsPayTheRotateToolWhichAppliesAfterTheDelay) {
+    Open(Price() + 5);
     Play(GameMode::Timed);
     ui->onRotationButtonPressed();
     Settle();
@@ -31,7 +34,8 @@ TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     EXPECT_EQ(Text(std::string(kDialog) + "Title"), "Rotate pieces");
     EXPECT_EQ(Text(std::string(kDialog) + "Content"),
               "Turn your pieces with a tap until the next refill. Uses left: 3");
-    EXPECT_EQ(Text(std::string(kDialog) + "BtnUseWithGems/txtRescueGemAmount"), "35");
+    EXPECT_EQ(Text(std::string(kDialog) + "BtnUseWithGems/txtRescueGemAmount"),
+              std::to_string(Price()));
     // Adverts are off in the shipped settings: the advert button is dimmed and dead.
     Engine::Button* ads = Dialog().BtnRescueWithAds.Get();
     EXPECT_FALSE(ads->Interactable());
@@ -59,8 +63,8 @@ TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     EXPECT_EQ(ui->GetRemainingTimer(), left - 1) << "the countdown runs again";
 }
 
-TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingChargesNothing) {
-    Open(30);
+TEST_F(ToolUseQueryTest, TooFewGemsOpenTheShopOverTheOpenDialogAndClosingChargesNothing) {
+    Open(Price() - 5);
     Play(GameMode::Classic);
     ui->onChangeSingleShapeButtonPressed();
     Settle();
@@ -72,7 +76,7 @@ TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingCharges
     EXPECT_EQ(c->Peek(), "Shop");
     EXPECT_TRUE(Shown(c->toolUseQuery));
     EXPECT_TRUE(Dialog().attemptedUseToolWithGems);
-    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Gems(), Price() - 5);
 
     c->ProcessBackButton(c->Peek());
     h.Advance(0.5);
@@ -80,7 +84,7 @@ TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingCharges
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Dialog().attemptedUseToolWithGems);
-    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Gems(), Price() - 5);
     EXPECT_EQ(ui->chageShapeRemainTime(), 3);
     h.Advance(2.0);
     EXPECT_EQ(ui->chageShapeRemainTime(), 3);
@@ -99,7 +103,7 @@ TEST_F(ToolUseQueryTest, OnlyARewardUnderTheDialogsOwnTagPaysAndOnlyWhileItShows
 
     AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
     EXPECT_EQ(ui->chageShapeRemainTime(), 2);
-    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/ChangeShapeButton/txtRemainTime"), "2");
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/ChangeShapeButton/txtRemainTime"), "2");
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
@@ -115,7 +119,7 @@ TEST_F(ToolUseQueryTest, TheLastRotateCreditLeavesZeroAndTheButtonDoesNothingMor
     AdManager::OnRewardedAdRewardedEvent.Raise("rotateShape");
     h.Advance(0.5);
     EXPECT_EQ(ui->rotaionShapeRemainTime(), 0);
-    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/RotateShapeButton/txtRemainTime"), "0");
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/RotateShapeButton/txtRemainTime"), "0");
     // While rotation is on, and after the refill turned it off with no credit left.
     ui->onRotationButtonPressed();
     EXPECT_FALSE(Shown(c->toolUseQuery));
@@ -133,10 +137,12 @@ TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumb
         bool marker;
         Engine::Color circle;
     };
-    const Case cases[] = {{10000, true, {0.27f, 0.70f, 0.41f, 1}},
-                          {101, true, {0.27f, 0.70f, 0.41f, 1}},
-                          {100, false, {0.99f, 0.66f, 0.32f, 1}},
-                          {3, false, {0.99f, 0.66f, 0.32f, 1}}};
+    // The two colours are the designers' (the shipped look record).
+    const auto look = Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
+    const Case cases[] = {{10000, true, look.unlimitedCircleColor},
+                          {101, true, look.unlimitedCircleColor},
+                          {100, false, look.countedCircleColor},
+                          {3, false, look.countedCircleColor}};
     for (const Case& k : cases) {
         button.setRemainTime(k.remain);
         EXPECT_EQ(button.infinateTimeTxt->ActiveSelf(), k.marker) << k.remain;
@@ -152,7 +158,7 @@ TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumb
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
-    Open(40);
+    Open(Price() + 5);
     c->homeScreen->GetComponent<HomeScreen>()->OnAdvanceModeButtonPressed();
     Settle();
     ASSERT_TRUE(Shown(c->toolUseQuery));
@@ -165,11 +171,11 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
     h.Advance(0.5);
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {
-    Open(40);
+    Open(Price() + 5);
     // A game of the mode started once, played a piece and left for home is stored.
     Play(GameMode::Advance);
     Deal(0, "Dot");
@@ -187,11 +193,11 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
     EXPECT_EQ(ui->scoreManager->Score, score);
-    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(Gems(), Price() + 5);
 }
 
 TEST_F(ToolUseQueryTest, ReplayOfAnAdvanceGameIsPaidInTheDialog) {
-    Open(40);
+    Open(Price() + 5);
     Play(GameMode::Advance);
     ui->OnGameOver();
     h.Advance(0.5);

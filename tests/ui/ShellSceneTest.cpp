@@ -140,12 +140,14 @@ TEST_F(ShellSceneTest, ListsFillFromTheShippedThemesAndLanguages) {
     Start();
     Tap("Canvas/SafeArea/HomeScreen/OptionPanel/ThemeButton");
     harness->Step(2);
-    EXPECT_NE(harness->GetScene().FindByPath("Canvas/SafeArea/SelectTheme/Panel/List/Classic"),
-              nullptr);
+    EXPECT_NE(
+        harness->GetScene().FindByPath("Canvas/SafeArea/SelectTheme/Panel/List/Items/Classic"),
+        nullptr);
     Tap("Canvas/SafeArea/SelectTheme/Panel/Close");
     Tap("Canvas/SafeArea/HomeScreen/OptionPanel/LanguageButton");
-    EXPECT_NE(harness->GetScene().FindByPath("Canvas/SafeArea/SelectLangauge/Panel/List/German"),
-              nullptr);
+    EXPECT_NE(
+        harness->GetScene().FindByPath("Canvas/SafeArea/SelectLangauge/Panel/List/Items/German"),
+        nullptr);
 }
 
 }  // namespace
@@ -154,10 +156,11 @@ namespace {
 
 TEST_F(ShellSceneTest, GemCounterShowsTheBalance) {
     Start();
+    // A new player's balance is the settings' starting amount.
     EXPECT_EQ(Find("Canvas/Overlay/CurrencyBalanceButton/Balance")
                   ->GetComponent<Engine::Text>()
                   ->GetText(),
-              "240");
+              std::to_string(ProfileManager::Instance()->GetAppSettings().defaultGemsAmount));
 }
 
 }  // namespace
@@ -175,7 +178,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
     c->LoadGamePlay(GameMode::Classic);
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1)
         << "no tutorial screen in this build: the first game is stored as seen";
@@ -183,7 +186,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     h.Step();
     Engine::PointerInput::EndFrame();
     h.Advance(0.5);
-    EXPECT_EQ(c->Peek(), "GameScreen");
+    EXPECT_EQ(c->Peek(), "GamePlay");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
+#include "platform/Assets.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "profile/CurrencyManager.h"
 #include "shell/UIExtentions.h"
@@ -52,14 +54,34 @@ protected:
     SceneObject* ThemeScreen() {
         SceneObject* screen = c().selectThemeScreen.Get();
         auto* select = screen->AddComponent<SelectTheme>();
-        select->themeListContent = S().CreateObject("List", screen);
+        select->themeListContent = ScrolledList(screen);
+        select->itemSpacing = 150;
         UIExtentions::Activate(screen, true);
         Step(2);  // the list is built in the first frame, its buttons start in the next
         return select->themeListContent.Get();
     }
+    // A list content inside a scroll view, as the recycling list needs it.
+    SceneObject* ScrolledList(SceneObject* screen, float height = 1000) {
+        SceneObject* view = S().CreateObject("Scroll", screen);
+        view->AddComponent<Engine::UIRect>()->SetSize({800, height});
+        auto* scroll = view->AddComponent<Engine::ScrollView>();
+        SceneObject* list = S().CreateObject("List", view);
+        list->AddComponent<Engine::UIRect>();
+        scroll->SetContent(list);
+        return list;
+    }
     static ThemeButton* Theme(SceneObject* list, const char* name) {
         SceneObject* o = list->FindChild(name);
         return o ? o->GetComponent<ThemeButton>() : nullptr;
+    }
+    /// The theme's price as the settings give it.
+    static int UnlockCost(const std::string& name) {
+        const auto settings = Engine::Assets::LoadJson("UIThemeSettings");
+        for (const auto& theme : settings["allThemeConfigs"])
+            if (theme["themeName"] == name)
+                return theme["unlockCost"].get<int>();
+        ADD_FAILURE() << "no theme " << name;
+        return 0;
     }
 };
 
@@ -77,7 +99,7 @@ TEST_F(ThemeLanguageSelectionTest, ListShowsEachThemeInItsState) {
     EXPECT_TRUE(candy->btnUnlock->Owner()->ActiveSelf());
     EXPECT_FALSE(candy->btnSelect->Owner()->ActiveSelf());
     EXPECT_FLOAT_EQ(candy->imgBlockSample->GetColor().a, 0.1f);
-    EXPECT_EQ(candy->txtUnlockPrice->GetText(), "500");
+    EXPECT_EQ(candy->txtUnlockPrice->GetText(), std::to_string(UnlockCost("Candy")));
     EXPECT_EQ(Engine::Preferences().GetInt("ThemeUnlockStatus_Classic"), 1);
 }
 
@@ -88,13 +110,14 @@ TEST_F(ThemeLanguageSelectionTest, AThemeIsBoughtFirstAndAppliedOnTheSecondPress
     ThemeButton* classic = Theme(list, "Classic");
     CurrencyManager* gems = CurrencyManager::Instance();
     const int start = gems->GetCurrentGemsBalance();
-    ASSERT_LT(start, 500);
+    const int price = UnlockCost("Candy");
+    ASSERT_LT(start, price);
 
     candy->btnUnlock->Click();
     EXPECT_EQ(c().Peek(), "Shop") << "too few gems opens the shop";
     EXPECT_FALSE(candy->isUnlockedTheme);
     UIExtentions::Deactivate(c().shopScreen.Get());
-    gems->AddGems(600 - start);
+    gems->AddGems(price + 100 - start);
     Advance(0.4);
 
     candy->btnUnlock->Click();
@@ -125,7 +148,8 @@ TEST_F(ThemeLanguageSelectionTest, ALanguageChosenOnItsScreenRetranslatesTexts) 
 
     SceneObject* screen = c().lanagueSelectionScreen.Get();
     auto* selection = screen->AddComponent<LangaugeSelection>();
-    selection->languageListContent = S().CreateObject("List", screen);
+    selection->languageListContent = ScrolledList(screen);
+    selection->itemSpacing = 150;
     UIExtentions::Activate(screen, true);
     Step();
     SceneObject* list = selection->languageListContent.Get();
@@ -147,6 +171,33 @@ TEST_F(ThemeLanguageSelectionTest, ALanguageChosenOnItsScreenRetranslatesTexts) 
     Advance(0.3);
     ru->GetComponent<Engine::Button>()->Click();
     EXPECT_TRUE(ru->isActiveLangauge) << "pressing the active language changes nothing";
+}
+
+TEST_F(ThemeLanguageSelectionTest, AShortWindowRecyclesLanguageRowsAndTheLastOneStillWorks) {
+    Step();
+    SceneObject* screen = c().lanagueSelectionScreen.Get();
+    auto* selection = screen->AddComponent<LangaugeSelection>();
+    selection->languageListContent = ScrolledList(screen, 300);  // two rows show
+    selection->itemSpacing = 150;
+    UIExtentions::Activate(screen, true);
+    Step(2);
+    SceneObject* list = selection->languageListContent.Get();
+    std::vector<const LocalizedLanguage*> enabled;
+    for (const LocalizedLanguage& l : LocalizationManager::Instance()->allLocalizedLanaguages) {
+        if (l.isLanguageEnabled)
+            enabled.push_back(&l);
+    }
+    ASSERT_GT(enabled.size(), 4u);
+    EXPECT_EQ(list->ChildCount(), 4u) << "the window's rows plus two, not one per language";
+
+    list->Parent()->GetComponent<Engine::ScrollView>()->SetVerticalNormalizedPosition(0.0f);
+    SceneObject* last = list->FindChild(enabled.back()->languageName);
+    ASSERT_NE(last, nullptr) << "a recycled row took the last language";
+    EXPECT_TRUE(last->ActiveSelf());
+    EXPECT_EQ(list->FindChild(enabled.front()->languageName), nullptr);
+    last->GetComponent<Engine::Button>()->Click();
+    EXPECT_EQ(Engine::Preferences().GetString("currentLang"), enabled.back()->languageCode);
+    EXPECT_TRUE(last->GetComponent<LanguageButton>()->imgCheckMark->ActiveSelf());
 }
 
 }  // namespace

@@ -34,8 +34,27 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_
         std::string_view v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw") {
+            if (!value(v))
+                return std::nullopt;
+            if (v == "needed") {
+                o.draw = DrawMode::Needed;
+            } else if (v == "changed") {
+                o.draw = DrawMode::Changed;
+            } else if (v == "every") {
+                o.draw = DrawMode::Every;
+            } else {
+                error = "--draw wants needed, changed or every, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
+        } else if (arg == "--audit-ui") {
+            o.auditUi = true;
+        } else if (arg == "--audit-out") {
+            if (!value(v))
+                return std::nullopt;
+            o.auditOut = std::filesystem::path(v);
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir") {
@@ -105,6 +124,8 @@ std::string LaunchOptions::HelpText() {
   --data-dir DIR      folder of the saved preferences (default: the user's data folder)
   --assets DIR        folder of the game's assets (default: assets/ beside the program)
   --headless          no window: draw into memory at a fixed 1/60 s per frame, as fast as possible
+  --draw WHICH        frames drawn: needed (by a screenshot; headless default), changed
+                      (something visible changed; window default) or every (in full)
   --size WxH          window or screen size in pixels (default 540x960)
   --seed N            seed every random draw of the run, so a script plays the same game
   --frames N          quit after N frames
@@ -113,6 +134,9 @@ std::string LaunchOptions::HelpText() {
   --screenshot FILE   write the last frame as a PNG image at exit
   --dump-state FILE   write what the scene shows as JSON at exit
   --check-assets      load and check every asset, print each problem, exit 1 if any
+  --audit-ui          open every screen in every theme and language, check contrast, fit, cover,
+                      sprites and canvas bounds, print each problem, exit 1 if any
+  --audit-out DIR     with --audit-ui: write a contact sheet per screen into DIR
   --help              show this text
 
 Exit status: 0 normally, 1 for bad assets, 2 for bad arguments or a bad script step.

@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
 #include "platform/sdl/DesktopDevice.h"
@@ -39,7 +42,7 @@ std::string ExecutablePath(const char* argv0) {
 
 }  // namespace
 
-int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
+int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -52,6 +55,11 @@ int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
     if (options->help) {
         std::cout << LaunchOptions::HelpText();
         return kExitOk;
+    }
+    if (options->auditUi && audit) {
+        Assets::SetRoot(
+            Assets::ResolveRoot(options->assetsDir, ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+        return audit(*options);
     }
     SdlApp app(std::move(*options), ExecutablePath(argc > 0 ? argv[0] : nullptr));
     return app.Run(build);
@@ -103,6 +111,14 @@ bool SdlApp::Start(std::string& error) {
         }
         SetScreenSize(options_.width, options_.height);
         return true;
+    }
+    // Without a display SDL falls back to drawing off screen: a window nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr &&
+        (driver == nullptr || std::string_view(driver) == "offscreen" ||
+         std::string_view(driver) == "dummy" || SDL_GetNumVideoDisplays() < 1)) {
+        error = "no display to open the window on (set DISPLAY, or run with --headless)";
+        return false;
     }
     window_ =
         SDL_CreateWindow("Quadrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -175,14 +191,21 @@ void SdlApp::PollEvents() {
                 SetPaused(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    // The window system lost what was shown.
+                    Redraw::Mark();
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0;
                     int h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);
                     SetScreenSize(w, h);
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // A window in the background is an app in the background: the game
+                    // pauses and time stands still until it comes back.
                     SetPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     SetPaused(false);
                 }
                 break;
@@ -309,8 +332,9 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    PreferenceStore::InstallFile(
+    DataFolder::Set(
         PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
+    PreferenceStore::InstallFile(DataFolder::Get());
 
     std::string error;
     if (!Start(error)) {
@@ -365,7 +389,21 @@ int SdlApp::Run(const SceneBuilder& build) {
                                       {"position", {lastPointer_.x, lastPointer_.y}}};
     });
     scene_->SetInputHook([this] { DeliverInput(); });
-    scene_->SetDrawHook([this] { sceneRenderer_->Draw(*scene_); });
+    // Drawing changes nothing in the scene, so the logic, timing and dumps are the same
+    // whichever frames are drawn. Headless, a frame nobody looks at is not drawn; a frame in
+    // which nothing visible changed is not drawn again: the target still holds its picture.
+    using DrawMode = LaunchOptions::DrawMode;
+    const DrawMode mode =
+        options_.draw.value_or(options_.headless ? DrawMode::Needed : DrawMode::Changed);
+    scene_->SetDrawHook([this, mode] {
+        drewFrame_ = false;
+        if (mode == DrawMode::Needed && !(script_ && script_->WantsScreenshot()))
+            return;
+        if (mode != DrawMode::Every && !Redraw::Needed())
+            return;
+        sceneRenderer_->Draw(*scene_);
+        drewFrame_ = true;
+    });
 
     // Headless with nothing to play draws one frame.
     const long long frameLimit =
@@ -407,7 +445,8 @@ int SdlApp::Run(const SceneBuilder& build) {
         if (frameLimit > 0 && frames >= frameLimit)
             quit_ = true;
         if (window_ != nullptr) {
-            SDL_RenderPresent(renderer_);
+            if (drewFrame_)
+                SDL_RenderPresent(renderer_);
             // Frames are paced at 60 per second; drawing may take part of the frame.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
                                  static_cast<double>(ticksPerSecond);

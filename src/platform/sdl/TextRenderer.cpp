@@ -6,6 +6,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/FontSettings.h"
 
 namespace Engine {
@@ -22,32 +23,6 @@ std::string FirstExisting(const char* envName, const std::vector<std::string>& c
             return c;
     }
     return {};
-}
-
-// The code points of a UTF-8 text; a broken sequence counts as one unknown character.
-std::vector<std::uint32_t> CodePoints(const std::string& text) {
-    std::vector<std::uint32_t> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (lead >= 0xF0 && lead < 0xF8)
-            extra = 3;
-        else if (lead >= 0xE0)
-            extra = lead < 0xF0 ? 2 : 0;
-        else if (lead >= 0xC0)
-            extra = 1;
-        std::uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-        bool ok = (lead < 0x80 || extra > 0) && i + extra < text.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? extra + 1 : 1;
-    }
-    return out;
 }
 
 }  // namespace
@@ -74,10 +49,13 @@ bool TextRenderer::Open(std::string& error) {
     if (boldPath_.empty())
         boldPath_ = regularPath_;
     fallbackPaths_.clear();
+    missingPaths_.clear();
     std::error_code ec;
     for (const std::string& f : settings.fallback) {
         if (std::filesystem::is_regular_file(f, ec))
             fallbackPaths_.push_back(f);
+        else
+            missingPaths_.push_back(f);
     }
     return true;
 }
@@ -89,7 +67,7 @@ const std::string& TextRenderer::PathOf(std::size_t face, bool bold) const {
 }
 
 std::size_t TextRenderer::FaceFor(const std::string& text, int pixelSize, bool bold) {
-    const std::vector<std::uint32_t> chars = CodePoints(text);
+    const std::vector<char32_t> chars = Utf8::CodePoints(text);
     std::size_t best = 0;
     std::size_t bestCount = 0;
     for (std::size_t face = 0; face <= fallbackPaths_.size(); ++face) {
@@ -97,7 +75,7 @@ std::size_t TextRenderer::FaceFor(const std::string& text, int pixelSize, bool b
         if (font == nullptr)
             continue;
         std::size_t count = 0;
-        for (std::uint32_t c : chars) {
+        for (char32_t c : chars) {
             // Line breaks and other controls are layout, not glyphs.
             if (c < 0x20 || TTF_GlyphIsProvided32(font, c))
                 ++count;
@@ -116,6 +94,24 @@ std::string TextRenderer::FontPathFor(const std::string& text, bool bold) {
     if (!IsOpen())
         return {};
     return PathOf(FaceFor(text, 16, bold), bold);
+}
+
+std::vector<std::uint32_t> TextRenderer::Uncovered(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    if (!IsOpen())
+        return out;
+    for (char32_t c : Utf8::CodePoints(text)) {
+        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
+            continue;
+        bool found = false;
+        for (std::size_t face = 0; face <= fallbackPaths_.size() && !found; ++face) {
+            TTF_Font* font = Font(face, 16, false);
+            found = font != nullptr && TTF_GlyphIsProvided32(font, c);
+        }
+        if (!found)
+            out.push_back(c);
+    }
+    return out;
 }
 
 TTF_Font* TextRenderer::Font(std::size_t face, int pixelSize, bool bold) {
@@ -142,8 +138,9 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
         return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     wrapPixels = std::max(wrapPixels, 0);
-    Key key{text, pixelSize, bold, wrapPixels, static_cast<int>(align)};
-    if (auto it = cache_.find(key); it != cache_.end()) {
+    const std::tuple<std::string_view, int, bool, int, int> lookup{
+        text, pixelSize, bold, wrapPixels, static_cast<int>(align)};
+    if (auto it = cache_.find(lookup); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -164,10 +161,42 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
     if (texture == nullptr)
         return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return &(cache_[std::move(key)] = r);
+    return &(cache_[Key{text, pixelSize, bold, wrapPixels, static_cast<int>(align)}] = r);
+}
+
+const TextLayout& TextRenderer::Layout(const std::string& text, int pixelSize, int minPixelSize,
+                                       bool bold, int widthPixels, int heightPixels) {
+    LayoutKey key{text, pixelSize, minPixelSize, bold, widthPixels, heightPixels};
+    if (auto it = layouts_.find(key); it != layouts_.end()) {
+        it->second.second = frame_;
+        return it->second.first;
+    }
+    // The face is the one the whole text is drawn with, so every part is measured alike.
+    const std::size_t face = IsOpen() ? FaceFor(text, pixelSize, bold) : 0;
+    TextLayout layout = TextLayout::Fit(
+        text, pixelSize, minPixelSize, widthPixels, heightPixels,
+        [&](std::string_view part, int size) {
+            TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
+            int w = 0;
+            int h = 0;
+            if (font == nullptr || TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) != 0)
+                return 0;
+            return w;
+        },
+        [&](int size) {
+            TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
+            return font != nullptr ? TTF_FontLineSkip(font) : size;
+        });
+    return (layouts_[std::move(key)] = {std::move(layout), frame_}).first;
 }
 
 void TextRenderer::EndFrame() {
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        if (frame_ - it->second.second > kKeepFrames)
+            it = layouts_.erase(it);
+        else
+            ++it;
+    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
