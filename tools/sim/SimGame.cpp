@@ -15,6 +15,7 @@
 #include "platform/Device.h"
 #include "platform/EnumNames.h"
 #include "platform/Harness.h"
+#include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -586,6 +587,8 @@ private:
 
 GameRecord PlayGame(const GameSetup& setup) {
     Engine::Harness h;
+    // Thousands of games would repeat the same start-up notes; warnings and errors still show.
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     Engine::PreferenceStore::Install(nullptr);
     SeedPlayer(setup);
     Engine::Random::Seed(setup.seed);
