@@ -55,7 +55,7 @@ std::pair<int, std::string> Play(const fs::path& out, std::vector<std::string> d
         {{"drop", {{"tray", 2}, {"cell", {6, 0}}}}},
         {{"wait", 1.5}},
         {{"dump", "refilled.json"}},
-        Tap("Canvas/SafeArea/GameScreen/PauseButton"),
+        Tap("Canvas/SafeArea/GamePlay/PauseButton"),
         {{"wait", 0.5}},
         {{"dump", "paused.json"}},
         {{"quit", true}},
@@ -128,7 +128,7 @@ TEST(DrawnFrames, EveryScreenDrawnOnChangeMatchesAFullRepaintOfEveryFrame) {
              {{"screenshot", "dropping.png"}},
              {{"wait", 1.5}},
              {{"screenshot", "dropped.png"}},
-             Tap("Canvas/SafeArea/GameScreen/PauseButton"),
+             Tap("Canvas/SafeArea/GamePlay/PauseButton"),
              {{"wait", 1.0}},
              {{"screenshot", "pause.png"}},
              {{"key", "back"}},
@@ -157,6 +157,6 @@ TEST(DrawnFrames, EveryScreenDrawnOnChangeMatchesAFullRepaintOfEveryFrame) {
     }
     EXPECT_EQ(ReadAll(every / "end.json"), ReadAll(changed / "end.json"));
     const Json end = Json::parse(ReadAll(changed / "end.json"));
-    EXPECT_EQ(end["screenStack"], Json({"GameScreen"})) << "every tap reached its screen";
+    EXPECT_EQ(end["screenStack"], Json({"GamePlay"})) << "every tap reached its screen";
     EXPECT_GT(end["score"].get<int>(), 0);
 }

@@ -176,7 +176,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
     c->LoadGamePlay(GameMode::Classic);
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1)
         << "no tutorial screen in this build: the first game is stored as seen";
@@ -184,7 +184,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     h.Step();
     Engine::PointerInput::EndFrame();
     h.Advance(0.5);
-    EXPECT_EQ(c->Peek(), "GameScreen");
+    EXPECT_EQ(c->Peek(), "GamePlay");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
 
     void SetClearColor(Color c) { Redraw::Set(clear_, c); }
+    /// Leaves the texts out (to see what lies behind them); on by default.
+    void SetDrawTexts(bool draw) { Redraw::Set(drawTexts_, draw); }
     /// Repaints the whole frame and clears the redraw mark.
     void Draw(const Scene& scene);
 
@@ -61,6 +63,7 @@ private:
     SpriteCache& sprites_;
     TextRenderer& texts_;
     Color clear_ = Color::Black();
+    bool drawTexts_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
