@@ -11,6 +11,7 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
@@ -331,8 +332,9 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    PreferenceStore::InstallFile(
+    DataFolder::Set(
         PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
+    PreferenceStore::InstallFile(DataFolder::Get());
 
     std::string error;
     if (!Start(error)) {
