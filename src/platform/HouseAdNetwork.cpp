@@ -182,6 +182,7 @@ void HouseAdNetwork::Stop() {
         reports_.clear();
     }
     wake_.notify_all();
+    answered_.notify_all();
     if (worker_.joinable())
         worker_.join();
 }
@@ -230,21 +231,30 @@ void HouseAdNetwork::Withdraw(std::uint64_t id) {
 void HouseAdNetwork::OnUpdate(float /*dt*/) {
     std::vector<std::function<void()>> due;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         now_ = Time();
+        wake_.notify_one();
+        // Loads are due in game time, so the frame waits for the worker to answer what is due:
+        // however the threads are scheduled, an answer arrives on the frame it falls due.
+        answered_.wait(lock, [this] { return stop_ || (!worker_.joinable() || AllAnswered()); });
         due.swap(reports_);
     }
-    wake_.notify_one();
     for (auto& report : due) {
         ++reportsReplayed_;
         report();
     }
 }
 
+bool HouseAdNetwork::AllAnswered() const {
+    if (!jobs_.empty() || answering_ > 0)
+        return false;
+    return std::none_of(waiting_.begin(), waiting_.end(),
+                        [this](const Job& j) { return j.due <= now_; });
+}
+
 // The worker thread: a job first waits for its delay (drawn here), then gets its answer.
 void HouseAdNetwork::Run() {
     std::unique_lock lock(mutex_);
-    std::vector<Job> waiting;
     for (;;) {
         if (stop_)
             return;
@@ -253,21 +263,24 @@ void HouseAdNetwork::Run() {
             std::uniform_real_distribution<double> delay(settings_.loadSecondsMin,
                                                          settings_.loadSecondsMax);
             job.due += delay(random_);
-            waiting.push_back(std::move(job));
+            waiting_.push_back(std::move(job));
         }
         jobs_.clear();
-        auto due = std::partition(waiting.begin(), waiting.end(),
+        auto due = std::partition(waiting_.begin(), waiting_.end(),
                                   [this](const Job& j) { return j.due > now_; });
-        if (due != waiting.end()) {
+        if (due != waiting_.end()) {
             std::vector<Job> answering(std::make_move_iterator(due),
-                                       std::make_move_iterator(waiting.end()));
-            waiting.erase(due, waiting.end());
+                                       std::make_move_iterator(waiting_.end()));
+            waiting_.erase(due, waiting_.end());
+            answering_ = static_cast<int>(answering.size());
             lock.unlock();
             for (Job& job : answering)
                 Answer(job);
             lock.lock();
+            answering_ = 0;
             continue;
         }
+        answered_.notify_all();
         wake_.wait(lock);
         if (stop_)
             return;

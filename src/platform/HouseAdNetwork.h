@@ -73,6 +73,7 @@ private:
     };
 
     void Run();
+    bool AllAnswered() const;
     void Answer(Job& job);
     void Stop();
 
@@ -84,7 +85,11 @@ private:
     // Shared with the worker thread, under mutex_.
     std::mutex mutex_;
     std::condition_variable wake_;
+    // The worker has answered every job due by now_ (see OnUpdate).
+    std::condition_variable answered_;
     std::vector<Job> jobs_;
+    std::vector<Job> waiting_;
+    int answering_ = 0;
     std::vector<std::function<void()>> reports_;
     double now_ = 0;
     bool stop_ = false;
