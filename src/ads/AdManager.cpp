@@ -9,7 +9,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "ui/UIController.h"
+#include "shell/Screens.h"
 
 namespace Tessera {
 
@@ -66,7 +66,7 @@ void AdManager::CheckConsent() {
     }
     if (adSettings->enableConsent &&
         adSettings->consentSelection == ConsentSelection::RequiredAll) {
-        if (UIController* controller = UIController::Instance())
+        if (Screens* controller = Screens::Instance())
             controller->ShowConsentDialogue();
         return;
     }

@@ -8,7 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/sdl/SoundLibrary.h"
 #include "platform/sdl/SpriteLibrary.h"
-#include "ui/AudioClipNames.h"
+#include "shell/AudioClipNames.h"
 
 namespace Tessera {
 

@@ -11,12 +11,12 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
+#include "shell/AudioController.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/InputManager.h"
+#include "shell/UIFeedback.h"
 #include "theme/ThemeAssetCheck.h"
 #include "theme/ThemeManager.h"
-#include "ui/AudioController.h"
-#include "ui/BackgroundMusic.h"
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
 
 namespace Tessera {
 

@@ -3,13 +3,13 @@
 #include "board/BoardLook.h"
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
+#include "board/GameSession.h"
 #include "platform/SceneObject.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
-#include "session/GamePlayUI.h"
+#include "shell/UIFeedback.h"
 #include "tween/TSTween.h"
 #include "tween/TSTweenExtentions.h"
-#include "ui/UIFeedback.h"
 
 namespace Tessera {
 
@@ -268,7 +268,7 @@ void Block::RemoveBomb(bool hideOverlayAfter) {
 int Block::GetRemainingCounter() const {
     if (const Bomb* bomb = thisBomb.Get())
         return bomb->remainingCounter;
-    return GamePlayUI::Instance()->blastModeCounter();
+    return GameSession::Instance()->blastModeCounter();
 }
 
 void Block::OnDestroyed() {

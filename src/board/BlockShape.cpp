@@ -5,20 +5,17 @@
 #include "board/Block.h"
 #include "board/BoardLook.h"
 #include "board/GamePlay.h"
+#include "board/GameSession.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
-#include "session/GamePlayUI.h"
-#include "session/ScoreAnimator.h"
-#include "session/ScoreManager.h"
-#include "session/TimeModeProgresssBar.h"
+#include "shell/AudioController.h"
+#include "shell/InputManager.h"
+#include "shell/UIFeedback.h"
 #include "tween/TSTweenExtentions.h"
-#include "ui/AudioController.h"
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
 
 namespace Tessera {
 
@@ -28,7 +25,7 @@ using Engine::Vector3;
 
 namespace {
 const GameModeSettings& Mode() {
-    return *GamePlayUI::Instance()->currentModeSettings;
+    return *GameSession::Instance()->currentModeSettings;
 }
 
 template <class T>
@@ -62,7 +59,7 @@ BlockShape* BlockShape::Create(const BlockShapeInfo& info, bool isAdvance, Scene
             child->SetActive(info.blockShape.IsBlock(r, c));
         }
     }
-    if (GamePlayUI* ui = GamePlayUI::InstanceIfExists(); ui != nullptr && ui->currentModeSettings)
+    if (GameSession* ui = GameSession::InstanceIfExists(); ui != nullptr && ui->currentModeSettings)
         shape->dragOffset = ui->currentModeSettings->shapeDragPositionOffset;
     // Laid out at once so that a fit check before the first frame sees the real geometry.
     shape->PrepareBlockShape();
@@ -169,7 +166,7 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
     shouldDrag = false;
     if (TryPlacingShape()) {
         UIFeedback::Instance()->PlayBlockShapePlaceEffect();
-        GamePlayUI::Instance()->OnShapePlaced();
+        GameSession::Instance()->OnShapePlaced();
         // Detached first so that the container reads as empty from now on.
         Owner()->SetParent(nullptr);
         Owner()->SetActive(false);
@@ -271,17 +268,12 @@ bool BlockShape::TryPlacingShape() {
         p.x = 0;
         p.y = 0;
     }
-    if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get()) {
-        if (ScoreAnimator* animator = score->scoreAnimator.Get())
-            animator->SetPointerScreen(lastPointerScreen_);
-        score->AddScore(lines, static_cast<int>(activeBlocks.size()), p);
-    }
+    GameSession* session = GameSession::Instance();
+    session->AddScore(lines, static_cast<int>(activeBlocks.size()), p, lastPointerScreen_);
     if (lines > 0)
         AudioController::Instance()->PlayLineBreakSound(lines);
-    if (GamePlayUI* ui = GamePlayUI::Instance(); ui->currentGameMode == GameMode::Timed) {
-        if (TimeModeProgresssBar* timer = ui->TimeBar())
-            timer->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
-    }
+    if (session->currentGameMode == GameMode::Timed)
+        session->AddTime(session->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
     return true;
 }
 

@@ -6,10 +6,10 @@
 #include "board/BlockShape.h"
 #include "board/BoardMask.h"
 #include "board/GamePlay.h"
+#include "board/GameSession.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/UIRect.h"
-#include "session/GamePlayUI.h"
 
 namespace Tessera {
 
@@ -18,7 +18,7 @@ using Engine::Vector3;
 
 namespace {
 bool RotationAllowed() {
-    return GamePlayUI::Instance()->currentModeSettings->allowRotation;
+    return GameSession::Instance()->currentModeSettings->allowRotation;
 }
 }  // namespace
 

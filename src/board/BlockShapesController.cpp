@@ -6,6 +6,8 @@
 #include "board/BlockShape.h"
 #include "board/BlockShapePlacementChecker.h"
 #include "board/GamePlay.h"
+#include "board/GameSession.h"
+#include "board/ProgressData.h"
 #include "board/ShapeContainer.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -13,10 +15,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
-#include "session/GamePlayUI.h"
-#include "session/ProgressData.h"
+#include "shell/Screens.h"
 #include "tween/TSTweenExtentions.h"
-#include "ui/UIController.h"
 
 namespace Tessera {
 
@@ -28,21 +28,21 @@ void BlockShapesController::OnCreated() {
 }
 
 void BlockShapesController::OnEnabled() {
-    GamePlayUI::OnShapePlacedEvent.Attach([this] { GamePlayUI_OnShapePlacedEvent(); }, this);
+    GameSession::OnShapePlacedEvent.Attach([this] { GamePlayUI_OnShapePlacedEvent(); }, this);
 }
 
 void BlockShapesController::OnDisabled() {
-    GamePlayUI::OnShapePlacedEvent.DetachOwner(this);
+    GameSession::OnShapePlacedEvent.DetachOwner(this);
 }
 
 const BlockShapeInfo& BlockShapesController::Info(const PoolEntry& e) const {
-    const GamePlaySettings& settings = GamePlayUI::Instance()->GetGamePlaySettings();
+    const GamePlaySettings& settings = GameSession::Instance()->GetGamePlaySettings();
     return e.isAdvanceShape ? settings.advancedBlockShapesInfo[e.index]
                             : settings.standardBlockShapesInfo[e.index];
 }
 
 void BlockShapesController::PrepareShapeContainer(const ProgressData* progressData) {
-    const float k = GamePlayUI::Instance()->currentModeSettings->shapeInactiveSize;
+    const float k = GameSession::Instance()->currentModeSettings->shapeInactiveSize;
     shapeInactiveScale = {k, k, k};
     PrepareShapePool();
     PrepareUpcomingShapes();
@@ -60,7 +60,7 @@ void BlockShapesController::PrepareShapeContainer(const ProgressData* progressDa
 void BlockShapesController::PrepareShapePool() {
     if (hasInitialized)
         return;
-    GamePlayUI* ui = GamePlayUI::Instance();
+    GameSession* ui = GameSession::Instance();
     const GamePlaySettings& settings = ui->GetGamePlaySettings();
     auto add = [this](const std::vector<BlockShapeInfo>& catalogue, bool advance) {
         for (std::size_t i = 0; i < catalogue.size(); ++i) {
@@ -168,7 +168,7 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
 
 void BlockShapesController::FillAllShapeContainers(
     const std::vector<ShapeInfo>& currentShapesInfo) {
-    const GamePlaySettings& settings = GamePlayUI::Instance()->GetGamePlaySettings();
+    const GamePlaySettings& settings = GameSession::Instance()->GetGamePlaySettings();
     for (std::size_t i = 0; i < currentShapesInfo.size() && i < allShapeContainers.size(); ++i) {
         ShapeContainer* container = allShapeContainers[i].Get();
         if (container == nullptr)
@@ -286,7 +286,7 @@ void BlockShapesController::UpdateShapeContainers() {
 }
 
 void BlockShapesController::fillShapeContainers() {
-    GamePlayUI* ui = GamePlayUI::Instance();
+    GameSession* ui = GameSession::Instance();
     if (IsAllShapeContainerEmpty()) {
         ui->resetRotationState();
         FillAllShapeContainers();
@@ -297,7 +297,7 @@ void BlockShapesController::fillShapeContainers() {
 }
 
 void BlockShapesController::rotationObjectShow() {
-    GamePlayUI* ui = GamePlayUI::Instance();
+    GameSession* ui = GameSession::Instance();
     const bool markers = ui->AllowRotaionInGame() && ui->currentGameMode != GameMode::Advance;
     for (std::size_t i = 0; i < allRotaionGameObject.size(); ++i) {
         SceneObject* marker = allRotaionGameObject[i].Get();
@@ -331,19 +331,19 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
 void BlockShapesController::CheckAllShapesCanbePlaced() {
     fillShapeContainers();
     if (!CheckBlockShapeCanPlaced())
-        GamePlayUI::Instance()->TryRescueGame(GameOverReason::GRID_FILLED);
+        GameSession::Instance()->TryRescueGame(GameOverReason::GRID_FILLED);
 }
 
 void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", 0.1, [this] { UpdateShapeContainers(); });
     ++totalShapesPlaced;
-    GamePlayUI* ui = GamePlayUI::Instance();
+    GameSession* ui = GameSession::Instance();
     const int every = ui->addBombAfterMoves();
     if (ui->currentGameMode != GameMode::Blast || every <= 0 || totalShapesPlaced % every != 0)
         return;
     GamePlay::Instance()->PlaceBombAtRandomPlace();
     if (!Engine::Preferences().HasKey(kBombTipKey)) {
-        if (UIController* controller = UIController::InstanceIfExists())
+        if (Screens* controller = Screens::InstanceIfExists())
             controller->ShowBombPlaceTip();
         Engine::Preferences().SetInt(kBombTipKey, 1);
     }

@@ -6,11 +6,11 @@
 #include "board/Block.h"
 #include "board/BoardLook.h"
 #include "board/GamePlay.h"
+#include "board/GameSession.h"
+#include "board/ProgressData.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/UIRect.h"
-#include "session/GamePlayUI.h"
-#include "session/ProgressData.h"
 
 namespace Tessera {
 
@@ -38,7 +38,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 float BoardGenerator::BlockSpace() const {
-    return GamePlayUI::Instance()->currentModeSettings->blockSpace;
+    return GameSession::Instance()->currentModeSettings->blockSpace;
 }
 
 float BoardGenerator::GetStartPointX(float blockSize, int rowSize) const {
@@ -58,7 +58,7 @@ Block* BoardGenerator::GetBlockInsideGrid() {
 }
 
 void BoardGenerator::GenerateBoard(const ProgressData* progressData) {
-    GamePlayUI* ui = GamePlayUI::Instance();
+    GameSession* ui = GameSession::Instance();
     GamePlay* gamePlay = GamePlay::Instance();
     const int n = ui->GetBoardSize();
     const float s = ui->currentModeSettings->blockSize;

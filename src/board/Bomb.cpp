@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "board/GameSession.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
-#include "session/GamePlayUI.h"
 #include "tween/TSTween.h"
 #include "tween/TSTweenExtentions.h"
 
@@ -55,16 +56,16 @@ void Bomb::ShowCounter() {
 }
 
 void Bomb::OnEnabled() {
-    GamePlayUI::OnShapePlacedEvent.Attach([this] { GamePlayUI_OnShapePlacedEvent(); }, this);
+    GameSession::OnShapePlacedEvent.Attach([this] { GamePlayUI_OnShapePlacedEvent(); }, this);
 }
 
 void Bomb::OnDisabled() {
-    GamePlayUI::OnShapePlacedEvent.DetachOwner(this);
+    GameSession::OnShapePlacedEvent.DetachOwner(this);
 }
 
 void Bomb::Defuse() {
     defused_ = true;
-    GamePlayUI::OnShapePlacedEvent.DetachOwner(this);
+    GameSession::OnShapePlacedEvent.DetachOwner(this);
 }
 
 void Bomb::GamePlayUI_OnShapePlacedEvent() {
@@ -101,7 +102,7 @@ void Bomb::GamePlayUI_OnShapePlacedEvent() {
 void Bomb::Explode() {
     if (remainingCounter > 0 || defused_)
         return;
-    GamePlayUI* ui = GamePlayUI::Instance();
+    GameSession* ui = GameSession::Instance();
     // One end at a time: a second bomb at zero, or a full tray found on the same move, while
     // the end routine already runs would start a second game over.
     if (ui->IsEnding())

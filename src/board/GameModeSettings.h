@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardSize.h"
+#include "types/BoardSize.h"
 
 namespace Tessera {
 

@@ -8,12 +8,10 @@
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
 #include "board/Bomb.h"
+#include "board/GameSession.h"
 #include "platform/HitArea.h"
 #include "platform/Random.h"
-#include "session/GamePlayUI.h"
-#include "session/ScoreManager.h"
-#include "session/TimeModeProgresssBar.h"
-#include "ui/AudioController.h"
+#include "shell/AudioController.h"
 
 namespace Tessera {
 
@@ -120,7 +118,7 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
         std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    GamePlayUI::Instance()->totalLinesCompleted += static_cast<int>(rowIds.size());
+    GameSession::Instance()->totalLinesCompleted += static_cast<int>(rowIds.size());
 }
 
 void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
@@ -128,7 +126,7 @@ void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
         std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    GamePlayUI::Instance()->totalLinesCompleted += static_cast<int>(columnIds.size());
+    GameSession::Instance()->totalLinesCompleted += static_cast<int>(columnIds.size());
 }
 
 Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks) {
@@ -166,7 +164,7 @@ void GamePlay::ResetGame() {
 }
 
 std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) const {
-    const int n = GamePlayUI::Instance()->GetBoardSize();
+    const int n = GameSession::Instance()->GetBoardSize();
     const int k = std::clamp(noOfLines, 0, n);
     const int start = (n - k) / 2;
     std::vector<int> lines;
@@ -184,8 +182,7 @@ void GamePlay::ClearBoardLinesForRescue() {
     const int cleared = 2 * static_cast<int>(lines.size());
     const int mid = std::min(4, BoardSize() - 1);
     const Engine::Vector3 pos = allRows[mid][mid]->Owner()->GetTransform().Position();
-    if (ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get())
-        score->AddScore(cleared, 0, pos);
+    GameSession::Instance()->AddScore(cleared, 0, pos);
     if (cleared >= 1)
         AudioController::Instance()->PlayLineBreakSound(cleared);
 }
@@ -197,10 +194,9 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
             ClearBoardLinesForRescue();
             break;
         case GameOverReason::TIME_OVER:
-            if (GamePlayUI::Instance()->currentGameMode != GameMode::Timed)
+            if (GameSession::Instance()->currentGameMode != GameMode::Timed)
                 break;
-            if (TimeModeProgresssBar* bar = GamePlayUI::Instance()->TimeBar())
-                bar->AddTime(kRescueSeconds);
+            GameSession::Instance()->AddTime(kRescueSeconds);
             if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
                 ClearBoardLinesForRescue();
             break;
@@ -214,7 +210,7 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
 
 void GamePlay::PlaceBombAtRandomPlace() {
     if (Block* cell = GetRandomEmptyBlock())
-        cell->PlaceBomb(GamePlayUI::Instance()->blastModeCounter());
+        cell->PlaceBomb(GameSession::Instance()->blastModeCounter());
 }
 
 Block* GamePlay::GetRandomEmptyBlock() const {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "board/BombInfo.h"
-#include "board/GameOverReason.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Singleton.h"
+#include "types/GameOverReason.h"
 
 namespace Tessera {
 

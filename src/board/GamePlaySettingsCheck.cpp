@@ -3,9 +3,9 @@
 #include <cctype>
 #include <set>
 
-#include "board/BoardSize.h"
 #include "board/ShapeMask.h"
 #include "platform/Assets.h"
+#include "types/BoardSize.h"
 
 namespace Tessera {
 namespace {

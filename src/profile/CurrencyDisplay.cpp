@@ -2,7 +2,7 @@
 
 #include "platform/Formats.h"
 #include "profile/CurrencyManager.h"
-#include "ui/AudioController.h"
+#include "shell/AudioController.h"
 
 namespace Tessera {
 

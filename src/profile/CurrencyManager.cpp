@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/AudioController.h"
+#include "shell/AudioController.h"
 
 namespace Tessera {
 

@@ -8,7 +8,7 @@
 #include "platform/StoredDateTime.h"
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
-#include "ui/UIController.h"
+#include "shell/Screens.h"
 
 namespace Tessera {
 
@@ -73,13 +73,13 @@ void DailyRewardManager::CheckForDailyReward() {
 void DailyRewardManager::OfferReward(int day) {
     currentRewardDay = day;
     isDailyRewardAvailable = true;
-    UIController* controller = UIController::Instance();
+    Screens* controller = Screens::Instance();
     if (controller == nullptr)
         return;
     // A return from a long background stay checks twice (resume and new session); one waiting
     // or open reward screen is enough, or the same day would be shown and paid twice.
     const auto& queue = controller->orderedPopupStack;
-    if (std::find(queue.begin(), queue.end(), UIController::kDailyRewardScreen) != queue.end())
+    if (std::find(queue.begin(), queue.end(), Screens::kDailyRewardScreen) != queue.end())
         return;
     controller->ShowDailyRewardsPopup();
 }

@@ -8,8 +8,8 @@
 #include "platform/UIGroup.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DailyRewardManager.h"
+#include "shell/Screens.h"
 #include "theme/ThemeManagerExtentions.h"
-#include "ui/UIController.h"
 
 namespace Tessera {
 
@@ -64,7 +64,7 @@ void DailyRewardPanel::AnimateAndProcessRewards() {
         Engine::Log::Warning("Daily reward of today already collected");
         return;
     }
-    if (UIController* controller = UIController::Instance()) {
+    if (Screens* controller = Screens::Instance()) {
         const Engine::Vector3 from = GemsRewardPlacement
                                          ? GemsRewardPlacement->GetTransform().Position()
                                          : GetTransform().Position();

@@ -5,16 +5,16 @@
 #include "platform/Log.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileManager.h"
-#include "ui/ButtonPress.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
+#include "shell/ButtonPress.h"
+#include "shell/Screens.h"
+#include "shell/UIExtentions.h"
 
 namespace Tessera {
 
 void DailyRewards::OnEnabled() {
     if (btnContinue)
         btnContinue->SetInteractable(false);
-    UIController::Instance()->EnableCurrencyBalanceButton();
+    Screens::Instance()->EnableCurrencyBalanceButton();
     PrepareDailyRewardScreen(DailyRewardManager::Instance()->currentRewardDay);
     Invoke(kEnableContinue, kContinueDelaySeconds, [this] { EnableContinueButton(); });
 }
@@ -22,10 +22,8 @@ void DailyRewards::OnEnabled() {
 void DailyRewards::OnDisabled() {
     // Delayed calls outlive hiding: a quick reopen must wait its own 3 s again.
     CancelInvoke(kEnableContinue);
-    if (UIController* controller = UIController::InstanceIfExists()) {
-        controller->Invoke("DisableCurrencyBalanceButton", 0.1,
-                           [controller] { controller->DisableCurrencyBalanceButton(); });
-    }
+    if (Screens* controller = Screens::InstanceIfExists())
+        controller->DisableCurrencyBalanceButtonAfter(0.1);
 }
 
 void DailyRewards::PrepareDailyRewardScreen(int currentRewardDay) {

@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
-#include "ui/InputManager.h"
+#include "shell/InputManager.h"
 
 namespace Tessera {
 

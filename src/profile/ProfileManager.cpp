@@ -6,9 +6,13 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "ui/HapticFeedbackGenerator.h"
+#include "shell/HapticFeedbackGenerator.h"
 
 namespace Tessera {
+
+namespace {
+[[maybe_unused]] const bool kProvidesSwitches = Engine::Provide<PlayerSwitches, ProfileManager>();
+}
 
 namespace {
 

@@ -6,10 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/GameMode.h"
 #include "platform/Event.h"
 #include "platform/Singleton.h"
 #include "profile/AppSettings.h"
+#include "shell/PlayerSwitches.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 
@@ -18,12 +19,10 @@ namespace Tessera {
 ///
 /// Preferences are stored as is-off flags ("isSoundEnabled" = 1 means sound is off; 0 or absent
 /// means on). Score keys carry the mode's enumerator name ("bestScore_Classic").
-class ProfileManager : public Engine::Singleton<ProfileManager> {
+class ProfileManager : public Engine::Singleton<ProfileManager>, public PlayerSwitches {
 public:
-    static inline Engine::Event<bool> OnSoundStatusChangedEvent;
-    static inline Engine::Event<bool> OnMusicStatusChangedEvent;
-    static inline Engine::Event<bool> OnVibrationStatusChangedEvent;
-    static inline Engine::Event<bool> OnNotificationStatusChangedEvent;
+    // Both bases name a single-instance accessor; the profile's own is the one.
+    using Engine::Singleton<ProfileManager>::Instance;
 
     /// Loads the settings once (and the review lists from them), then re-reads the preferences.
     void Initialise();
@@ -32,10 +31,10 @@ public:
     /// The settings record, initialising first when needed.
     const AppSettings& GetAppSettings();
 
-    bool IsSoundEnabled() const { return isSoundEnabled; }
-    bool IsMusicEnabled() const { return isMusicEnabled; }
-    bool IsVibrationEnabled() const { return isVibrationEnabled; }
-    bool IsNotificationEnabled() const { return isNotificationEnabled; }
+    bool IsSoundEnabled() const override { return isSoundEnabled; }
+    bool IsMusicEnabled() const override { return isMusicEnabled; }
+    bool IsVibrationEnabled() const override { return isVibrationEnabled; }
+    bool IsNotificationEnabled() const override { return isNotificationEnabled; }
 
     void ToggleSoundStatus();
     void ToggleMusicStatus();

@@ -12,8 +12,8 @@
 #include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardAnimationLayout.h"
+#include "shell/HapticFeedbackGenerator.h"
 #include "tween/TSTweenExtentions.h"
-#include "ui/HapticFeedbackGenerator.h"
 
 namespace Tessera {
 

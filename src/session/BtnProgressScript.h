@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "board/GameMode.h"
+#include "board/ProgressData.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
-#include "session/ProgressData.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 

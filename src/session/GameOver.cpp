@@ -18,9 +18,9 @@
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
 #include "session/ToolUseQueryScript.h"
-#include "ui/InputManager.h"
-#include "ui/UIController.h"
-#include "ui/UIFeedback.h"
+#include "shell/InputManager.h"
+#include "shell/Screens.h"
+#include "shell/UIFeedback.h"
 
 namespace Tessera {
 
@@ -167,7 +167,7 @@ void GameOver::OnReplayButtonPressed() {
     UIFeedback::Instance()->PlayButtonPressEffect();
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
-        UIController* controller = UIController::InstanceIfExists();
+        Screens* controller = Screens::InstanceIfExists();
         Engine::SceneObject* dialog =
             controller == nullptr ? nullptr : controller->toolUseQuery.Get();
         auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/GameMode.h"
-#include "board/GameOverReason.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "types/GameMode.h"
+#include "types/GameOverReason.h"
 
 namespace Tessera {
 

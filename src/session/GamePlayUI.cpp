@@ -12,17 +12,22 @@
 #include "session/InGameMessage.h"
 #include "session/RescueGame.h"
 #include "session/RotationShapeBtnScript.h"
+#include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "session/ScoreModeProgresssBar.h"
 #include "session/ScreenLinks.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolUseQueryScript.h"
-#include "ui/ButtonPress.h"
-#include "ui/InputManager.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
+#include "shell/ButtonPress.h"
+#include "shell/InputManager.h"
+#include "shell/Screens.h"
+#include "shell/UIExtentions.h"
 
 namespace Tessera {
+
+namespace {
+[[maybe_unused]] const bool kProvidesSession = Engine::Provide<GameSession, GamePlayUI>();
+}
 
 const GamePlaySettings& GamePlayUI::GetGamePlaySettings() {
     return *SharedSettings();
@@ -198,12 +203,12 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
 void GamePlayUI::ShowInitialTip() {
     if (currentGameMode != GameMode::Timed)
         return;
-    if (UIController* controller = UIController::InstanceIfExists())
+    if (Screens* controller = Screens::InstanceIfExists())
         controller->ShowTimeModeTip();
 }
 
 ToolUseQueryScript* GamePlayUI::OpenToolDialog(ToolReason reason) {
-    UIController* controller = UIController::InstanceIfExists();
+    Screens* controller = Screens::InstanceIfExists();
     Engine::SceneObject* dialog = controller == nullptr ? nullptr : controller->toolUseQuery.Get();
     auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
     if (query == nullptr)
@@ -234,12 +239,27 @@ void GamePlayUI::OnPauseButtonPressed() {
     // No pause in the last seconds of a timed game.
     if (currentGameMode == GameMode::Timed && GetRemainingTimer() < kNoPauseBelowSeconds)
         return;
-    if (UIController* controller = UIController::InstanceIfExists())
+    if (Screens* controller = Screens::InstanceIfExists())
         UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
 }
 
 void GamePlayUI::OnShapePlaced() {
     OnShapePlacedEvent.Raise();
+}
+
+void GamePlayUI::AddScore(int linesCleared, int clearedBlocks, Engine::Vector3 scorePos,
+                          std::optional<Engine::Vector2> pointerScreen) {
+    ScoreManager* score = scoreManager.Get();
+    if (score == nullptr)
+        return;
+    if (ScoreAnimator* animator = score->scoreAnimator.Get(); animator != nullptr && pointerScreen)
+        animator->SetPointerScreen(*pointerScreen);
+    score->AddScore(linesCleared, clearedBlocks, scorePos);
+}
+
+void GamePlayUI::AddTime(float seconds) {
+    if (TimeModeProgresssBar* timer = TimeBar())
+        timer->AddTime(seconds);
 }
 
 void GamePlayUI::TryRescueGame(GameOverReason reason) {

@@ -3,16 +3,17 @@
 #include <memory>
 #include <optional>
 
-#include "board/GameMode.h"
 #include "board/GameModeSettings.h"
-#include "board/GameOverReason.h"
 #include "board/GamePlaySettings.h"
-#include "board/ToolReason.h"
+#include "board/GameSession.h"
+#include "board/ProgressData.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Singleton.h"
-#include "session/ProgressData.h"
+#include "types/GameMode.h"
+#include "types/GameOverReason.h"
+#include "types/ToolReason.h"
 
 namespace Tessera {
 
@@ -27,8 +28,12 @@ class ToolUseQueryScript;
 /// The controller of one game in progress: starts a game in a mode (fresh or continued from
 /// its stored game), owns the tool counters, publishes the session events, and runs the end of
 /// a game. It is the one place where the other parts read the game settings.
-class GamePlayUI : public Engine::Singleton<GamePlayUI> {
+class GamePlayUI : public Engine::Singleton<GamePlayUI>, public GameSession {
 public:
+    // Both bases name a single-instance accessor; the controller's own is the one.
+    using Engine::Singleton<GamePlayUI>::Instance;
+    using Engine::Singleton<GamePlayUI>::InstanceIfExists;
+
     static constexpr int TOOL_TIMES = 3;
     /// The rotate counter in Advance mode, where rotation is always on.
     static constexpr int kUnlimitedRotations = 10000;
@@ -38,7 +43,6 @@ public:
     static constexpr int kNoPauseBelowSeconds = 5;
 
     static inline Engine::Event<GameMode> OnGameStartedEvent;
-    static inline Engine::Event<> OnShapePlacedEvent;
     static inline Engine::Event<GameMode> OnGameOverEvent;
     static inline Engine::Event<GameMode, bool> OnGamePausedEvent;
 
@@ -51,15 +55,11 @@ public:
     Engine::Ref<InGameMessage> inGameMessage;
     Engine::Ref<RotationShapeBtnScript> rotationShapeBtnScript;
     Engine::Ref<ChangeShapeBtnScript> changeShapeBtnScript;
-    /// Points into the shared settings, so a write to allowRotation is seen by every reader.
-    GameModeSettings* currentModeSettings = nullptr;
-    GameMode currentGameMode = GameMode::Classic;
-    int totalLinesCompleted = 0;
     bool rescueDone = false;
     GameOverReason currentGameOverReason = GameOverReason::GRID_FILLED;
 
     /// The loaded settings asset ("GamePlaySettings"), loaded at the first need.
-    const GamePlaySettings& GetGamePlaySettings();
+    const GamePlaySettings& GetGamePlaySettings() override;
     std::shared_ptr<GamePlaySettings> SharedSettings();
     /// Installs settings (tests, tools); they are shared from then on.
     void SetGamePlaySettings(std::shared_ptr<GamePlaySettings> settings);
@@ -68,11 +68,11 @@ public:
     void setRotaionShapeRemainTime(int value);
     int chageShapeRemainTime() const { return _chageShapeRemainTime; }
     void setChageShapeRemainTime(int value);
-    bool AllowRotaionInGame() const { return _allowRotaionInGame; }
+    bool AllowRotaionInGame() const override { return _allowRotaionInGame; }
     void SetAllowRotaionInGame(bool value);
 
     GameModeSettings& GetCurrentModeSettings();
-    int GetBoardSize() const;
+    int GetBoardSize() const override;
     std::vector<BlockShapeInfo> GetStandardBlockShapesInfo();
     std::vector<BlockShapeInfo> GetAdvancedBlockShapesInfo();
     bool CanRescueGame() const;
@@ -85,17 +85,20 @@ public:
     int singleLineBreakScore();
     int multiLineScoreMultiplier();
     float timeModeInitialTimer();
-    float timeModeAddSecondsOnLineBreak();
-    int blastModeCounter();
-    int addBombAfterMoves();
+    float timeModeAddSecondsOnLineBreak() override;
+    int blastModeCounter() override;
+    int addBombAfterMoves() override;
     bool rewardOnGameOver();
     bool giveFixedReward();
     int fixedRewardAmount();
     float rewardPerLine();
 
     void StartGamePlay(GameMode gameMode);
-    void OnShapePlaced();
-    void TryRescueGame(GameOverReason reason);
+    void OnShapePlaced() override;
+    void AddScore(int linesCleared, int clearedBlocks, Engine::Vector3 scorePos,
+                  std::optional<Engine::Vector2> pointerScreen = std::nullopt) override;
+    void AddTime(float seconds) override;
+    void TryRescueGame(GameOverReason reason) override;
     void OnRescueSuccessful();
     void OnRescueCancelled() { OnGameOver(); }
     void OnGameOver();
@@ -109,14 +112,14 @@ public:
     void ShowInitialTip();
     void onRotaionSuccessful();
     void onChangeShapeSuccessful();
-    void resetRotationState();
+    void resetRotationState() override;
     void PauseGame();
     void ResumeGame();
     void RestartGame();
     void ResetGame();
 
     /// True from the start of the end routine until a rescue or a new game.
-    bool IsEnding() const { return ending_; }
+    bool IsEnding() const override { return ending_; }
 
 private:
     Engine::Routine TryRescueGameEnumerator(GameOverReason reason);

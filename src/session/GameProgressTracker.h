@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "board/GameMode.h"
+#include "board/ProgressData.h"
 #include "platform/Singleton.h"
-#include "session/ProgressData.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 

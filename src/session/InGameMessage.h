@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "board/GameOverReason.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "tween/AnimationCurve.h"
+#include "types/GameOverReason.h"
 
 namespace Tessera {
 

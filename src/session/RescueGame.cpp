@@ -8,8 +8,8 @@
 #include "session/GamePlayUI.h"
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
+#include "shell/InputManager.h"
+#include "shell/UIFeedback.h"
 
 namespace Tessera {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "board/GameOverReason.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
+#include "types/GameOverReason.h"
 
 namespace Tessera {
 

@@ -9,8 +9,8 @@
 #include "session/GamePlayUI.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreModeProgresssBar.h"
+#include "shell/AudioController.h"
 #include "tween/TSTweenExtentions.h"
-#include "ui/AudioController.h"
 
 namespace Tessera {
 

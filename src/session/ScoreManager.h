@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "board/GameMode.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Text.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 

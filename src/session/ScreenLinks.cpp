@@ -3,8 +3,8 @@
 #include "ads/AdManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
+#include "shell/Screens.h"
+#include "shell/UIExtentions.h"
 
 namespace Tessera {
 
@@ -17,36 +17,36 @@ void ScreenLinks::Deactivate(Engine::SceneObject* screen) {
 }
 
 void ScreenLinks::ShowShop() {
-    if (Engine::SceneObject* shop = UIController::Instance()->shopScreen.Get())
+    if (Engine::SceneObject* shop = Screens::Instance()->shopScreen.Get())
         Activate(shop, true);
     else
         Engine::Log::Warning("No shop screen to open");
 }
 
 void ScreenLinks::OpenHomeScreenFromGameOver() {
-    UIController::Instance()->OpenHomeScreenFromGameOver();
+    Screens::Instance()->OpenHomeScreenFromGameOver();
 }
 
 void ScreenLinks::PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) {
-    UIController::Instance()->PlayAddGemsAnimationAtPosition(position, delay);
+    Screens::Instance()->PlayAddGemsAnimationAtPosition(position, delay);
 }
 
 void ScreenLinks::PlayDeductGemsAnimation(Engine::Vector3 position, float delay) {
-    UIController::Instance()->PlayDeductGemsAnimation(position, delay);
+    Screens::Instance()->PlayDeductGemsAnimation(position, delay);
 }
 
 void ScreenLinks::EnableCurrencyBalanceButton() {
-    UIController::Instance()->EnableCurrencyBalanceButton();
+    Screens::Instance()->EnableCurrencyBalanceButton();
 }
 
 void ScreenLinks::DisableCurrencyBalanceButton() {
     // Screens close while the scene is torn down too; no controller is made for that.
-    if (UIController* controller = UIController::InstanceIfExists())
+    if (Screens* controller = Screens::InstanceIfExists())
         controller->DisableCurrencyBalanceButton();
 }
 
 void ScreenLinks::CheckForReviewAppPopupOnGameOver(int gameOverId) {
-    UIController::Instance()->CheckForReviewAppPopupOnGameOver(gameOverId);
+    Screens::Instance()->CheckForReviewAppPopupOnGameOver(gameOverId);
 }
 
 bool ScreenLinks::IsRewardedAvailable() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/GameMode.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "tween/Ease.h"
 #include "tween/TSImageFillAmount.h"
 #include "tween/TSTweenExtentions.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 

@@ -7,10 +7,10 @@
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
-#include "ui/InputManager.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
-#include "ui/UIFeedback.h"
+#include "shell/InputManager.h"
+#include "shell/Screens.h"
+#include "shell/UIExtentions.h"
+#include "shell/UIFeedback.h"
 
 namespace Tessera {
 
@@ -40,7 +40,7 @@ void ToolUseQueryScript::OnEnabled() {
     AdManager::OnRewardedAdRewardedEvent.Attach(
         [this](const std::string& tag) { OnRewardedAdRewarded(tag); }, this);
     AdManager::OnRewardedLoadedEvent.Attach([this] { OnRewardedLoaded(); }, this);
-    if (UIController* controller = UIController::InstanceIfExists())
+    if (Screens* controller = Screens::InstanceIfExists())
         controller->EnableCurrencyBalanceButton();
     updateRewardButton();
 }
@@ -49,7 +49,7 @@ void ToolUseQueryScript::OnDisabled() {
     AdManager::OnRewardedAdRewardedEvent.DetachOwner(this);
     AdManager::OnRewardedLoadedEvent.DetachOwner(this);
     attemptedUseToolWithGems = false;
-    if (UIController* controller = UIController::InstanceIfExists())
+    if (Screens* controller = Screens::InstanceIfExists())
         controller->DisableCurrencyBalanceButton();
     if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
         game->ResumeGame();
@@ -115,7 +115,7 @@ bool ToolUseQueryScript::TryPayWithGems() {
         return false;
     usePending = true;
     if (Engine::UIRect* icon = gemsIcon.Get()) {
-        if (UIController* controller = UIController::InstanceIfExists())
+        if (Screens* controller = Screens::InstanceIfExists())
             controller->PlayDeductGemsAnimation(icon->GetTransform().Position(), kSpendFlightDelay);
     }
     Invoke(kUseToolWithGems, kApplyDelay, [this] { UseToolWithGems(); });
@@ -129,7 +129,7 @@ void ToolUseQueryScript::OnContinueWithGemsButtonPressed() {
     if (TryPayWithGems())
         return;
     attemptedUseToolWithGems = true;
-    if (UIController* controller = UIController::InstanceIfExists())
+    if (Screens* controller = Screens::InstanceIfExists())
         UIExtentions::Activate(controller->shopScreen.Get(), true);
 }
 

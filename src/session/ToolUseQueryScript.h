@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "board/ToolReason.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
+#include "types/ToolReason.h"
 
 namespace Tessera {
 

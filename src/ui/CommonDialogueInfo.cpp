@@ -1,8 +1,8 @@
 #include "ui/CommonDialogueInfo.h"
 
+#include "shell/UIExtentions.h"
 #include "ui/CommonMessageScreen.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 #include "ui/UIText.h"
 
 namespace Tessera {

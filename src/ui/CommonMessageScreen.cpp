@@ -1,7 +1,7 @@
 #include "ui/CommonMessageScreen.h"
 
-#include "ui/ButtonPress.h"
-#include "ui/UIExtentions.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 
 namespace Tessera {
 

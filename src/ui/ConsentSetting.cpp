@@ -4,8 +4,8 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/ButtonPress.h"
-#include "ui/UIExtentions.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 
 namespace Tessera {
 

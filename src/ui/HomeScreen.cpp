@@ -5,9 +5,9 @@
 #include "platform/SceneObject.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

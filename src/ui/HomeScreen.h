@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/GameMode.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 

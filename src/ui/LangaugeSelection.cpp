@@ -3,9 +3,9 @@
 
 #include "localization/LocalizationManager.h"
 #include "platform/UIRect.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "ui/LanguageButton.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

@@ -1,7 +1,7 @@
 #include "ui/LanguageButton.h"
 
 #include "localization/LocalizationManager.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
 
 namespace Tessera {
 

@@ -1,7 +1,7 @@
 #include "ui/MusicButton.h"
 
 #include "profile/ProfileManager.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
 
 namespace Tessera {
 

@@ -1,7 +1,7 @@
 #include "ui/NotificationButton.h"
 
 #include "profile/ProfileManager.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
 
 namespace Tessera {
 

@@ -1,9 +1,9 @@
 #include "ui/OptionPanel.h"
 
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "theme/ThemeManager.h"
-#include "ui/ButtonPress.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

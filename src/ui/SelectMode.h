@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/GameMode.h"
 #include "platform/Component.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 

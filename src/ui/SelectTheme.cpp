@@ -5,12 +5,12 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UIRect.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
-#include "ui/ButtonPress.h"
 #include "ui/ThemeButton.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

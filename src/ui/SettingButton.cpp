@@ -1,8 +1,8 @@
 #include "ui/SettingButton.h"
 
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

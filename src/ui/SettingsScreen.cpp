@@ -4,9 +4,9 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

@@ -4,9 +4,9 @@
 
 #include "ads/AdManager.h"
 #include "profile/ProfileManager.h"
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 #include "ui/UIText.h"
 
 namespace Tessera {

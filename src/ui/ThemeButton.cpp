@@ -4,11 +4,11 @@
 
 #include "platform/PreferenceStore.h"
 #include "profile/CurrencyManager.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "theme/ThemeManager.h"
 #include "theme/UITheme.h"
-#include "ui/ButtonPress.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessera {
 

@@ -1,6 +1,6 @@
 #include "ui/TipView.h"
 
-#include "ui/UIExtentions.h"
+#include "shell/UIExtentions.h"
 
 namespace Tessera {
 

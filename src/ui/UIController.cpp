@@ -12,14 +12,18 @@
 #include "profile/RewardAddAnimation.h"
 #include "profile/SessionManager.h"
 #include "session/GamePlayUI.h"
+#include "shell/ButtonPress.h"
+#include "shell/UIExtentions.h"
 #include "tween/TSTweenExtentions.h"
-#include "ui/ButtonPress.h"
 #include "ui/CommonDialogueInfo.h"
 #include "ui/TipView.h"
-#include "ui/UIExtentions.h"
 #include "ui/UIText.h"
 
 namespace Tessera {
+
+namespace {
+[[maybe_unused]] const bool kProvidesScreens = Engine::Provide<Screens, UIController>();
+}
 
 namespace {
 constexpr float kCurrencyFadeSeconds = 0.3f;
@@ -297,6 +301,10 @@ void UIController::EnableCurrencyBalanceButton() {
         group->SetBlocksPointer(true);
         TSTweenExtentions::SetAlpha(*group, 1.0f, kCurrencyFadeSeconds);
     }
+}
+
+void UIController::DisableCurrencyBalanceButtonAfter(double seconds) {
+    Invoke("DisableCurrencyBalanceButton", seconds, [this] { DisableCurrencyBalanceButton(); });
 }
 
 void UIController::DisableCurrencyBalanceButton() {

@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board/GameMode.h"
 #include "platform/Canvas.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Singleton.h"
+#include "shell/Screens.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 
@@ -17,68 +18,31 @@ namespace Tessera {
 /// created. Two lists of screen names are kept: the screen stack (what is open, oldest first)
 /// and the popup queue (unrequested popups waiting their turn, head first). The back key acts
 /// on the top of the stack only.
-///
-/// Screens are addressed by the names of their scene objects; the back-key table and the popup
-/// queue compare these exact texts.
-class UIController : public Engine::Singleton<UIController> {
+class UIController : public Engine::Singleton<UIController>, public Screens {
 public:
-    static constexpr const char* kHomeScreen = "HomeScreen";
-    static constexpr const char* kGamePlay = "GamePlay";
-    static constexpr const char* kShop = "Shop";
-    static constexpr const char* kSettings = "Settings";
-    static constexpr const char* kConsentSetting = "ConsentSetting";
-    static constexpr const char* kReviewAppScreen = "ReviewAppScreen";
-    static constexpr const char* kSelectMode = "SelectMode";
-    static constexpr const char* kPauseGame = "PauseGame";
-    static constexpr const char* kRescueGame = "RescueGame";
-    static constexpr const char* kCommonMessageScreen = "CommonMessageScreen";
-    static constexpr const char* kDailyRewardScreen = "DailyRewardScreen";
-    static constexpr const char* kSelectLangauge = "SelectLangauge";
+    // Both bases name a single-instance accessor; the controller's own is the one.
+    using Engine::Singleton<UIController>::Instance;
+    using Engine::Singleton<UIController>::InstanceIfExists;
+
     /// How long an animated screen takes to close.
     static constexpr double kCloseSeconds = 0.3;
 
-    using ObjectRef = Engine::Ref<Engine::SceneObject>;
-
-    // Set by the scene builder.
-    std::vector<std::string> screenStack;
-    Engine::Ref<Engine::Canvas> UICanvas;
-    ObjectRef homeScreen;
-    ObjectRef gameScreen;
-    ObjectRef gameScreen_Tutorial;
-    ObjectRef shopScreen;
-    ObjectRef settingScreen;
-    ObjectRef consentScreen;
-    ObjectRef reviewScreen;
-    ObjectRef selectModeScreen;
-    ObjectRef pauseGameScreen;
-    ObjectRef rescueGameScreen;
-    ObjectRef selectThemeScreen;
-    ObjectRef commonMessageScreen;
-    ObjectRef dailyRewardScreen;
-    ObjectRef gameOverScreen;
-    ObjectRef lanagueSelectionScreen;
-    ObjectRef currencyBalanceButton;
-    ObjectRef tipView;
-    ObjectRef toolUseQuery;
-    ObjectRef ShopButtonGemsIcon;
-    ObjectRef RuntimeEffectSpawnParent;
-    std::vector<std::string> orderedPopupStack;
     GameMode cachedSelectedMode = GameMode::Classic;
 
     // Stack and popups.
-    void Push(const std::string& screenName);
+    void Push(const std::string& screenName) override;
     std::string Peek() const;
     void Pop(const std::string& screenName);
     void ShowDailogFromStack();
     void ShowReviewPopup();
-    void ShowConsentDialogue();
-    void ShowDailyRewardsPopup();
+    void ShowConsentDialogue() override;
+    void ShowDailyRewardsPopup() override;
     bool IsGamePlay() const;
 
     // Navigation.
     /// Starts a game in the mode (the tutorial first while it has not been shown).
     void LoadGamePlay(GameMode gameMode);
-    void OpenHomeScreenFromGameOver();
+    void OpenHomeScreenFromGameOver() override;
     void OpenHomeScreenFromPauseGame();
     void ProcessBackButton(const std::string& currentScreen);
     void QuitGamePopup();
@@ -95,25 +59,26 @@ public:
                                      std::string_view textId);
     void ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
                                      std::string_view textId, float duration);
-    void ShowTimeModeTip();
+    void ShowTimeModeTip() override;
     void ShowTimeModeTip2();
-    void ShowBombPlaceTip();
-    void EnableCurrencyBalanceButton();
-    void DisableCurrencyBalanceButton();
+    void ShowBombPlaceTip() override;
+    void EnableCurrencyBalanceButton() override;
+    void DisableCurrencyBalanceButton() override;
+    void DisableCurrencyBalanceButtonAfter(double seconds) override;
     /// Gems fly from a world position to the gem icon of the counter button.
-    void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay);
+    void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) override;
     /// Gems fly from the gem icon to a world position.
-    void PlayDeductGemsAnimation(Engine::Vector3 position, float delay);
+    void PlayDeductGemsAnimation(Engine::Vector3 position, float delay) override;
 
     // Review prompts.
     void CheckForReviewAppPopupOnLauch(int currentSessionCount);
-    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
+    void CheckForReviewAppPopupOnGameOver(int currentGameOver) override;
 
     /// The close of an animated screen (used by UIExtentions): plays "Close", then hides the
     /// screen and pops its name after kCloseSeconds.
-    void CloseScreen(Engine::SceneObject* target);
+    void CloseScreen(Engine::SceneObject* target) override;
     /// Drops a running close of the screen (it is being shown again).
-    void CancelPendingClose(Engine::SceneObject* target);
+    void CancelPendingClose(Engine::SceneObject* target) override;
     bool IsClosing(const Engine::SceneObject* target) const;
 
 protected:

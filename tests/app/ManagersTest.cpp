@@ -9,11 +9,11 @@
 #include "platform/Harness.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
+#include "shell/AudioController.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/InputManager.h"
+#include "shell/UIFeedback.h"
 #include "theme/ThemeManager.h"
-#include "ui/AudioController.h"
-#include "ui/BackgroundMusic.h"
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
 
 using namespace Tessera;
 

@@ -3,8 +3,8 @@
 #include "board/BoardGenerator.h"
 #include "board/BoardLook.h"
 #include "board/GameFixture.h"
+#include "board/ProgressData.h"
 #include "platform/UIRect.h"
-#include "session/ProgressData.h"
 
 namespace Tessera::Testing {
 namespace {

@@ -5,10 +5,10 @@
 #include "board/BoardGenerator.h"
 #include "board/Bomb.h"
 #include "board/GameFixture.h"
+#include "board/ProgressData.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
-#include "session/ProgressData.h"
 
 namespace Tessera::Testing {
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/UIGroup.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DailyRewardManager.h"
+#include "shell/UIExtentions.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 using Tessera::DailyRewardPanel;
 using Tessera::DailyRewards;

@@ -16,8 +16,8 @@
 #include "profile/GemsRewardAnimationPlacer.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardAddAnimation.h"
-#include "ui/HapticFeedbackGenerator.h"
-#include "ui/InputManager.h"
+#include "shell/HapticFeedbackGenerator.h"
+#include "shell/InputManager.h"
 
 using namespace Tessera;
 using Engine::Vector3;

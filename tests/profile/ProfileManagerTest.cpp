@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/HapticFeedbackGenerator.h"
+#include "shell/HapticFeedbackGenerator.h"
 
 using namespace Tessera;
 using Engine::Preferences;

@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "profile/ProfileManager.h"
 #include "session/RescueGameFixture.h"
-#include "ui/InputManager.h"
+#include "shell/InputManager.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Testing {

@@ -9,8 +9,8 @@
 #include "platform/UIGroup.h"
 #include "profile/RewardAddAnimation.h"
 #include "session/RescueGameFixture.h"
-#include "ui/AudioController.h"
-#include "ui/InputManager.h"
+#include "shell/AudioController.h"
+#include "shell/InputManager.h"
 
 namespace Tessera::Testing {
 namespace {

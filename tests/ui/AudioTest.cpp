@@ -11,10 +11,10 @@
 #include "platform/RecordingAudioDevice.h"
 #include "platform/RecordingDevice.h"
 #include "profile/ProfileManager.h"
-#include "ui/AudioController.h"
-#include "ui/BackgroundMusic.h"
-#include "ui/HapticFeedbackGenerator.h"
-#include "ui/UIFeedback.h"
+#include "shell/AudioController.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/HapticFeedbackGenerator.h"
+#include "shell/UIFeedback.h"
 
 using namespace Tessera;
 

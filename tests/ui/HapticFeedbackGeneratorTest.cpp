@@ -5,7 +5,7 @@
 
 #include "platform/Harness.h"
 #include "platform/RecordingDevice.h"
-#include "ui/HapticFeedbackGenerator.h"
+#include "shell/HapticFeedbackGenerator.h"
 
 using namespace Tessera;
 using Engine::Device;

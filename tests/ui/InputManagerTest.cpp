@@ -3,7 +3,7 @@
 #include "../platform/UiFixture.h"
 #include "platform/Button.h"
 #include "platform/Pointer.h"
-#include "ui/InputManager.h"
+#include "shell/InputManager.h"
 
 using namespace Tessera;
 using Engine::PointerInput;

@@ -4,13 +4,13 @@
 #include "ads/AdManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RecordingDevice.h"
+#include "shell/UIExtentions.h"
 #include "ui/ConsentSetting.h"
 #include "ui/ReviewAppScreen.h"
 #include "ui/SelectRatingStars.h"
 #include "ui/SettingsScreen.h"
 #include "ui/ShellFixture.h"
 #include "ui/ShopScreen.h"
-#include "ui/UIExtentions.h"
 #include "ui/UIText.h"
 
 using namespace ShellTest;

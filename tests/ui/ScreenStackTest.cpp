@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/PreferenceStore.h"
+#include "shell/UIExtentions.h"
 #include "ui/ShellFixture.h"
-#include "ui/UIExtentions.h"
 #include "ui/UIText.h"
 
 using namespace ShellTest;

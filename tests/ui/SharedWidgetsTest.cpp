@@ -3,7 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
-#include "ui/ButtonAnimation.h"
+#include "shell/ButtonAnimation.h"
 #include "ui/CanvasSafeAreaHandler.h"
 #include "ui/CanvasScaleHandler.h"
 #include "ui/MusicButton.h"

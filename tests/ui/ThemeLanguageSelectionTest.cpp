@@ -5,13 +5,13 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Templates.h"
 #include "profile/CurrencyManager.h"
+#include "shell/UIExtentions.h"
 #include "theme/ThemeManager.h"
 #include "ui/LangaugeSelection.h"
 #include "ui/LanguageButton.h"
 #include "ui/SelectTheme.h"
 #include "ui/ShellFixture.h"
 #include "ui/ThemeButton.h"
-#include "ui/UIExtentions.h"
 
 using namespace ShellTest;
 using namespace Tessera;

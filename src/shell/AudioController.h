@@ -6,7 +6,7 @@
 #include "platform/AudioChannel.h"
 #include "platform/Ref.h"
 #include "platform/Singleton.h"
-#include "ui/AudioClipNames.h"
+#include "shell/AudioClipNames.h"
 
 namespace Tessera {
 

@@ -1,7 +1,7 @@
-#include "ui/ButtonAnimation.h"
+#include "shell/ButtonAnimation.h"
 
 #include "platform/Animator.h"
-#include "ui/UIFeedback.h"
+#include "shell/UIFeedback.h"
 
 namespace Tessera {
 

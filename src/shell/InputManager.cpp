@@ -1,4 +1,4 @@
-#include "ui/InputManager.h"
+#include "shell/InputManager.h"
 
 #include "platform/ClassState.h"
 #include "platform/Pointer.h"

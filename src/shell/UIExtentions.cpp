@@ -1,14 +1,14 @@
-#include "ui/UIExtentions.h"
+#include "shell/UIExtentions.h"
 
 #include "platform/SceneObject.h"
-#include "ui/UIController.h"
+#include "shell/Screens.h"
 
 namespace Tessera {
 
 void UIExtentions::Activate(Engine::SceneObject* target, bool addToStack) {
     if (target == nullptr)
         return;
-    UIController* controller = UIController::Instance();
+    Screens* controller = Screens::Instance();
     if (controller != nullptr)
         controller->CancelPendingClose(target);
     target->SetActive(true);
@@ -20,7 +20,7 @@ void UIExtentions::Activate(Engine::SceneObject* target, bool addToStack) {
 void UIExtentions::Deactivate(Engine::SceneObject* target) {
     if (target == nullptr)
         return;
-    UIController* controller = UIController::Instance();
+    Screens* controller = Screens::Instance();
     if (controller == nullptr) {
         target->SetActive(false);
         return;

@@ -1,15 +1,15 @@
-#include "ui/UIFeedback.h"
+#include "shell/UIFeedback.h"
 
-#include "profile/ProfileManager.h"
-#include "ui/AudioController.h"
-#include "ui/HapticFeedbackGenerator.h"
+#include "shell/AudioController.h"
+#include "shell/HapticFeedbackGenerator.h"
+#include "shell/PlayerSwitches.h"
 
 namespace Tessera {
 
 namespace {
 
 void HapticIfEnabled(FeedbackType type) {
-    ProfileManager* profile = ProfileManager::Instance();
+    PlayerSwitches* profile = PlayerSwitches::Instance();
     if (profile != nullptr && profile->IsVibrationEnabled())
         HapticFeedbackGenerator::Haptic(type, false);
 }

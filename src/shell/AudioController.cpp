@@ -1,8 +1,8 @@
-#include "ui/AudioController.h"
+#include "shell/AudioController.h"
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
-#include "profile/ProfileManager.h"
+#include "shell/PlayerSwitches.h"
 
 namespace Tessera {
 
@@ -30,7 +30,7 @@ void AudioController::LoadClipNames() {
 }
 
 bool AudioController::SoundOn() {
-    ProfileManager* profile = ProfileManager::Instance();
+    PlayerSwitches* profile = PlayerSwitches::Instance();
     return profile != nullptr && profile->IsSoundEnabled();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/HapticFeedbackGenerator.h"
+#include "shell/HapticFeedbackGenerator.h"
 
 #include <charconv>
 #include <string>

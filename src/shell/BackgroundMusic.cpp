@@ -1,9 +1,9 @@
-#include "ui/BackgroundMusic.h"
+#include "shell/BackgroundMusic.h"
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
-#include "profile/ProfileManager.h"
-#include "ui/AudioClipNames.h"
+#include "shell/AudioClipNames.h"
+#include "shell/PlayerSwitches.h"
 
 namespace Tessera {
 
@@ -19,12 +19,12 @@ void BackgroundMusic::OnCreated() {
 }
 
 void BackgroundMusic::OnEnabled() {
-    ProfileManager::OnMusicStatusChangedEvent.Attach(
+    PlayerSwitches::OnMusicStatusChangedEvent.Attach(
         [this](bool on) { OnMusicStatusChangedEvent(on); }, this);
 }
 
 void BackgroundMusic::OnDisabled() {
-    ProfileManager::OnMusicStatusChangedEvent.DetachOwner(this);
+    PlayerSwitches::OnMusicStatusChangedEvent.DetachOwner(this);
 }
 
 void BackgroundMusic::OnFirstUpdate() {
@@ -37,7 +37,7 @@ void BackgroundMusic::PrepareChannel() {
 }
 
 void BackgroundMusic::StartBGMusic() {
-    ProfileManager* profile = ProfileManager::Instance();
+    PlayerSwitches* profile = PlayerSwitches::Instance();
     if (!CurrentAudioSource || profile == nullptr || !profile->IsMusicEnabled())
         return;
     if (CurrentAudioSource->IsPlaying())

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/FeedbackType.h"
+#include "shell/FeedbackType.h"
 
 namespace Tessera {
 

@@ -1,7 +1,7 @@
-#include "ui/ButtonPress.h"
+#include "shell/ButtonPress.h"
 
-#include "ui/InputManager.h"
-#include "ui/UIFeedback.h"
+#include "shell/InputManager.h"
+#include "shell/UIFeedback.h"
 
 namespace Tessera {
 
