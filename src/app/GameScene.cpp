@@ -8,6 +8,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "app/TutorialScreen.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -68,6 +69,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::SceneObject* game = GameScreen::Build(scene, shell.root);
     game->SetActive(false);
     shell.controller->gameScreen = game;
+    shell.controller->gameScreen_Tutorial = TutorialScreen::Build(shell.root);
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
     GameScripting::Register();

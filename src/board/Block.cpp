@@ -19,25 +19,35 @@ using Engine::SceneObject;
 using Engine::UIRect;
 using Engine::Vector2;
 
-Block* Block::CreateCell(SceneObject* parent, const std::string& defaultSpriteTag) {
+SceneObject* Block::NewCellObject(SceneObject* parent) {
     SceneObject* obj = parent->GetScene().CreateObject("block", parent);
     obj->AddComponent<UIRect>();
     auto* background = obj->AddComponent<Image>();
     background->SetPointerTarget(false);
     background->SetColor(BoardLook::EmptyCellColor());
-    auto* area = obj->AddComponent<Engine::HitArea>();
-    auto* cell = obj->AddComponent<Block>();
-    cell->thisCollider = area;
-    cell->defaultSpriteTag = defaultSpriteTag;
-    cell->assignedSpriteTag = defaultSpriteTag;
+    obj->AddComponent<Engine::HitArea>();
+    return obj;
+}
 
-    SceneObject* overlay = obj->GetScene().CreateObject("blockImage", obj);
+void Block::FinishCell(const std::string& tag) {
+    thisCollider = GetComponent<Engine::HitArea>();
+    defaultSpriteTag = tag;
+    assignedSpriteTag = tag;
+
+    SceneObject* overlay = GetScene().CreateObject("blockImage", Owner());
     overlay->AddComponent<UIRect>()->Stretch();
     auto* image = overlay->AddComponent<Image>();
     image->SetPointerTarget(false);
     overlay->SetActive(false);
-    cell->blockImage = image;
-    return cell;
+    blockImage = image;
+}
+
+GamePlay* Block::LineRules() const {
+    return GamePlay::InstanceIfExists();
+}
+
+Color Block::ClearedCellColor() const {
+    return BoardLook::EmptyCellColor();
 }
 
 bool Block::HitAreaEnabled() const {
@@ -67,7 +77,7 @@ void Block::StopClearEffect() {
         image->SetColor(c);
     }
     if (auto* background = GetComponent<Image>())
-        background->SetColor(BoardLook::EmptyCellColor());
+        background->SetColor(ClearedCellColor());
 }
 
 void Block::Highlight(const std::string& sprite, Color color) {
@@ -135,7 +145,7 @@ void Block::Clear() {
 void Block::PlayClearEffect() {
     auto* background = GetComponent<Image>();
     if (background != nullptr) {
-        Color c = BoardLook::EmptyCellColor();
+        Color c = ClearedCellColor();
         c.a = 0.0f;
         background->SetColor(c);
     }
@@ -182,7 +192,7 @@ void Block::PlaceBomb(int remainCounter) {
     Image* image = blockImage.Get();
     if (image == nullptr)
         return;
-    const GamePlay* gamePlay = GamePlay::InstanceIfExists();
+    const GamePlay* gamePlay = LineRules();
     SceneObject* obj = Engine::Templates::Spawn(
         gamePlay != nullptr ? gamePlay->bombTemplate : std::string(Bomb::kTemplateName),
         image->Owner());
@@ -272,7 +282,7 @@ int Block::GetRemainingCounter() const {
 }
 
 void Block::OnDestroyed() {
-    if (GamePlay* gamePlay = GamePlay::InstanceIfExists())
+    if (GamePlay* gamePlay = LineRules())
         gamePlay->OnCellDestroyed(this);
 }
 

@@ -6,10 +6,12 @@
 #include "platform/PreferenceStore.h"
 #include "platform/StoredDateTime.h"
 
-// A player who has started the game before and has collected today's daily reward, so a start
-// opens on the home screen with no popup over it: no reward is due, and 100 sessions is none
-// of the shipped launch-review moments.
+// A player who has started the game before, has played the tutorial and has collected today's
+// daily reward, so a start opens on the home screen with no popup over it and a mode button
+// starts the game: no reward is due, and 100 sessions is none of the shipped launch-review
+// moments.
 inline void SeedReturningPlayer(Engine::PreferenceStore& store, const Engine::LocalDateTime& now) {
+    store.SetInt("tutorialShown", 1);
     store.SetInt("currentSessionCount", 100);
     store.SetInt("lastRewardDay", 1);
     store.SetString("lastRewardCollectionDate", Engine::StoredDateTime::ToText(now));

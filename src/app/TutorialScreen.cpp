@@ -1,0 +1,179 @@
+#include "app/TutorialScreen.h"
+
+#include <string>
+
+#include "app/ShellWidgets.h"
+#include "localization/LocalizedText.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/UIRect.h"
+#include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/StateDump.h"
+#include "session/GamePlayUI.h"
+#include "theme/ImageColorTag.h"
+#include "tutorial/Block.h"
+#include "tutorial/BlockShapePlacementChecker.h"
+#include "tutorial/BlockShapesController.h"
+#include "tutorial/BoardGenerator.h"
+#include "tutorial/DragHandMotion.h"
+#include "tutorial/GamePlay.h"
+#include "tutorial/GamePlayUI.h"
+#include "tutorial/ShapeContainer.h"
+#include "tutorial/TutorialLines.h"
+#include "tutorial/TutorialPieceCheck.h"
+
+namespace Tessera {
+
+using Engine::SceneObject;
+using Engine::Vector2;
+
+namespace {
+
+SceneObject* Rect(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+    SceneObject* obj = parent->GetScene().CreateObject(name, parent);
+    auto* rect = obj->AddComponent<Engine::UIRect>();
+    rect->SetAnchoredPosition(pos);
+    rect->SetSize(size);
+    return obj;
+}
+
+// A themed picture that lets touches through to what lies below.
+Engine::Image* Overlay(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                       const std::string& sprite, const std::string& colorTag) {
+    SceneObject* obj = Rect(parent, name, pos, size);
+    auto* image = obj->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->SetPointerTarget(false);
+    obj->AddComponent<ImageColorTag>(colorTag);
+    return image;
+}
+
+// The frame around the taught line, drawn for cells of the design size: four bars, so the
+// cells show through. It is scaled to the real cells when the tutorial starts.
+SceneObject* HighlightFrame(SceneObject* board, const GameModeSettings& record) {
+    using Tutorial::GamePlayUI;
+    const float f = record.blockSize / GamePlayUI::kHighlightDesignBlockSize;
+    const float n = static_cast<float>(Tutorial::kBoardSize);
+    const float pad = 12.0f / f;
+    const float bar = 10.0f / f;
+    const float w = GamePlayUI::kHighlightDesignBlockSize + 2 * pad;
+    const float h =
+        n * GamePlayUI::kHighlightDesignBlockSize + (n - 1) * record.blockSpace / f + 2 * pad;
+    SceneObject* frame = Rect(board, "BoardHighlight", {0, 0}, {w, h});
+    Overlay(frame, "Left", {-(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
+    Overlay(frame, "Right", {(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
+    Overlay(frame, "Top", {0, (h - bar) / 2}, {w, bar}, "", "TutorialFrame");
+    Overlay(frame, "Bottom", {0, -(h - bar) / 2}, {w, bar}, "", "TutorialFrame");
+    frame->SetActive(false);
+    return frame;
+}
+
+Engine::Text* StepText(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size,
+                       float fontSize, const std::string& colorTag) {
+    Engine::Text* text = ShellWidgets::Label(parent, name, "", pos, size, fontSize, colorTag);
+    // Without a tag it stays off until a step gives it one.
+    text->Owner()->AddComponent<LocalizedText>();
+    return text;
+}
+
+nlohmann::ordered_json DumpTutorial() {
+    using Tutorial::GamePlayUI;
+    const GamePlayUI* ui = GamePlayUI::InstanceIfExists();
+    if (ui == nullptr || !ui->Owner()->ActiveInHierarchy())
+        return nullptr;
+    auto texts = nlohmann::ordered_json::array();
+    for (const Engine::Text* label : {ui->txtTutorialText1.Get(), ui->txtTutorialText2.Get()})
+        texts.push_back(label == nullptr ? "" : label->GetText());
+    auto cells = nlohmann::ordered_json::array();
+    const Tutorial::GamePlay* gamePlay = ui->gamePlay.Get();
+    if (gamePlay != nullptr && gamePlay->Owner()->ActiveInHierarchy()) {
+        for (const auto& row : gamePlay->allRows)
+            for (const Tessera::Block* cell : row)
+                if (cell->HitAreaEnabled())
+                    cells.push_back({cell->RowId(), cell->ColumnId()});
+    }
+    auto shown = [](const Engine::Ref<SceneObject>& obj) {
+        return obj && obj->ActiveInHierarchy();
+    };
+    return {{"step", ui->tutorialStep},
+            {"texts", texts},
+            {"enabledCells", cells},
+            {"handShown", shown(ui->shapeDragHandImage)},
+            {"popupShown", shown(ui->tutorialCompletePopup)}};
+}
+
+}  // namespace
+
+SceneObject* TutorialScreen::Build(SceneObject* parent) {
+    const GameModeSettings& record =
+        Tessera::GamePlayUI::Instance()->GetGamePlaySettings().tutorialModeSettings;
+    SceneObject* root = ShellWidgets::Screen(parent, kName);
+
+    Engine::Text* first = StepText(root, "txtTutorialText1", {0, 760}, {960, 170}, 54, "TitleText");
+    Engine::Text* second = StepText(root, "txtTutorialText2", {0, 600}, {960, 120}, 44, "BodyText");
+
+    // The board: cells, the frame over them, and the fit checker in the same space.
+    SceneObject* board = ShellWidgets::Panel(root, "Board", {0, 40}, {900, 900}, "BoardBG");
+    board->GetComponent<Engine::Image>()->SetSprite("BoardFrame");
+    board->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    SceneObject* blockRoot = Rect(board, "BlockRoot", {0, 0}, {900, 900});
+    auto* generator = board->AddComponent<Tutorial::BoardGenerator>();
+    generator->blockRoot = blockRoot;
+    SceneObject* frame = HighlightFrame(board, record);
+    auto* checker = Rect(board, "PlacementChecker", {0, 0}, {900, 900})
+                        ->AddComponent<Tutorial::BlockShapePlacementChecker>();
+    auto* gamePlay = board->AddComponent<Tutorial::GamePlay>();
+    gamePlay->boardGenerator = generator;
+
+    // The tray: three containers; the long pieces rest scaled down.
+    SceneObject* trayObj = Rect(root, "Tray", {0, -660}, {1020, 420});
+    auto* tray = trayObj->AddComponent<Tutorial::BlockShapesController>();
+    tray->blockShapePlacementChecker = checker;
+    for (int i = 0; i < kContainerCount; ++i) {
+        const float x = -340.0f + 340.0f * static_cast<float>(i);
+        SceneObject* slot = Rect(trayObj, "ShapeContainer" + std::to_string(i), {x, 0}, {330, 420});
+        tray->allShapeContainers.emplace_back(slot->AddComponent<Tutorial::ShapeContainer>());
+    }
+    gamePlay->blockShapeController = tray;
+
+    // The hand: from the middle piece of the tray up into the taught column, over and over.
+    Engine::Image* hand =
+        Overlay(root, "ShapeDragHand", {40, -700}, {150, 150}, "TutorialHand", "TutorialHand");
+    auto* motion = hand->Owner()->AddComponent<Tutorial::DragHandMotion>();
+    motion->from = {40, -700};
+    motion->to = {40, 60};
+    hand->Owner()->SetActive(false);
+
+    // The completion popup.
+    SceneObject* popup = Rect(root, "TutorialCompletePopup", {0, 0}, {1080, 1920});
+    popup->Rect()->Stretch();
+    ShellWidgets::Backdrop(popup);
+    SceneObject* panel = ShellWidgets::Panel(popup, "Panel", {0, 0}, {900, 760}, "PanelBG");
+    ShellWidgets::Label(panel, "Title", "txtTutorialComplete", {0, 240}, {800, 120}, 72)
+        ->SetBold(true);
+    ShellWidgets::Label(panel, "Message", "txtTutorialCompleteMessage", {0, 50}, {800, 220}, 48,
+                        "BodyText");
+    popup->SetActive(false);
+
+    auto* ui = root->AddComponent<Tutorial::GamePlayUI>();
+    Engine::Ref<Tutorial::GamePlayUI> uiRef = ui;
+    ShellWidgets::ActionButton(panel, "BtnContinue", "txtLetsPlay", {0, -230}, {560, 150}, [uiRef] {
+        if (Tutorial::GamePlayUI* u = uiRef.Get())
+            u->ContinueGamePlay();
+    });
+    ui->gamePlay = gamePlay;
+    ui->boardHighlightImage = frame;
+    ui->shapeDragHandImage = hand->Owner();
+    ui->txtTutorialText1 = first;
+    ui->txtTutorialText2 = second;
+    ui->tutorialCompletePopup = popup;
+
+    Engine::StateDump::Register("tutorial", DumpTutorial);
+    Engine::AssetChecks::RegisterList(
+        [] { return Tutorial::CheckTutorialPiecesAsset(kContainerCount); });
+    return root;
+}
+
+}  // namespace Tessera
