@@ -7,8 +7,8 @@
 #include "platform/AssetError.h"
 #include "platform/Assets.h"
 #include "platform/sdl/SoundLibrary.h"
-#include "platform/sdl/SpriteLibrary.h"
 #include "shell/AudioClipNames.h"
+#include "theme/SpriteLibrary.h"
 
 namespace Tessera {
 
@@ -26,7 +26,7 @@ std::set<std::string, std::less<>> SoundNames() {
 std::set<std::string, std::less<>> SpriteNames() {
     std::vector<std::string> ignored;
     std::set<std::string, std::less<>> names;
-    for (const auto& d : Engine::SpriteLibrary::LoadAll(ignored))
+    for (const auto& d : Tessera::SpriteLibrary::LoadAll(ignored))
         names.insert(d.name);
     return names;
 }

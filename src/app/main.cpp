@@ -1,6 +1,9 @@
 #include "app/GameScene.h"
+#include "platform/SpriteSource.h"
 #include "platform/sdl/SdlApp.h"
+#include "theme/SpriteLibrary.h"
 
 int main(int argc, char** argv) {
+    Engine::SpriteSource::Install(Tessera::SpriteLibrary::LoadAll);
     return Engine::SdlApp::Main(argc, argv, Tessera::BuildScene);
 }

@@ -1,7 +1,5 @@
 #include "platform/Assets.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -20,11 +18,6 @@ std::filesystem::path RunningExecutable() {
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec)
         return exe;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path path = std::filesystem::path(base) / "quadrix";
-        SDL_free(base);
-        return path;
-    }
     return std::filesystem::current_path() / "quadrix";
 }
 

@@ -1,6 +1,5 @@
 #include "platform/PreferenceStore.h"
 
-#include <SDL.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -93,19 +92,16 @@ void PreferenceStore::InstallFile(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path PreferenceStore::ResolveFolder(
-    const std::optional<std::filesystem::path>& commandLine) {
+    const std::optional<std::filesystem::path>& commandLine,
+    const std::optional<std::filesystem::path>& systemFolder) {
     if (commandLine && !commandLine->empty())
         return *commandLine;
     if (const char* env = std::getenv("QUADRIX_DATA_DIR"); env != nullptr && *env != '\0') {
         return env;
     }
-    if (char* pref = SDL_GetPrefPath("Tessera", "Quadrix")) {
-        std::filesystem::path path(pref);
-        SDL_free(pref);
-        return path;
-    }
-    Log::Warning(std::string("Preference store: no user data folder (") + SDL_GetError() +
-                 "); using the current folder");
+    if (systemFolder && !systemFolder->empty())
+        return *systemFolder;
+    Log::Warning("Preference store: no user data folder; using the current folder");
     return std::filesystem::current_path();
 }
 

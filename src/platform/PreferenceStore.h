@@ -45,9 +45,11 @@ public:
     static void Install(std::unique_ptr<PreferenceStore> store);
 
     /// The data folder: the command-line value, else the environment variable
-    /// QUADRIX_DATA_DIR, else SDL's preference path for the game.
+    /// QUADRIX_DATA_DIR, else the system's folder for the game's data (the back end's
+    /// preference path), else the current folder.
     static std::filesystem::path ResolveFolder(
-        const std::optional<std::filesystem::path>& commandLine);
+        const std::optional<std::filesystem::path>& commandLine,
+        const std::optional<std::filesystem::path>& systemFolder = std::nullopt);
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

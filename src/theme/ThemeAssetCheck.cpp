@@ -7,8 +7,8 @@
 #include "platform/AssetError.h"
 #include "platform/AssetProblems.h"
 #include "platform/Assets.h"
-#include "platform/sdl/SpriteLibrary.h"
 #include "theme/ColourVision.h"
+#include "theme/SpriteLibrary.h"
 #include "theme/UIThemeSettings.h"
 
 namespace Tessera {
@@ -77,10 +77,10 @@ public:
             return problems_;
         // Faults of the sprite files themselves are the asset checker's built-in report.
         std::vector<std::string> spriteProblems;
-        for (const Engine::SpriteDescription& d : Engine::SpriteLibrary::LoadAll(spriteProblems))
+        for (const Engine::SpriteDescription& d : Tessera::SpriteLibrary::LoadAll(spriteProblems))
             sprites_.insert(d.name);
-        looks_ = Engine::SpriteLibrary::LoadLooks(spriteProblems);
-        for (const Engine::SpriteLook& look : looks_)
+        looks_ = Tessera::SpriteLibrary::LoadLooks(spriteProblems);
+        for (const Tessera::SpriteLook& look : looks_)
             lookIndex_.emplace(look.sprite, &look);
 
         CheckTheme(kDefaultTheme);
@@ -219,8 +219,8 @@ private:
 
     TagList tags_;
     std::set<std::string, std::less<>> sprites_;
-    std::vector<Engine::SpriteLook> looks_;
-    std::map<std::string, const Engine::SpriteLook*, std::less<>> lookIndex_;
+    std::vector<Tessera::SpriteLook> looks_;
+    std::map<std::string, const Tessera::SpriteLook*, std::less<>> lookIndex_;
     std::map<std::string, bool> checked_;
 };
 

@@ -6,12 +6,18 @@
 #include "platform/Canvas.h"
 #include "platform/Harness.h"
 #include "platform/Image.h"
+#include "platform/SpriteSource.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
+#include "theme/SpriteLibrary.h"
+
+// The game's sprite descriptions, as the executable installs them at start-up.
+static const bool kGameSprites =
+    (Engine::SpriteSource::Install(Tessera::SpriteLibrary::LoadAll), true);
 
 using namespace Engine;
 

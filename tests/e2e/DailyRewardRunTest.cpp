@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/DesktopDevice.h"
 #include "platform/LocalDateTime.h"
 #include "platform/PreferenceStore.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "platform/Assets.h"
-#include "platform/DesktopDevice.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/RecordingDevice.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "support/TempFolder.h"
 
 using Engine::Device;

@@ -12,6 +12,7 @@
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "support/TempFolder.h"
 
 using Engine::LogCapture;
@@ -260,7 +261,8 @@ TEST(PreferenceStore, ResolveFolderPrefersCommandLineThenEnvironment) {
     // SDL's preference path is the game's folder under the user data folder.
     TempFolder home;
     setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-    const auto sdlPath = PreferenceStore::ResolveFolder(std::nullopt);
+    const auto sdlPath =
+        PreferenceStore::ResolveFolder(std::nullopt, Engine::DesktopDevice::PreferencePath());
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(std::filesystem::canonical(sdlPath),
               std::filesystem::canonical(home.Path() / "Tessera" / "Quadrix"));

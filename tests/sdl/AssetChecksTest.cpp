@@ -9,9 +9,14 @@
 #include "platform/Harness.h"
 #include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SpriteSource.h"
 #include "platform/sdl/SoundLibrary.h"
-#include "platform/sdl/SpriteLibrary.h"
 #include "support/TempFolder.h"
+#include "theme/SpriteLibrary.h"
+
+// The game's sprite descriptions, as the executable installs them at start-up.
+static const bool kGameSprites =
+    (Engine::SpriteSource::Install(Tessera::SpriteLibrary::LoadAll), true);
 
 using namespace Engine;
 
@@ -52,7 +57,7 @@ TEST(AssetChecks, TheShippedAssetsHaveNoProblems) {
     const auto problems = AssetChecks::Run();
     EXPECT_TRUE(problems.empty()) << problems.front();
     std::vector<std::string> p;
-    EXPECT_GE(SpriteLibrary::LoadAll(p).size(), 10u);
+    EXPECT_GE(Tessera::SpriteLibrary::LoadAll(p).size(), 10u);
     EXPECT_FALSE(SoundLibrary::LoadAll(p).empty());
 }
 

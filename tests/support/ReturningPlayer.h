@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/DesktopDevice.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoredDateTime.h"
+#include "platform/sdl/DesktopDevice.h"
 
 // A player who has started the game before, has played the tutorial and has collected today's
 // daily reward, so a start opens on the home screen with no popup over it and a mode button

@@ -11,8 +11,8 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SpriteSource.h"
 #include "platform/sdl/SoundLibrary.h"
-#include "platform/sdl/SpriteLibrary.h"
 
 namespace Engine {
 namespace {
@@ -73,7 +73,7 @@ std::vector<std::string> AssetChecks::Run() {
     std::vector<std::string> problems;
     CheckJsonFiles(problems);
     std::vector<std::string> recordProblems;
-    (void)SpriteLibrary::LoadAll(recordProblems);
+    (void)SpriteSource::LoadAll(recordProblems);
     (void)SoundLibrary::LoadAll(recordProblems);
     // A file that does not parse is already reported above; report it once.
     for (const std::string& p : recordProblems) {
@@ -111,7 +111,7 @@ std::vector<std::string> AssetChecks::CheckSceneSprites(const Scene& scene) {
     // Sprite files with faults are reported by Run(); here only the names matter.
     std::vector<std::string> ignored;
     std::set<std::string, std::less<>> known;
-    for (const SpriteDescription& d : SpriteLibrary::LoadAll(ignored))
+    for (const SpriteDescription& d : SpriteSource::LoadAll(ignored))
         known.insert(d.name);
     std::map<std::string, std::string> missing;  // sprite -> first object naming it
     auto need = [&](const std::string& sprite, const SceneObject& owner) {

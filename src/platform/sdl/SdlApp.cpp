@@ -10,13 +10,13 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
-#include "platform/DesktopDevice.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/DesktopDevice.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Script.h"
@@ -309,7 +309,8 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    PreferenceStore::InstallFile(PreferenceStore::ResolveFolder(options_.dataDir));
+    PreferenceStore::InstallFile(
+        PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
 
     std::string error;
     if (!Start(error)) {

@@ -5,7 +5,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
-#include "platform/sdl/SpriteLibrary.h"
+#include "platform/SpriteSource.h"
 #include "platform/sdl/SpriteRasterizer.h"
 
 namespace Engine {
@@ -65,7 +65,7 @@ void SpriteCache::Add(const std::string& name, const PixelImage& image) {
 
 std::vector<std::string> SpriteCache::LoadAll() {
     std::vector<std::string> problems;
-    for (const SpriteDescription& d : SpriteLibrary::LoadAll(problems))
+    for (const SpriteDescription& d : SpriteSource::LoadAll(problems))
         Add(d.name, SpriteRasterizer::Rasterize(d));
     // Drawn sprites beside the descriptions replace generated ones of the same name.
     const std::filesystem::path folder = Assets::Root() / "sprites";

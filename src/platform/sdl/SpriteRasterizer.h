@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/SpriteDescription.h"
 #include "platform/sdl/PixelImage.h"
-#include "platform/sdl/SpriteDescription.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/DesktopDevice.h"
+#include "platform/sdl/DesktopDevice.h"
 
 #include <SDL.h>
 
@@ -15,6 +15,17 @@
 #endif
 
 namespace Engine {
+
+std::optional<std::filesystem::path> DesktopDevice::PreferencePath() {
+    char* pref = SDL_GetPrefPath("Tessera", "Quadrix");
+    if (pref == nullptr) {
+        Log::Warning(std::string("No user data folder: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    return path;
+}
 namespace {
 
 constexpr std::pair<const char*, const char*> kLanguages[] = {

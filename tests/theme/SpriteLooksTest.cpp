@@ -1,10 +1,11 @@
-#include "platform/sdl/SpriteLooks.h"
+#include "theme/SpriteLooks.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/sdl/SpriteRasterizer.h"
 
 using namespace Engine;
+using namespace Tessera;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,10 @@ namespace Engine {
 class DesktopDevice : public Device {
 public:
     explicit DesktopDevice(std::string packageId = "com.tessera.quadrix");
+
+    /// The game's folder under the user's data folder, created when missing; nothing when the
+    /// system has none.
+    static std::optional<std::filesystem::path> PreferencePath();
 
     std::string AppVersion() const override;
     std::string PackageId() const override { return packageId_; }

@@ -1,8 +1,14 @@
-#include "platform/sdl/SpriteLooks.h"
+#include "theme/SpriteLooks.h"
 
 #include <array>
 
-namespace Engine {
+namespace Tessera {
+
+using Engine::Color;
+using Engine::SpriteLayer;
+using Engine::SpriteShape;
+using Engine::Vector2;
+
 namespace {
 
 constexpr std::array kStyles{"rounded", "flat", "glossy", "wood"};
@@ -216,4 +222,4 @@ std::optional<SpriteDescription> SpriteLooks::Expand(const SpriteLook& look, std
     return d;
 }
 
-}  // namespace Engine
+}  // namespace Tessera

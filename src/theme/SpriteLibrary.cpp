@@ -1,13 +1,18 @@
-#include "platform/sdl/SpriteLibrary.h"
+#include "theme/SpriteLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "platform/Assets.h"
-#include "platform/sdl/SpriteLooks.h"
+#include "theme/SpriteLooks.h"
 
-namespace Engine {
+namespace Tessera {
+
+using Engine::AssetError;
+using Engine::Assets;
+using Engine::SpriteDescription;
+
 namespace {
 
 struct ReadFamily {
@@ -92,4 +97,4 @@ std::vector<SpriteLook> SpriteLibrary::LoadLooks(std::vector<std::string>& probl
     return out;
 }
 
-}  // namespace Engine
+}  // namespace Tessera

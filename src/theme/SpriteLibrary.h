@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/SpriteDescription.h"
+#include "theme/SpriteLooks.h"
 
-namespace Engine {
+namespace Tessera {
 
 /// Reads every sprite family under ASSETS/sprites/*.json (files in name order): the sprites
 /// told by layers, then those told by looks (expanded by SpriteLooks). A file that does not
@@ -19,4 +19,4 @@ public:
     static std::vector<SpriteLook> LoadLooks(std::vector<std::string>& problems);
 };
 
-}  // namespace Engine
+}  // namespace Tessera
