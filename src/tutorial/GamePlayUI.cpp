@@ -48,18 +48,6 @@ int GamePlayUI::GetBoardSize() const {
     return currentModeSettings == nullptr ? 0 : static_cast<int>(currentModeSettings->boardSize);
 }
 
-int GamePlayUI::blastModeCounter() {
-    return Settings().blastModeCounter;
-}
-
-int GamePlayUI::addBombAfterMoves() {
-    return Settings().addBombAfterMoves;
-}
-
-float GamePlayUI::timeModeAddSecondsOnLineBreak() {
-    return static_cast<float>(Settings().addSecondsOnLineBreak);
-}
-
 void GamePlayUI::OnFirstUpdate() {
     StartTutorial(GameMode::Tutorial);
 }

@@ -53,9 +53,6 @@ public:
     /// The settings record, shared with the session controller: a write here is seen there.
     const GamePlaySettings& GetGamePlaySettings() override;
     int GetBoardSize() const override;
-    int blastModeCounter() override;
-    int addBombAfterMoves() override;
-    float timeModeAddSecondsOnLineBreak() override;
     bool AllowRotaionInGame() const override { return false; }
     void resetRotationState() override {}
     void OnShapePlaced() override;
