@@ -111,8 +111,11 @@ SceneObject* TutorialScreen::Build(SceneObject* parent) {
         Tessera::GamePlayUI::Instance()->GetGamePlaySettings().tutorialModeSettings;
     SceneObject* root = ShellWidgets::Screen(parent, kName);
 
-    Engine::Text* first = StepText(root, "txtTutorialText1", {0, 760}, {960, 170}, 54, "TitleText");
-    Engine::Text* second = StepText(root, "txtTutorialText2", {0, 600}, {960, 120}, 44, "BodyText");
+    // The step texts sit on a panel, so they read in every theme's colours.
+    SceneObject* texts = ShellWidgets::Panel(root, "StepTexts", {0, 705}, {1000, 320}, "PanelBG");
+    Engine::Text* first = StepText(texts, "txtTutorialText1", {0, 55}, {940, 190}, 50, "TitleText");
+    Engine::Text* second =
+        StepText(texts, "txtTutorialText2", {0, -95}, {940, 100}, 40, "BodyText");
 
     // The board: cells, the frame over them, and the fit checker in the same space.
     SceneObject* board = ShellWidgets::Panel(root, "Board", {0, 40}, {900, 900}, "BoardBG");
