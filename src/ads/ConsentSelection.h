@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Record.h"
+#include "platform/EnumNames.h"
 
 namespace Tessera {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "platform/Record.h"
+#include "platform/Math.h"
 
 namespace Tessera {
 

@@ -1,6 +1,7 @@
 #include "app/GameDriver.h"
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "board/Block.h"
 #include "board/BlockShape.h"

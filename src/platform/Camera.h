@@ -7,8 +7,8 @@ namespace Engine {
 /// The main camera: converts between screen pixels and world positions.
 ///
 /// World space is the space of the main canvas (see Canvas): canvas units of the 1080 x 1920
-/// reference layout, the origin at the screen centre, y up, z towards the viewer. The board and
-/// the pieces lie in the plane z = 0, so a screen point maps to a world point with z = 0.
+/// reference layout, the origin at the screen centre, y up, z towards the viewer. Everything
+/// dragged lies in the plane z = 0, so a screen point maps to a world point with z = 0.
 /// Distances the game gives "in world units" are therefore in reference pixels. Without a
 /// canvas the reference resolution matched by width is assumed.
 class Camera {

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// A rectangular hit area for the point test of the board. Its rectangle lies in the object's
+/// A rectangular hit area for the world-space point test. Its rectangle lies in the object's
 /// local space: the object's UIRect unless a size is set, then `Size()` around `Offset()`
 /// from the pivot. It takes part in the test while the component is enabled and its object is
 /// shown.
@@ -35,7 +35,7 @@ private:
 };
 
 /// The point test over every hit area: "the first enabled hit area that contains this world
-/// point", in the board's plane (z is ignored), in the order the areas were created.
+/// point", in the plane z = 0 (z is ignored), in the order the areas were created.
 ///
 /// The fit check calls it thousands of times in one frame, so world rectangles are cached.
 /// The cache is rebuilt at the first query of each frame and whenever a hit area is created,

@@ -19,7 +19,7 @@ struct PointerEvent {
 
 /// Implemented by components that take pointer events (alongside Component):
 ///
-///     class Piece : public Engine::Component, public Engine::PointerHandler { ... };
+///     class Draggable : public Engine::Component, public Engine::PointerHandler { ... };
 ///
 /// A press goes to the nearest handler, on the target or its ancestors, that takes presses;
 /// the drag of that press to the nearest one that takes drags. A handler must be active and
@@ -61,7 +61,7 @@ public:
     static void Release(Vector2 screenPixels);
 
     /// The global switch. Switching off while the pointer is down ends that press at once
-    /// (pointer-up and end of drag at the last position, no click), so no piece or widget is
+    /// (pointer-up and end of drag at the last position, no click), so nothing pressed is
     /// left half-pressed; presses while off are ignored until the pointer goes down again.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// The one source of randomness of the game (bag shuffles, bomb cells, rotations). Tests and
+/// The one source of randomness of the program (shuffles, random cells, rotations). Tests and
 /// `--seed` install a seeded source so that a run can be repeated draw for draw.
 class RandomSource {
 public:

@@ -13,24 +13,10 @@
 #include <vector>
 
 #include "platform/AssetError.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 
 namespace Engine {
-
-/// Names of an enumeration's values, for reading and writing records. Specialise it:
-///   template <> struct EnumNames<GameMode> {
-///       static constexpr std::pair<GameMode, const char*> values[] = {{GameMode::Classic,
-///       "Classic"}, ...};
-///   };
-/// A member of such a type is read from its name or from its integer value and written as
-/// its name.
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires {
-    EnumNames<E>::values;
-};
 
 /// A record lists its members once, in the order they are written:
 ///   template <class V> void Visit(V& v) { v("boardSize", boardSize); v("modes", modes); }

@@ -8,7 +8,7 @@ namespace Engine {
 
 class SceneObject;
 
-/// Builders of object trees by name (a piece, a cell, a bomb, a list button). Spawning runs
+/// Builders of object trees by name (a list row, a cell, an icon). Spawning runs
 /// the builder, which creates a fresh tree under the parent; there is no generic copy of
 /// components. Registrations are world state: ClassState::ResetAll() clears them.
 class Templates {

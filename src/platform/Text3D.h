@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// A text drawn in the world at the object's transform (such as a bomb's counter).
+/// A text drawn in the world at the object's transform (such as a counter on a moving object).
 class Text3D : public Component {
 public:
     const std::string& GetText() const { return text_; }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "ads/AdManager.h"
 #include "platform/Log.h"

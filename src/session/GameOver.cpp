@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "localization/LocalizationManager.h"
 #include "platform/Formats.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/Record.h"
+#include "platform/Math.h"
 
 namespace Tessera {
 

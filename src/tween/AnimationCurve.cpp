@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace Tessera {
 namespace {
