@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "platform/Math.h"
 
 namespace Tessera {
 

@@ -1,7 +1,7 @@
 #include "app/GameDriver.h"
 
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "board/Block.h"
 #include "board/BlockShape.h"

@@ -1,11 +1,8 @@
 #include "app/SettingsScreenLayout.h"
 
 #include "app/ShellWidgets.h"
-#include "ui/MusicButton.h"
-#include "ui/NotificationButton.h"
 #include "ui/SettingsScreen.h"
-#include "ui/SoundButton.h"
-#include "ui/VibrationButton.h"
+#include "ui/SwitchButton.h"
 
 namespace Tessera {
 
@@ -19,30 +16,12 @@ Engine::SceneObject* ToggleRow(Engine::SceneObject* panel, const char* name, con
     ShellWidgets::Label(row, "Label", textTag, {-150, 0}, {480, 120}, 52, "BodyText");
     Engine::Button* button =
         ShellWidgets::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr);
-    auto* toggle = row->AddComponent<Toggle>();
-    Engine::Image* image = button->GetComponent<Engine::Image>();
+    SwitchButton* toggle = row->AddComponent<Toggle>();
     const std::string base = icon;
-    if constexpr (std::is_same_v<Toggle, MusicButton>) {
-        toggle->btnMusic = button;
-        toggle->btnMusicImage = image;
-        toggle->musicOnSprite = base + "_on";
-        toggle->musicOffSprite = base + "_off";
-    } else if constexpr (std::is_same_v<Toggle, SoundButton>) {
-        toggle->btnSound = button;
-        toggle->btnSoundImage = image;
-        toggle->soundOnSprite = base + "_on";
-        toggle->soundOffSprite = base + "_off";
-    } else if constexpr (std::is_same_v<Toggle, VibrationButton>) {
-        toggle->btnVibration = button;
-        toggle->btnVibrationImage = image;
-        toggle->VibrationOnSprite = base + "_on";
-        toggle->VibrationOffSprite = base + "_off";
-    } else {
-        toggle->btnNotification = button;
-        toggle->btnNotificationImage = image;
-        toggle->notificationOnSprite = base + "_on";
-        toggle->notificationOffSprite = base + "_off";
-    }
+    toggle->button = button;
+    toggle->image = button->GetComponent<Engine::Image>();
+    toggle->onSprite = base + "_on";
+    toggle->offSprite = base + "_off";
     return row;
 }
 

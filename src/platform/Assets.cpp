@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/Utf8.h"
+
 namespace Engine {
 namespace {
 
@@ -75,45 +77,6 @@ std::string Assets::ReadFile(const std::filesystem::path& path) {
     return data;
 }
 
-std::optional<std::size_t> Assets::FindInvalidUtf8(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        std::size_t length;
-        std::uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            cp = c & 0x1Fu;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            cp = c & 0x0Fu;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            cp = c & 0x07u;
-        } else {
-            return i;
-        }
-        if (i + length > n)
-            return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                return i;
-            cp = (cp << 6) | (s[i + k] & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not text.
-        static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return i;
-        i += length;
-    }
-    return std::nullopt;
-}
-
 nlohmann::ordered_json Assets::LoadJson(std::string_view name) {
     const auto path = PathOf(name, ".json");
     const std::string data = ReadFile(path);
@@ -134,7 +97,7 @@ std::string Assets::LoadText(std::string_view fileName) {
     std::string data = ReadFile(path);
     if (data.rfind("\xEF\xBB\xBF", 0) == 0)
         data.erase(0, 3);
-    if (auto bad = FindInvalidUtf8(data)) {
+    if (auto bad = Utf8::FindInvalid(data)) {
         throw AssetError(path.string(), "",
                          "not UTF-8 text (invalid byte at offset " + std::to_string(*bad) + ")");
     }

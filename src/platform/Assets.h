@@ -49,8 +49,6 @@ public:
 
     /// The full path of an asset; throws AssetError for a name that leaves the root.
     static std::filesystem::path PathOf(std::string_view name, std::string_view extension);
-    /// The position of the first byte that is not valid UTF-8, if any.
-    static std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 
 private:
     static std::string ReadFile(const std::filesystem::path& path);

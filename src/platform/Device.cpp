@@ -9,6 +9,7 @@
 #include "platform/ClassState.h"
 #include "platform/Log.h"
 #include "platform/RecordingDevice.h"
+#include "platform/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -25,26 +26,6 @@ InstalledDevice& Installed() {
 
 bool ValidAmplitude(int amplitude) {
     return amplitude == Device::kDefaultAmplitude || (amplitude >= 1 && amplitude <= 255);
-}
-
-// Invalid sequences become U+FFFD, the way a UTF-8 decoder reads them.
-std::string DecodeUtf8(std::string_view data) {
-    std::string out;
-    out.reserve(data.size());
-    while (!data.empty()) {
-        auto bad = Assets::FindInvalidUtf8(data);
-        if (!bad) {
-            out.append(data);
-            break;
-        }
-        out.append(data.substr(0, *bad));
-        out.append("\xEF\xBF\xBD");
-        data.remove_prefix(*bad + 1);
-        while (!data.empty() && (static_cast<unsigned char>(data.front()) & 0xC0) == 0x80) {
-            data.remove_prefix(1);
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -148,10 +129,10 @@ std::optional<std::string> Device::ReadPackagedFile(std::string_view path) {
         return std::nullopt;
     if (data.rfind("\xEF\xBB\xBF", 0) == 0)
         data.erase(0, 3);
-    if (auto bad = Assets::FindInvalidUtf8(data)) {
+    if (auto bad = Utf8::FindInvalid(data)) {
         Log::Warning("Device: " + file.string() + " is not valid UTF-8 at offset " +
                      std::to_string(*bad) + "; invalid bytes were replaced");
-        return DecodeUtf8(data);
+        return Utf8::Repaired(data);
     }
     return data;
 }

@@ -1,8 +1,8 @@
 #include "profile/CurrencyManager.h"
 
 #include <limits>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ads/AdManager.h"
 #include "platform/Log.h"

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "localization/LocalizationManager.h"
 #include "platform/Formats.h"

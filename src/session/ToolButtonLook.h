@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/Math.h"
 
 namespace Tessera {
 

@@ -1,9 +1,9 @@
 #include "tween/AnimationCurve.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <nlohmann/json.hpp>
 
 namespace Tessera {
 namespace {

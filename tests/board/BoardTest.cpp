@@ -189,7 +189,8 @@ TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     EXPECT_EQ(Board(), cross);
     EXPECT_EQ(ui->totalLinesCompleted, 6);
     EXPECT_TRUE(ui->rescueDone);
-    EXPECT_EQ(ui->scoreManager->Score - before, 6 * 100 + 30 * 50);
+    EXPECT_EQ(ui->scoreManager->Score - before,
+              6 * settings->singleLineBreakScore + 30 * settings->multiLineScoreMultiplier);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ protected:
 };
 
 TEST_F(BombTest, BombAfterTheFifthDropCountsDownAndEndsTheGameAfterTheFourteenth) {
+    // The test's own rhythm, whatever the shipped one: a bomb every 5 drops, 9 moves each.
+    settings->addBombAfterMoves = 5;
+    settings->blastModeCounter = 9;
     Start(GameMode::Blast);
     for (int drop = 1; drop <= 4; ++drop)
         ui->OnShapePlaced();
@@ -116,7 +119,7 @@ TEST_F(BombTest, BombsGoOnlyToFreeCells) {
     ASSERT_TRUE(bomb);
     EXPECT_EQ(bomb->rowId, 5);
     EXPECT_EQ(bomb->columnId, 2);
-    EXPECT_EQ(bomb->remainCounter, 9);
+    EXPECT_EQ(bomb->remainCounter, settings->blastModeCounter);
 }
 
 TEST_F(BombTest, BlastRescueRemovesBombsWithFewerThanFiveMovesLeft) {

@@ -26,7 +26,8 @@ TEST_F(PieceTest, DropOnFreeCellsPlacesTheBlocksAndClearsCompletedLines) {
     // The three blocks completed row 0; it clears from the middle outwards.
     EXPECT_TRUE(Piece(0) == nullptr);
     EXPECT_EQ(ui->totalLinesCompleted, 1);
-    EXPECT_EQ(ui->scoreManager->Score - before, 3 * 20 + 100);
+    EXPECT_EQ(ui->scoreManager->Score - before,
+              3 * settings->blockScore + settings->singleLineBreakScore);
     h.Advance(0.2);
     EXPECT_EQ(Board()[0], "........");
 }

@@ -1,23 +1,15 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 nlohmann::ordered_json ReadJson(const std::filesystem::path& p) {
     return nlohmann::ordered_json::parse(ReadAll(p));
@@ -38,8 +30,8 @@ int Count(const nlohmann::ordered_json& board, char c) {
 
 }  // namespace
 
-// The shipped assets, with a bomb after every drop and one move
-// on each bomb: the second drop sets off the bomb that the first one placed.
+// The shipped assets, with a tray of dots, a bomb after every drop and one move on each bomb:
+// the second drop sets off the bomb that the first one placed.
 TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     TempFolder folder;
     const auto dir = folder.Path();
@@ -50,9 +42,11 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     auto settings = ReadJson(assets / "GamePlaySettings.json");
     settings["addBombAfterMoves"] = 1;
     settings["blastModeCounter"] = 1;
+    // Only dots, so the drops fit whatever the shipped catalogue and its weights deal.
+    for (auto& info : settings["standardBlockShapesInfo"])
+        info["spawnProbability"] = info["blockShape"]["name"] == "Dot" ? 1 : 0;
     WriteJson(assets / "GamePlaySettings.json", settings);
 
-    // With seed 7 the tray deals a Line3 first and a Line2 third.
     const auto dump = [&](const char* name) { return (dir / name).string(); };
     WriteJson(dir / "script.json",
               nlohmann::ordered_json::array({
@@ -69,30 +63,32 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
                   {{"dump", dump("end.json")}},
                   {{"quit", true}},
               }));
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 7 --assets '" +
-                                assets.string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --script '" + (dir / "script.json").string() + "' > '" +
-                                (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+    const RunResult run =
+        RunHeadless({"--seed", "7", "--assets", assets.string(), "--data-dir",
+                     (dir / "data").string(), "--script", (dir / "script.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const auto first = ReadJson(dir / "first.json");
     ASSERT_EQ(first["mode"], "Blast");
-    EXPECT_EQ(Count(first["board"], '#'), 3) << first["board"].dump();
+    EXPECT_EQ(Count(first["board"], '#'), 1) << first["board"].dump();
     ASSERT_EQ(first["bombs"].size(), 1u) << first.dump();
     EXPECT_EQ(first["bombs"][0]["counter"], 1);
     EXPECT_EQ(Count(first["board"], 'B'), 1);
     EXPECT_TRUE(first["gameOver"].is_null());
 
     const auto second = ReadJson(dir / "second.json");
-    EXPECT_EQ(Count(second["board"], '#'), 5) << second["board"].dump();
+    EXPECT_EQ(Count(second["board"], '#'), 2) << second["board"].dump();
     ASSERT_EQ(second["bombs"].size(), 2u) << second.dump();
-    EXPECT_EQ(second["bombs"],
-              nlohmann::ordered_json::array({{{"row", first["bombs"][0]["row"]},
-                                              {"column", first["bombs"][0]["column"]},
-                                              {"counter", 0}},
-                                             second["bombs"][1]}))
-        << second["bombs"].dump();
+    // The first bomb is down to zero; the one this move placed keeps its full count. The dump
+    // lists bombs in board order, so they are told apart by position.
+    const auto& old = first["bombs"][0];
+    int olds = 0;
+    for (const auto& bomb : second["bombs"]) {
+        const bool isOld = bomb["row"] == old["row"] && bomb["column"] == old["column"];
+        olds += isOld ? 1 : 0;
+        EXPECT_EQ(bomb["counter"], isOld ? 0 : 1) << second["bombs"].dump();
+    }
+    EXPECT_EQ(olds, 1) << second["bombs"].dump();
     EXPECT_TRUE(second["gameOver"].is_null()) << "the bomb goes off 0.3 s after the move";
 
     const auto end = ReadJson(dir / "end.json");

@@ -1,28 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json RunGame(const fs::path& dir, const std::string& name, const std::string& script) {
+// Runs the game on the folder's data, with the shipped assets or the given ones.
+nlohmann::json RunGame(const fs::path& dir, const std::string& name, const std::string& script,
+                       const fs::path& assets = QUADRIX_SOURCE_DIR "/assets") {
     const fs::path scriptFile = dir / (name + ".json");
     const fs::path dumpFile = dir / (name + "-dump.json");
     std::ofstream(scriptFile) << script;
-    const std::string command =
-        std::string(QUADRIX_BINARY_DIR "/quadrix") + " --headless --seed 3 --data-dir " +
-        (dir / "data").string() + " --script " + scriptFile.string() + " --dump-state " +
-        dumpFile.string() + " > " + (dir / (name + ".log")).string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const RunResult run = RunHeadless({"--seed", "3", "--assets", assets.string(), "--data-dir",
+                                       (dir / "data").string(), "--script", scriptFile.string(),
+                                       "--dump-state", dumpFile.string()});
+    EXPECT_EQ(run.status, 0) << run.output;
     std::ifstream in(dumpFile);
     return nlohmann::json::parse(in, nullptr, false);
 }
@@ -32,11 +34,19 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     SeedReturningPlayer(dir / "data");
+    // A tray of dots, so the drag lands whatever the shipped catalogue and its weights deal.
+    const fs::path assets = dir / "assets";
+    fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    auto settings = nlohmann::ordered_json::parse(ReadAll(assets / "GamePlaySettings.json"));
+    for (auto& info : settings["standardBlockShapesInfo"])
+        info["spawnProbability"] = info["blockShape"]["name"] == "Dot" ? 1 : 0;
+    std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
     const auto first = RunGame(
         dir, "first",
         R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2},
                                {"drag": {"from": {"tray": 0}, "to": {"cell": [4, 4]}, "seconds": 0.3}},
-                               {"wait": 1.5}, {"quit": true}])");
+                               {"wait": 1.5}, {"quit": true}])",
+        assets);
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["mode"], "Classic");
     EXPECT_GT(first["score"].get<int>(), 0);
@@ -45,7 +55,8 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
 
     const auto second = RunGame(
         dir, "second",
-        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2}, {"quit": true}])");
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2}, {"quit": true}])",
+        assets);
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["board"], first["board"]);
     EXPECT_EQ(second["score"], first["score"]);
@@ -88,8 +99,12 @@ TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["linesCleared"], 1);
     EXPECT_EQ(first["board"][7], "........");
-    // One block (20) and one line (100) on top of the stored 500.
-    EXPECT_EQ(first["score"], 620);
+    // One block and one line on top of the stored 500, at the settings' points.
+    const auto points =
+        nlohmann::json::parse(ReadAll(QUADRIX_SOURCE_DIR "/assets/GamePlaySettings.json"));
+    const int score =
+        500 + points["blockScore"].get<int>() + points["singleLineBreakScore"].get<int>();
+    EXPECT_EQ(first["score"], score);
     EXPECT_TRUE(first["storedGame"].get<bool>());
 
     const auto second = RunGame(
@@ -97,7 +112,7 @@ TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
         R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2}, {"quit": true}])");
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["board"], first["board"]);
-    EXPECT_EQ(second["score"], 620);
+    EXPECT_EQ(second["score"], score);
     EXPECT_EQ(second["tray"], first["tray"]);
 
     fs::remove_all(dir);

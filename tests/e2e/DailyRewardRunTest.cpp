@@ -1,37 +1,27 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/LocalDateTime.h"
 #include "platform/PreferenceStore.h"
 #include "platform/sdl/DesktopDevice.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs the game on the folder's data with the script; the dumps land beside it.
 void RunGame(const std::filesystem::path& dir, const std::string& name, const Json& script) {
     const auto scriptFile = dir / (name + ".json");
     std::ofstream(scriptFile) << script.dump(2);
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --data-dir '" +
-                                (dir / "data").string() + "' --script '" + scriptFile.string() +
-                                "' > '" + (dir / (name + ".txt")).string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / (name + ".txt"));
+    const RunResult run =
+        RunHeadless({"--data-dir", (dir / "data").string(), "--script", scriptFile.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 }
 
 Json Dump(const std::filesystem::path& dir, const std::string& name) {
@@ -62,13 +52,17 @@ TEST(DailyRewardRun, TheFirstStartPaysDayOneAndTheSecondStartThatDayShowsNothing
     if (Engine::LocalDateTime::DaysBetween(today, Engine::DesktopDevice().Now()) != 0)
         GTEST_SKIP() << "midnight passed during the runs: the second start was a new day";
 
+    // The settings' starting balance and their reward for day 1.
+    const Json settings = Json::parse(ReadAll(QUADRIX_SOURCE_DIR "/assets/AppSettings.json"));
+    const int paid = settings["defaultGemsAmount"].get<int>() +
+                     settings["dailyRewardsSettings"]["allDayRewards"][0].get<int>();
     const Json offered = Dump(dir, "offered.json");
     EXPECT_EQ(offered["screenStack"], Json({"HomeScreen", "DailyRewardScreen"}));
-    EXPECT_EQ(offered["gems"], 250) << "240 to start with and 10 for day 1";
+    EXPECT_EQ(offered["gems"], paid);
     EXPECT_EQ(Dump(dir, "closed.json")["screenStack"], Json({"HomeScreen"}));
     const Json again = Dump(dir, "again.json");
     EXPECT_EQ(again["screenStack"], Json({"HomeScreen"}));
-    EXPECT_EQ(again["gems"], 250);
+    EXPECT_EQ(again["gems"], paid);
 
     auto store = Engine::PreferenceStore::OpenFile(dir / "data");
     EXPECT_EQ(store->GetInt("currentSessionCount"), 2);

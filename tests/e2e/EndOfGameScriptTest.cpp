@@ -1,15 +1,13 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
@@ -17,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 Json ReadJson(const fs::path& p) {
     return Json::parse(ReadAll(p));
@@ -69,8 +60,12 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
         Json settings = ReadJson(assets / "GamePlaySettings.json");
         for (auto& info : settings["standardBlockShapesInfo"])
             info["spawnProbability"] = info["blockShape"]["name"] == "Square3" ? 1 : 0;
+        // One gem per cleared line at the end, whatever the shipped reward.
+        settings["giveFixedReward"] = false;
+        settings["rewardPerLineCompleted"] = 1.0;
         std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
     }
+    const int price = ReadJson(assets / "AppSettings.json")["rescueGameGemsAmount"].get<int>();
     {
         auto store = Engine::PreferenceStore::OpenFile(dir / "data");
         store->SetString("gameProgress_Classic", NearlyFullGame());
@@ -102,12 +97,10 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
         {{"quit", true}},
     });
     std::ofstream(dir / "script.json") << script.dump(2);
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --assets '" +
-                                assets.string() + "' --data-dir '" + (dir / "data").string() +
-                                "' --script '" + (dir / "script.json").string() + "' > '" +
-                                (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+    const RunResult run =
+        RunHeadless({"--seed", "5", "--assets", assets.string(), "--data-dir",
+                     (dir / "data").string(), "--script", (dir / "script.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const Json offer = ReadJson(dir / "offer.json");
     ASSERT_EQ(offer["mode"], "Classic");
@@ -116,7 +109,7 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     EXPECT_EQ(offer["gems"], 100);
 
     const Json rescued = ReadJson(dir / "rescued.json");
-    EXPECT_EQ(rescued["gems"], 65) << "the rescue costs 35 gems";
+    EXPECT_EQ(rescued["gems"], 100 - price);
     EXPECT_NE(rescued["screenStack"].back(), "RescueGame");
     EXPECT_EQ(rescued["board"][3], "........") << rescued["board"].dump();
     EXPECT_TRUE(rescued["gameOver"].is_null());
@@ -137,5 +130,5 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     // The game-over reward, one gem per cleared line, is in the balance.
     const int reward = std::stoi(texts[panel + "rewardPanel/txtReward"].get<std::string>());
     EXPECT_EQ(reward, end["linesCleared"].get<int>());
-    EXPECT_EQ(end["gems"], 65 + reward);
+    EXPECT_EQ(end["gems"], 100 - price + reward);
 }

@@ -24,16 +24,20 @@ protected:
 TEST_F(EndOfGameTest, RescueWithGemsThenGameOver) {
     EndGameDump::Register();
     Engine::Preferences().SetInt("bestScore_Classic", 10);
+    // One gem per cleared line at the end, whatever the shipped reward.
+    settings->giveFixedReward = false;
+    settings->rewardPerLineCompleted = 1.0f;
     Start();
     h.Advance(0.2);
     const int before = Gems();
+    const int price = RescuePrice();
 
     EndGame();
     ASSERT_TRUE(RescueShown());
     Press(h.Find("Canvas/RescueGame/Panel/BtnRescueWithGems"));
     h.Advance(RescueGame::kResumeDelay + RescueGame::kTouchBlockAfterRescue + 0.1);
-    EXPECT_EQ(Gems(), before - 35);
-    EXPECT_EQ(Dump()["gems"], before - 35);
+    EXPECT_EQ(Gems(), before - price);
+    EXPECT_EQ(Dump()["gems"], before - price);
     ASSERT_FALSE(RescueShown());
     // The rescue cleared the middle lines, scoring them as one combo.
     const int score = ui->scoreManager->Score;
@@ -49,7 +53,7 @@ TEST_F(EndOfGameTest, RescueWithGemsThenGameOver) {
     EXPECT_EQ(dump["bestScore"]["Classic"], finalScore);
     EXPECT_EQ(dump["totalScore"]["Classic"], finalScore);
     EXPECT_EQ(dump["gameOverId"], 1);
-    EXPECT_EQ(dump["gems"], before - 35 + lines);
+    EXPECT_EQ(dump["gems"], before - price + lines);
     EXPECT_EQ(dump["switches"]["sound"], true);
     const auto& texts = dump["texts"];
     EXPECT_EQ(texts["Canvas/GameOver/Panel/txtGameOveTitle"], "No space left!");

@@ -1,4 +1,3 @@
-#include <sys/wait.h>
 #include <zlib.h>
 
 #include <gtest/gtest.h>
@@ -6,32 +5,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the game headless with the arguments; stdout and stderr are captured together.
-RunResult Quadrix(const TempFolder& folder, const std::string& args) {
-    const auto log = folder.Path() / "output.txt";
-    const std::string command =
-        "'" QUADRIX_BINARY_DIR "/quadrix' --headless " + args + " > '" + log.string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(log)};
-}
 
 void WriteFile(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p) << text;
@@ -98,15 +77,16 @@ TEST(HeadlessRun, ScriptPlaysTakesScreenshotsAndDumpsIdenticallyEachRun) {
                                        R"("},
         {"wait": 0.1},
         {"quit": true}])");
-    const std::string args = "--data-dir '" + (dir / "data").string() +
-                             "' --seed 7 --size 360x640 --script '" +
-                             (dir / "script.json").string() + "'";
-    const RunResult first =
-        Quadrix(folder, args + " --screenshot '" + (dir / "end.png").string() + "' --dump-state '" +
-                            (dir / "end.json").string() + "'");
+    const std::vector<std::string> args = {
+        "--data-dir", (dir / "data").string(),       "--seed", "7", "--size", "360x640",
+        "--script",   (dir / "script.json").string()};
+    std::vector<std::string> firstArgs = args;
+    firstArgs.insert(firstArgs.end(), {"--screenshot", (dir / "end.png").string(), "--dump-state",
+                                       (dir / "end.json").string()});
+    const RunResult first = RunHeadless(firstArgs);
     ASSERT_EQ(first.status, 0) << first.output;
     std::filesystem::rename(dir / "a.png", dir / "first.png");
-    const RunResult second = Quadrix(folder, args);
+    const RunResult second = RunHeadless(args);
     ASSERT_EQ(second.status, 0) << second.output;
 
     const std::string png = ReadAll(dir / "first.png");
@@ -132,26 +112,30 @@ TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
     WriteFile(dir / "bad-json.json", R"([{"wait": )");
     std::filesystem::create_directories(dir / "assets" / "sprites");
     WriteFile(dir / "assets" / "sprites" / "bad.json", R"({"sprites": [{"name": 5}]})");
-    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    const std::string data = (dir / "data").string();
+    const std::string assets = (dir / "assets").string();
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
         const char* message;
     };
     const Case cases[] = {
-        {"--size 10", 2, "--size"},
-        {"--script '" + (dir / "bad-step.json").string() + "'" + data, 2,
+        {{"--size", "10"}, 2, "--size"},
+        {{"--script", (dir / "bad-step.json").string(), "--data-dir", data},
+         2,
          "step 1 ({\"tap\":{\"object\":\"Canvas/Nowhere\"}}): no object"},
-        {"--script '" + (dir / "bad-json.json").string() + "'" + data, 2, "not valid JSON"},
-        {"--script '" + (dir / "none.json").string() + "'" + data, 2, "cannot read the script"},
-        {"--check-assets --assets '" + (dir / "assets").string() + "'", 1,
-         "sprites/bad.json: /sprites/0/name"},
-        {"--assets '" + (dir / "assets").string() + "'" + data, 1, "sprites/bad.json"},
-        {"--check-assets", 0, "no problems"},
+        {{"--script", (dir / "bad-json.json").string(), "--data-dir", data}, 2, "not valid JSON"},
+        {{"--script", (dir / "none.json").string(), "--data-dir", data},
+         2,
+         "cannot read the script"},
+        {{"--check-assets", "--assets", assets}, 1, "sprites/bad.json: /sprites/0/name"},
+        {{"--assets", assets, "--data-dir", data}, 1, "sprites/bad.json"},
+        {{"--check-assets"}, 0, "no problems"},
     };
     for (const Case& c : cases) {
-        const RunResult r = Quadrix(folder, c.args);
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const RunResult r = RunHeadless(c.args);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
 }

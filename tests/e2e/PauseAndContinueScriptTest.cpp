@@ -1,22 +1,14 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 nlohmann::ordered_json Tap(const std::string& object) {
     return {{"tap", {{"object", object}}}};
@@ -49,12 +41,9 @@ TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassic
         {{"quit", true}},
     });
     std::ofstream(dir / "script.json") << script.dump(2);
-    const std::string command =
-        "'" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 5 --data-dir '" +
-        (dir / "data").string() + "' --script '" + (dir / "script.json").string() + "' > '" +
-        (dir / "output.txt").string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / "output.txt");
+    const RunResult run = RunHeadless({"--seed", "5", "--data-dir", (dir / "data").string(),
+                                       "--script", (dir / "script.json").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 
     const auto played = nlohmann::ordered_json::parse(ReadAll(dir / "played.json"));
     ASSERT_EQ(played["mode"], "Classic");

@@ -1,41 +1,31 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "platform/LocalDateTime.h"
 #include "platform/PreferenceStore.h"
 #include "platform/sdl/DesktopDevice.h"
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 Json ReadJson(const std::filesystem::path& p) {
     return Json::parse(ReadAll(p));
 }
 
+// Runs the game on the folder's data and assets with the script; the dumps land beside it.
 void RunGame(const std::filesystem::path& dir, const std::string& name, const Json& script) {
     const auto scriptFile = dir / (name + ".json");
     std::ofstream(scriptFile) << script.dump(2);
-    const std::string command = "'" QUADRIX_BINARY_DIR "/quadrix' --headless --assets '" +
-                                (dir / "assets").string() + "' --data-dir '" +
-                                (dir / "data").string() + "' --script '" + scriptFile.string() +
-                                "' > '" + (dir / (name + ".txt")).string() + "' 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ReadAll(dir / (name + ".txt"));
+    const RunResult run = RunHeadless({"--assets", (dir / "assets").string(), "--data-dir",
+                                       (dir / "data").string(), "--script", scriptFile.string()});
+    ASSERT_EQ(run.status, 0) << run.output;
 }
 
 Json Line(bool column) {

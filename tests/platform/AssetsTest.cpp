@@ -102,21 +102,3 @@ TEST(AssetsRoot, CommandLineThenEnvironmentThenBesideTheExecutable) {
     unsetenv("QUADRIX_ASSETS");
     EXPECT_EQ(Assets::ResolveRoot(std::nullopt, "/usr/bin/quadrix"), "/usr/bin/assets");
 }
-
-TEST(AssetsUtf8, FindsTheFirstInvalidByte) {
-    struct Case {
-        std::string text;
-        std::optional<std::size_t> bad;
-    };
-    const Case cases[] = {
-        {"plain", std::nullopt},
-        {"\xD0\x9F\xD1\x80\xE4\xB8\xAD\xF0\x9F\x98\x80", std::nullopt},  // Cyrillic, CJK, emoji
-        {"ab\x80", 2},                                                   // stray continuation
-        {"\xE4\xB8", 0},                                                 // cut short
-        {"x\xED\xA0\x80", 1},                                            // surrogate
-        {"\xF4\x90\x80\x80", 0},                                         // past U+10FFFF
-        {"\xE0\x80\xAF", 0},                                             // overlong
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Assets::FindInvalidUtf8(c.text), c.bad) << c.text;
-}

@@ -29,17 +29,19 @@ protected:
             n += shot.clip == "AddGems" ? 1 : 0;
         return n;
     }
+    /// What a new player starts with, as the settings give it.
+    static int Default() { return ProfileManager::Instance()->GetAppSettings().defaultGemsAmount; }
     CurrencyManager* gems = CurrencyManager::Instance();
     std::vector<int> raised;
 };
 
 TEST_F(CurrencyManagerTest, FirstLaunchStartsAtTheDefaultAndStoresOnlyAtTheFirstChange) {
-    EXPECT_EQ(gems->GetCurrentGemsBalance(), 240);
+    EXPECT_EQ(gems->GetCurrentGemsBalance(), Default());
     harness.Step();  // the first update reads the balance again
     EXPECT_FALSE(Preferences().HasKey("currentBalance"));
     gems->AddGems(10);
-    EXPECT_EQ(Preferences().GetInt("currentBalance"), 250);
-    EXPECT_EQ(raised, std::vector<int>{250});
+    EXPECT_EQ(Preferences().GetInt("currentBalance"), Default() + 10);
+    EXPECT_EQ(raised, std::vector<int>{Default() + 10});
 }
 
 TEST_F(CurrencyManagerTest, TheStoredBalanceWinsOverTheDefault) {
@@ -84,8 +86,8 @@ TEST_F(CurrencyManagerTest, AddingNothingOrLessStillStoresRaisesAndPlays) {
         Audio().Clear();
         Preferences().DeleteKey("currentBalance");
         gems->AddGems(amount);
-        EXPECT_EQ(Preferences().GetInt("currentBalance", -1), 240);
-        EXPECT_EQ(raised, std::vector<int>{240});
+        EXPECT_EQ(Preferences().GetInt("currentBalance", -1), Default());
+        EXPECT_EQ(raised, std::vector<int>{Default()});
         EXPECT_EQ(AddGemsShots(), 1);
     }
 }
@@ -140,7 +142,7 @@ TEST_F(CurrencyManagerTest, TheAddSoundFollowsTheSoundSwitch) {
     ProfileManager::Instance()->ToggleSoundStatus();
     gems->AddGems(3);
     EXPECT_EQ(AddGemsShots(), 0);
-    EXPECT_EQ(raised, std::vector<int>{243}) << "the balance changes with sound off";
+    EXPECT_EQ(raised, std::vector<int>{Default() + 3}) << "the balance changes with sound off";
     ProfileManager::Instance()->ToggleSoundStatus();
     gems->AddGems(3);
     EXPECT_EQ(AddGemsShots(), 1);

@@ -15,8 +15,10 @@
 #include "platform/RecordingDevice.h"
 #include "platform/StoredDateTime.h"
 #include "platform/UIGroup.h"
+#include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
 #include "profile/DailyRewardManager.h"
+#include "profile/ProfileManager.h"
 #include "shell/UIExtentions.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
@@ -28,10 +30,22 @@ using Tessera::UIController;
 namespace {
 
 // The whole game scene on a preference file, so a test can quit and start the app again on
-// another day. The shipped table pays 10, 15, 20, 25, 30, 40, 60 gems for days 1 to 7.
+// another day. The expected payments come from the settings' table (10, 15, 20, 25, 30, 40, 60
+// gems for days 1 to 7 as shipped) and starting balance.
 class DailyRewardsTest : public ::testing::Test {
 protected:
-    DailyRewardsTest() { Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets"); }
+    DailyRewardsTest() : settings(ShippedSettings()) {}
+
+    static Tessera::AppSettings ShippedSettings() {
+        Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+        return Engine::Assets::LoadRecord<Tessera::AppSettings>("AppSettings");
+    }
+
+    /// What the given day of a streak pays: days past the table pay its last entry.
+    int RewardOfDay(int day) const {
+        return rewards[static_cast<std::size_t>(
+            std::min<int>(day, static_cast<int>(rewards.size())) - 1)];
+    }
 
     /// A new run of the app at the given local time.
     void Launch(const Engine::LocalDateTime& now) {
@@ -49,6 +63,8 @@ protected:
     int Gems() { return Tessera::CurrencyManager::Instance()->GetCurrentGemsBalance(); }
     std::string DayLabel(int panel) { return Screen().allDayRewards[panel]->txtDay->GetText(); }
 
+    const Tessera::AppSettings settings;
+    const std::vector<int>& rewards = settings.dailyRewardsSettings.allDayRewards;
     TempFolder folder;
     std::unique_ptr<Engine::Harness> h;
 };
@@ -62,10 +78,10 @@ TEST_F(DailyRewardsTest, TheFirstStartShowsDayOneAndPaysItAfterASecond) {
     EXPECT_EQ(DayLabel(0), "Day 1");
     EXPECT_EQ(DayLabel(6), "Day 7");
     EXPECT_FALSE(Screen().btnContinue->Interactable());
-    EXPECT_EQ(Gems(), 240);
+    EXPECT_EQ(Gems(), settings.defaultGemsAmount);
 
     h->Advance(1.0);
-    EXPECT_EQ(Gems(), 250);
+    EXPECT_EQ(Gems(), settings.defaultGemsAmount + RewardOfDay(1));
     EXPECT_EQ(Engine::Preferences().GetInt("lastRewardDay"), 1);
     EXPECT_EQ(Engine::Preferences().GetString("lastRewardCollectionDate"),
               Engine::StoredDateTime::ToText(kMonday));
@@ -88,12 +104,14 @@ TEST_F(DailyRewardsTest, TheStreakGrowsOnConsecutiveDaysAndStartsAgainAfterAGap)
         bool shown;
         int gems;  // the balance after the visit
     };
+    const int day1 = settings.defaultGemsAmount + RewardOfDay(1);
+    const int day3 = day1 + RewardOfDay(2) + RewardOfDay(3);
     const Visit visits[] = {
-        {10, true, 250},   // first start: day 1
-        {10, false, 250},  // again the same day
-        {11, true, 265},   // day 2
-        {12, true, 285},   // day 3
-        {14, true, 295},   // the 13th missed: day 1 again
+        {10, true, day1},                   // first start: day 1
+        {10, false, day1},                  // again the same day
+        {11, true, day1 + RewardOfDay(2)},  // day 2
+        {12, true, day3},                   // day 3
+        {14, true, day3 + RewardOfDay(1)},  // the 13th missed: day 1 again
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.dayOfMonth);
@@ -121,9 +139,7 @@ TEST_F(DailyRewardsTest, ThePanelsShowTheCurrentDayThirdFromDayThreeOn) {
             const DailyRewardPanel& panel = *Screen().allDayRewards[i];
             const int day = k.firstShown + i;
             EXPECT_EQ(DayLabel(i), "Day " + std::to_string(day));
-            // Days past the table's seven entries pay the last one.
-            const int rewards[] = {10, 15, 20, 25, 30, 40, 60};
-            EXPECT_EQ(panel.rewardAmount, rewards[std::min(day, 7) - 1]);
+            EXPECT_EQ(panel.rewardAmount, RewardOfDay(day));
             EXPECT_EQ(panel.txtReward->GetText(), std::to_string(panel.rewardAmount));
             const bool collected = day <= k.current;
             EXPECT_EQ(panel.imgCheckmark->Owner()->ActiveSelf(), collected);
@@ -151,20 +167,29 @@ TEST_F(DailyRewardsTest, TheDayLabelsFollowALanguageChange) {
 TEST_F(DailyRewardsTest, TheScreenShownAgainOnTheSameDayPaysNothingMore) {
     Launch(kMonday);
     h->Advance(2.0);
-    ASSERT_EQ(Gems(), 250);
+    const int paid = settings.defaultGemsAmount + RewardOfDay(1);
+    ASSERT_EQ(Gems(), paid);
     // Shown again on the day it paid (a second request, say): one payment only.
     Tessera::UIExtentions::Deactivate(C().dailyRewardScreen.Get());
     h->Advance(0.5);
     Tessera::UIExtentions::Activate(C().dailyRewardScreen.Get(), true);
     h->Advance(1.5);
-    EXPECT_EQ(Gems(), 250);
+    EXPECT_EQ(Gems(), paid);
 }
 
-TEST_F(DailyRewardsTest, TheThirdLaunchQueuesTheReviewPromptBehindTheReward) {
+TEST_F(DailyRewardsTest, ALaunchThatAsksForAReviewQueuesThePromptBehindTheReward) {
+    // Starts on one day up to the first launch the settings ask at (the 3rd as shipped), which
+    // comes on the next day, so a reward is due too.
+    const std::vector<int> moments =
+        Tessera::ProfileManager::ParseSessionList(settings.reviewPopupAppLaunchCount);
+    ASSERT_FALSE(moments.empty());
+    ASSERT_GE(moments.front(), 2);
     Launch(kMonday);
     h->Advance(2.0);
-    Launch(kMonday);
-    h->Advance(1.0);
+    for (int launch = 2; launch < moments.front(); ++launch) {
+        Launch(kMonday);
+        h->Advance(1.0);
+    }
     Launch(Engine::LocalDateTime::FromCivil(2025, 3, 11, 9, 0));
     h->Advance(0.6);
     EXPECT_EQ(C().orderedPopupStack,

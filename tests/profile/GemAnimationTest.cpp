@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(GemAnimationTest, LabelCountsUpInTenTicksAfterThreeQuartersOfASecond) {
+    Engine::Preferences().SetInt("currentBalance", 240);
     CurrencyDisplay* label = MakeLabel();
     EXPECT_EQ(label->txtGemsBalance->GetText(), "240");
     CurrencyManager::Instance()->AddGems(35);
@@ -106,6 +107,7 @@ TEST_F(GemAnimationTest, LabelUsesTheCultureGrouping) {
 }
 
 TEST_F(GemAnimationTest, HiddenOrDestroyedLabelsAreLeftAlone) {
+    Engine::Preferences().SetInt("currentBalance", 240);
     CurrencyDisplay* hidden = MakeLabel();
     CurrencyDisplay* gone = MakeLabel();
     gone->Owner()->Destroy();

@@ -197,10 +197,14 @@ TEST_F(ProfileManagerTest, SettingsReachedBeforeTheFirstUpdateAreLoaded) {
 }
 
 TEST_F(ProfileManagerTest, ShippedSettingsLoad) {
+    // The record holds what the file says, whatever a designer has set there.
+    const auto file = Engine::Assets::LoadJson("AppSettings");
     const AppSettings& s = ProfileManager::Instance()->GetAppSettings();
-    EXPECT_EQ(s.defaultGemsAmount, 240);
-    EXPECT_EQ(s.watchVideoRewardAmount, 35);
-    EXPECT_EQ(s.rescueGameGemsAmount, 35);
+    EXPECT_EQ(s.defaultGemsAmount, file["defaultGemsAmount"].get<int>());
+    EXPECT_EQ(s.watchVideoRewardAmount, file["watchVideoRewardAmount"].get<int>());
+    EXPECT_EQ(s.rescueGameGemsAmount, file["rescueGameGemsAmount"].get<int>());
+    EXPECT_EQ(s.dailyRewardsSettings.allDayRewards,
+              file["dailyRewardsSettings"]["allDayRewards"].get<std::vector<int>>());
     EXPECT_FALSE(s.dailyRewardsSettings.allDayRewards.empty());
     EXPECT_EQ(s.privacyPolicyURL.rfind("https://", 0), 0u);
 }

@@ -110,9 +110,12 @@ TEST_F(GameOverTest, EveryFilledScreenCountsOneFinishedGame) {
 }
 
 TEST_F(GameOverTest, TitleScoreAndTheEndOfARealGame) {
+    settings->blockScore = 20;  // the last drop, a dot, adds 20
+    settings->giveFixedReward = false;
+    settings->rewardPerLineCompleted = 1.0f;
     Start();
-    h.Advance(0.2);                   // the language is adopted
-    ui->scoreManager->Score = 12345;  // the last drop adds 20
+    h.Advance(0.2);  // the language is adopted
+    ui->scoreManager->Score = 12345;
     ui->totalLinesCompleted = 3;
     EndGame();
     rescue->OnCloseButtonPressed();
@@ -153,12 +156,17 @@ TEST_F(GameOverTest, AdvanceReplayIsRefusedWithoutTheToolDialog) {
 }
 
 TEST_F(GameOverTest, TheFifthFinishedGameHoldsTouchesUntilTheReviewCheck) {
-    // The shipped settings ask for a review after the 5th, 20th and 50th finished game.
+    // The settings ask for a review after some finished games (the 5th, 20th and 50th as
+    // shipped): the game that makes one of them is held, the one after it is not.
+    const std::vector<int>& moments = ProfileManager::Instance()->GameOverReviewSessions();
+    ASSERT_GE(moments.size(), 2u);
+    ASSERT_LT(moments[0] + 1, moments[1]);
     struct Case {
         int stored;
         bool moment;
     };
-    for (const Case& c : {Case{4, true}, Case{5, false}, Case{19, true}}) {
+    for (const Case& c :
+         {Case{moments[0] - 1, true}, Case{moments[0], false}, Case{moments[1] - 1, true}}) {
         SCOPED_TRACE(c.stored);
         UIController* controller = UIController::Instance();
         controller->orderedPopupStack.clear();

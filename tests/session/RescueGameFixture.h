@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UIGroup.h"
 #include "profile/CurrencyManager.h"
+#include "profile/ProfileManager.h"
 #include "session/GameOver.h"
 #include "session/RescueGame.h"
 #include "ui/UIController.h"
@@ -28,6 +29,9 @@ protected:
     std::vector<std::string> events;
 
     RescueGameFixture() {
+        // The end reward goes by the cleared lines, so a game that cleared none pays nothing
+        // and holds no touches for flying gems, whatever reward the shipped settings give.
+        settings->giveFixedReward = false;
         Engine::SceneObject* canvas = h.Find("Canvas");
         rescue = RescueScreen::Build(h.GetScene(), canvas)->GetComponent<RescueGame>();
         gameOver = GameOverScreen::Build(h.GetScene(), canvas)->GetComponent<GameOver>();
@@ -52,6 +56,9 @@ protected:
 
     void SetGems(int gems) { Engine::Preferences().SetInt("currentBalance", gems); }
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
+    static int RescuePrice() {
+        return ProfileManager::Instance()->GetAppSettings().rescueGameGemsAmount;
+    }
     bool RescueShown() const { return rescue->Owner()->ActiveSelf(); }
     bool GameOverShown() const { return gameOver->Owner()->ActiveSelf(); }
     float CounterAlpha() const { return currencyButton->GetComponent<Engine::UIGroup>()->Alpha(); }

@@ -24,7 +24,7 @@ TEST_F(RescueGameTest, EndOfAGameOffersTheRescueAndPausesThePlay) {
     EXPECT_FALSE(GameOverShown());
     EXPECT_EQ(events, std::vector<std::string>{"paused"});
     EXPECT_EQ(rescue->txtTitle->GetText(), "No space left!");
-    EXPECT_EQ(rescue->txtRescueGemAmount->GetText(), "35");
+    EXPECT_EQ(rescue->txtRescueGemAmount->GetText(), std::to_string(RescuePrice()));
     // No advert facade: the advert button is dimmed and does not click.
     Engine::Button* ads = rescue->BtnRescueWithAds.Get();
     EXPECT_FALSE(ads->Interactable());
@@ -32,7 +32,7 @@ TEST_F(RescueGameTest, EndOfAGameOffersTheRescueAndPausesThePlay) {
 }
 
 TEST_F(RescueGameTest, RescuePaidWithExactlyThePriceContinuesTheGame) {
-    SetGems(35);
+    SetGems(RescuePrice());
     Start();
     EndGame();
     ASSERT_TRUE(RescueShown());
@@ -68,17 +68,17 @@ TEST_F(RescueGameTest, OneRescueIsPaidOnce) {
     rescue->OnContinueWithGemsButtonPressed();
     rescue->OnCloseButtonPressed();
     h.Advance(RescueGame::kResumeDelay);
-    EXPECT_EQ(Gems(), 65);
+    EXPECT_EQ(Gems(), 100 - RescuePrice());
     EXPECT_TRUE(ui->rescueDone);
     EXPECT_FALSE(GameOverShown());
 }
 
 TEST_F(RescueGameTest, TooFewGemsOpenTheShopAndKeepTheOffer) {
-    SetGems(34);
+    SetGems(RescuePrice() - 1);
     Start();
     EndGame();
     rescue->OnContinueWithGemsButtonPressed();
-    EXPECT_EQ(Gems(), 34);
+    EXPECT_EQ(Gems(), RescuePrice() - 1);
     EXPECT_TRUE(rescue->attemptedRescueWithGems);
     EXPECT_TRUE(shop->ActiveSelf());
     EXPECT_TRUE(RescueShown());
@@ -132,7 +132,7 @@ TEST_F(RescueGameTest, OnlyTheRescueAdvertTagRescuesAndOnlyWhileTheOfferShows) {
 }
 
 TEST_F(RescueGameTest, GemsPaidFlyFromTheCounterToTheOffer) {
-    SetGems(35);
+    SetGems(RescuePrice());
     Start();
     EndGame();
     rescue->OnContinueWithGemsButtonPressed();
@@ -166,10 +166,10 @@ TEST_F(RescueGameTest, EndOfGameButtonsWaitForTheGateAndGiveFeedbackBeforeActing
         std::function<void()> press;
         std::function<bool()> acted;
     };
-    const int score = 20;  // the dot that ends the game
+    const int score = settings->blockScore;  // the dot that ends the game
     const Case cases[] = {
         {"gems", false, [&] { rescue->OnContinueWithGemsButtonPressed(); },
-         [&] { return Gems() == 65; }},
+         [&] { return Gems() == 100 - RescuePrice(); }},
         // Adverts are off: the press is only heard.
         {"advert", false, [&] { rescue->OnContinueWithWatchVideoButtonPressed(); }, nullptr},
         {"close", false, [&] { rescue->OnCloseButtonPressed(); }, [&] { return GameOverShown(); }},

@@ -112,6 +112,7 @@ TEST_F(ScoreModeProgresssBarTest, HiddenBarPaysButLeavesNothingRunning) {
 }
 
 TEST_F(ScoreModeProgresssBarTest, EveryScoreAdditionReachesTheBar) {
+    settings->blockScore = 20;  // one block takes 5990 past the first gift at 6000
     Start();
     ui->scoreManager->Score = 5990;
     ui->scoreManager->AddScore(0, 1, {});

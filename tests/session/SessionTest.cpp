@@ -41,6 +41,7 @@ TEST(ScorePoints, WorkedExamplesAndTheClamp) {
 }
 
 TEST_F(SessionTest, ScoreCountsUpAndFloatsAtTheLine) {
+    settings->blockScore = 20;  // three blocks make the +60 that counts up in steps of 6
     Start();
     ScoreManager& score = *ui->scoreManager;
     score.Score = 12000;
@@ -76,7 +77,8 @@ TEST_F(SessionTest, DropScoresAtTheLinesItClears) {
     }
     Deal(0, "Dot");
     ASSERT_TRUE(GameDriver::Drop(0, 7, 7));
-    EXPECT_EQ(ui->scoreManager->Score, 20 + 2 * 100 + 2 * 50);
+    EXPECT_EQ(ui->scoreManager->Score, settings->blockScore + 2 * settings->singleLineBreakScore +
+                                           2 * settings->multiLineScoreMultiplier);
     EXPECT_EQ(ui->scoreManager->scoreAnimator->Owner()->Rect()->AnchoredPosition(),
               Engine::Vector2(0, 0));
 

@@ -11,8 +11,13 @@
 namespace Tessera::Testing {
 namespace {
 
+// A countdown of the tests' own, whatever the shipped one: 60 s, 10 s more per line.
 class TimeModeProgresssBarTest : public GameFixture {
 protected:
+    TimeModeProgresssBarTest() {
+        settings->initialTime = 60;
+        settings->addSecondsOnLineBreak = 10;
+    }
     TimeModeProgresssBar& Timer() { return *ui->TimeBar(); }
     float BarFill() { return Timer().imgTimerBar->FillAmount(); }
     /// Starts a Timed game without letting time pass.

@@ -21,8 +21,8 @@ protected:
     void Settle() { h.Advance(0.3); }
 };
 
-TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
-    Open(40);
+TEST_F(ToolUseQueryTest, GemsPayTheRotateToolWhichAppliesAfterTheDelay) {
+    Open(Price() + 5);
     Play(GameMode::Timed);
     ui->onRotationButtonPressed();
     Settle();
@@ -31,7 +31,8 @@ TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     EXPECT_EQ(Text(std::string(kDialog) + "Title"), "Rotate pieces");
     EXPECT_EQ(Text(std::string(kDialog) + "Content"),
               "Turn your pieces with a tap until the next refill. Uses left: 3");
-    EXPECT_EQ(Text(std::string(kDialog) + "BtnUseWithGems/txtRescueGemAmount"), "35");
+    EXPECT_EQ(Text(std::string(kDialog) + "BtnUseWithGems/txtRescueGemAmount"),
+              std::to_string(Price()));
     // Adverts are off in the shipped settings: the advert button is dimmed and dead.
     Engine::Button* ads = Dialog().BtnRescueWithAds.Get();
     EXPECT_FALSE(ads->Interactable());
@@ -59,8 +60,8 @@ TEST_F(ToolUseQueryTest, FortyGemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     EXPECT_EQ(ui->GetRemainingTimer(), left - 1) << "the countdown runs again";
 }
 
-TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingChargesNothing) {
-    Open(30);
+TEST_F(ToolUseQueryTest, TooFewGemsOpenTheShopOverTheOpenDialogAndClosingChargesNothing) {
+    Open(Price() - 5);
     Play(GameMode::Classic);
     ui->onChangeSingleShapeButtonPressed();
     Settle();
@@ -72,7 +73,7 @@ TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingCharges
     EXPECT_EQ(c->Peek(), "Shop");
     EXPECT_TRUE(Shown(c->toolUseQuery));
     EXPECT_TRUE(Dialog().attemptedUseToolWithGems);
-    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Gems(), Price() - 5);
 
     c->ProcessBackButton(c->Peek());
     h.Advance(0.5);
@@ -80,7 +81,7 @@ TEST_F(ToolUseQueryTest, ThirtyGemsOpenTheShopOverTheOpenDialogAndClosingCharges
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Dialog().attemptedUseToolWithGems);
-    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Gems(), Price() - 5);
     EXPECT_EQ(ui->chageShapeRemainTime(), 3);
     h.Advance(2.0);
     EXPECT_EQ(ui->chageShapeRemainTime(), 3);
@@ -152,7 +153,7 @@ TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumb
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
-    Open(40);
+    Open(Price() + 5);
     c->homeScreen->GetComponent<HomeScreen>()->OnAdvanceModeButtonPressed();
     Settle();
     ASSERT_TRUE(Shown(c->toolUseQuery));
@@ -169,7 +170,7 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {
-    Open(40);
+    Open(Price() + 5);
     // A game of the mode started once, played a piece and left for home is stored.
     Play(GameMode::Advance);
     Deal(0, "Dot");
@@ -187,11 +188,11 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
     EXPECT_EQ(ui->scoreManager->Score, score);
-    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(Gems(), Price() + 5);
 }
 
 TEST_F(ToolUseQueryTest, ReplayOfAnAdvanceGameIsPaidInTheDialog) {
-    Open(40);
+    Open(Price() + 5);
     Play(GameMode::Advance);
     ui->OnGameOver();
     h.Advance(0.5);

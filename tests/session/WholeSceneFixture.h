@@ -14,6 +14,7 @@
 #include "platform/Harness.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
@@ -64,6 +65,10 @@ protected:
         return o == nullptr ? "" : o->GetComponent<Engine::Text>()->GetText();
     }
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
+    /// The gem price of a rescue and of each tool, as the settings give it.
+    static int Price() {
+        return Engine::Assets::LoadRecord<AppSettings>("AppSettings").rescueGameGemsAmount;
+    }
     BlockShapesController& Tray() { return *GamePlay::Instance()->blockShapeController; }
 
     /// Replaces the piece of container i by one of the named kind.

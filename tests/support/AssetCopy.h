@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "platform/Assets.h"
+#include "support/ReadAll.h"
 #include "support/TempFolder.h"
 
 // A copy of the game's assets in a temporary folder, installed as the assets root while it
@@ -23,10 +23,7 @@ public:
 
     static std::filesystem::path Source() { return QUADRIX_SOURCE_DIR "/assets"; }
 
-    std::string Read(const std::string& file) const {
-        std::ifstream in(folder_.Path() / file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Read(const std::string& file) const { return ReadAll(folder_.Path() / file); }
     void Write(const std::string& file, const std::string& text) const {
         std::filesystem::create_directories((folder_.Path() / file).parent_path());
         std::ofstream(folder_.Path() / file, std::ios::binary) << text;

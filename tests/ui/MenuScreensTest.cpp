@@ -4,6 +4,7 @@
 #include "ads/AdManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RecordingDevice.h"
+#include "profile/ProfileManager.h"
 #include "shell/UIExtentions.h"
 #include "ui/ConsentSetting.h"
 #include "ui/ReviewAppScreen.h"
@@ -96,7 +97,10 @@ TEST_F(MenuScreensTest, SubmitOpensTheStoreOnlyAtTheThreshold) {
     };
     ReviewAppScreen* review = Review();
     Step();
-    for (Case k : {Case{7, false}, Case{8, true}}) {  // 4.0 and 4.5 against 4.5
+    // Star k rates (k + 1) / 2: the first star at the settings' minimum opens the store.
+    const float minimum = ProfileManager::Instance()->GetAppSettings().minRatingToNavigateToStore;
+    const int first = static_cast<int>(std::ceil(minimum * 2.0f)) - 1;
+    for (Case k : {Case{first - 1, false}, Case{first, true}}) {
         SCOPED_TRACE(k.star);
         Engine::Preferences().DeleteKey("AppRated");
         Device().ClearCalls();
@@ -152,7 +156,9 @@ TEST_F(MenuScreensTest, FreeGemsButtonIsPressableOnlyWithAVideoReady) {
     UIExtentions::Activate(shopObject, true);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
     EXPECT_FALSE(group->Interactable());
-    EXPECT_EQ(shop->txtWatchVideoReward->GetText(), UIText::Fill(UIText::Get("txtGems_FR"), "35"));
+    const int reward = ProfileManager::Instance()->GetAppSettings().watchVideoRewardAmount;
+    EXPECT_EQ(shop->txtWatchVideoReward->GetText(),
+              UIText::Fill(UIText::Get("txtGems_FR"), std::to_string(reward)));
     adapter->ready = true;
     ads->OnRewardedLoaded();
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);

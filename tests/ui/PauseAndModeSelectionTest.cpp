@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(LastSeconds, PauseInTimedGame,
                          });
 
 TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
-    Open(40);
+    Open(Price() + 5);
     Play(GameMode::Classic);
     Deal(0, "Dot");
     ASSERT_TRUE(GameDriver::Drop(0, 0, 0));

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "platform/PreferenceStore.h"
+#include "profile/ProfileManager.h"
 #include "ui/ShellFixture.h"
 
 using namespace ShellTest;
@@ -7,7 +11,8 @@ namespace {
 
 class ReviewPromptTest : public ShellFixture {};
 
-// The shipped settings ask at launches 3, 8, 15, 30 and after games 5, 20, 50.
+// The settings list the launches and the finished games at which to ask (3, 8, 15, 30 and 5,
+// 20, 50 as shipped); the two lists are separate, and a rated app is never asked again.
 TEST_F(ReviewPromptTest, AsksOnlyAtTheListedMomentsAndNeverOnceRated) {
     struct Case {
         bool onGameOver;
@@ -15,9 +20,20 @@ TEST_F(ReviewPromptTest, AsksOnlyAtTheListedMomentsAndNeverOnceRated) {
         bool rated;
         bool asks;
     };
+    Tessera::ProfileManager* profile = Tessera::ProfileManager::Instance();
+    const std::vector<int> launches = profile->AppLaunchReviewSessions();
+    const std::vector<int> games = profile->GameOverReviewSessions();
+    const auto listed = [](const std::vector<int>& list, int n) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    };
+    ASSERT_GE(launches.size(), 2u);
+    ASSERT_GE(games.size(), 2u);
+    ASSERT_FALSE(listed(launches, launches[0] + 1));
+    ASSERT_FALSE(listed(games, launches[0])) << "a launch moment that is no game moment";
     const Case cases[] = {
-        {false, 3, false, true}, {false, 4, false, false}, {false, 8, true, false},
-        {true, 5, false, true},  {true, 3, false, false},  {true, 20, true, false},
+        {false, launches[0], false, true}, {false, launches[0] + 1, false, false},
+        {false, launches[1], true, false}, {true, games[0], false, true},
+        {true, launches[0], false, false}, {true, games[1], true, false},
     };
     Step();
     for (const Case& k : cases) {

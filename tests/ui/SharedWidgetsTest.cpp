@@ -6,12 +6,9 @@
 #include "shell/ButtonAnimation.h"
 #include "ui/CanvasSafeAreaHandler.h"
 #include "ui/CanvasScaleHandler.h"
-#include "ui/MusicButton.h"
-#include "ui/NotificationButton.h"
 #include "ui/SettingButton.h"
 #include "ui/ShellFixture.h"
-#include "ui/SoundButton.h"
-#include "ui/VibrationButton.h"
+#include "ui/SwitchButton.h"
 
 using namespace ShellTest;
 using namespace Tessera;
@@ -21,16 +18,14 @@ namespace {
 class SharedWidgetsTest : public ShellFixture {
 public:
     template <class Toggle>
-    Toggle* MakeToggle(Engine::Ref<Engine::Button> Toggle::*button,
-                       Engine::Ref<Engine::Image> Toggle::*image, std::string Toggle::*on,
-                       std::string Toggle::*off) {
+    SwitchButton* MakeToggle() {
         SceneObject* o = S().CreateObject("Toggle", canvas);
         o->AddComponent<Engine::UIRect>();
-        auto* t = o->AddComponent<Toggle>();
-        t->*button = ButtonUnder(o, "Button");
-        t->*image = (t->*button)->template GetComponent<Engine::Image>();
-        t->*on = "on";
-        t->*off = "off";
+        SwitchButton* t = o->AddComponent<Toggle>();
+        t->button = ButtonUnder(o, "Button");
+        t->image = t->button->GetComponent<Engine::Image>();
+        t->onSprite = "on";
+        t->offSprite = "off";
         return t;
     }
 };
@@ -38,49 +33,26 @@ public:
 TEST_F(SharedWidgetsTest, EachToggleFlipsItsProfileSwitchAndShowsIt) {
     struct Case {
         const char* key;
-        std::function<Engine::Button*(SharedWidgetsTest&)> make;
+        std::function<SwitchButton*(SharedWidgetsTest&)> make;
         std::function<bool()> status;
     };
     ProfileManager* profile = ProfileManager::Instance();
     const Case cases[] = {
-        {"isMusicEnabled",
-         [](SharedWidgetsTest& f) {
-             auto* t = f.MakeToggle<MusicButton>(
-                 &MusicButton::btnMusic, &MusicButton::btnMusicImage, &MusicButton::musicOnSprite,
-                 &MusicButton::musicOffSprite);
-             return t->btnMusic.Get();
-         },
+        {"isMusicEnabled", [](SharedWidgetsTest& f) { return f.MakeToggle<MusicButton>(); },
          [profile] { return profile->IsMusicEnabled(); }},
-        {"isSoundEnabled",
-         [](SharedWidgetsTest& f) {
-             auto* t = f.MakeToggle<SoundButton>(
-                 &SoundButton::btnSound, &SoundButton::btnSoundImage, &SoundButton::soundOnSprite,
-                 &SoundButton::soundOffSprite);
-             return t->btnSound.Get();
-         },
+        {"isSoundEnabled", [](SharedWidgetsTest& f) { return f.MakeToggle<SoundButton>(); },
          [profile] { return profile->IsSoundEnabled(); }},
-        {"isVibrationEnabled",
-         [](SharedWidgetsTest& f) {
-             auto* t = f.MakeToggle<VibrationButton>(
-                 &VibrationButton::btnVibration, &VibrationButton::btnVibrationImage,
-                 &VibrationButton::VibrationOnSprite, &VibrationButton::VibrationOffSprite);
-             return t->btnVibration.Get();
-         },
+        {"isVibrationEnabled", [](SharedWidgetsTest& f) { return f.MakeToggle<VibrationButton>(); },
          [profile] { return profile->IsVibrationEnabled(); }},
         {"isNotificationEnabled",
-         [](SharedWidgetsTest& f) {
-             auto* t = f.MakeToggle<NotificationButton>(&NotificationButton::btnNotification,
-                                                        &NotificationButton::btnNotificationImage,
-                                                        &NotificationButton::notificationOnSprite,
-                                                        &NotificationButton::notificationOffSprite);
-             return t->btnNotification.Get();
-         },
+         [](SharedWidgetsTest& f) { return f.MakeToggle<NotificationButton>(); },
          [profile] { return profile->IsNotificationEnabled(); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.key);
-        Engine::Button* button = k.make(*this);
-        auto* image = button->GetComponent<Engine::Image>();
+        SwitchButton* toggle = k.make(*this);
+        Engine::Button* button = toggle->button.Get();
+        Engine::Image* image = toggle->image.Get();
         Step();
         EXPECT_EQ(image->Sprite(), "on");
         button->Click();
@@ -98,14 +70,13 @@ TEST_F(SharedWidgetsTest, EachToggleFlipsItsProfileSwitchAndShowsIt) {
 }
 
 TEST_F(SharedWidgetsTest, AHiddenToggleCatchesUpWhenShownAgain) {
-    auto* t = MakeToggle<MusicButton>(&MusicButton::btnMusic, &MusicButton::btnMusicImage,
-                                      &MusicButton::musicOnSprite, &MusicButton::musicOffSprite);
+    SwitchButton* t = MakeToggle<MusicButton>();
     Step();
     t->Owner()->SetActive(false);
     ProfileManager::Instance()->ToggleMusicStatus();
-    EXPECT_EQ(t->btnMusicImage->Sprite(), "on");
+    EXPECT_EQ(t->image->Sprite(), "on");
     t->Owner()->SetActive(true);
-    EXPECT_EQ(t->btnMusicImage->Sprite(), "off");
+    EXPECT_EQ(t->image->Sprite(), "off");
 }
 
 TEST_F(SharedWidgetsTest, SettingButtonOpensTheSettingsOnTopOfTheStack) {

@@ -154,10 +154,11 @@ namespace {
 
 TEST_F(ShellSceneTest, GemCounterShowsTheBalance) {
     Start();
+    // A new player's balance is the settings' starting amount.
     EXPECT_EQ(Find("Canvas/Overlay/CurrencyBalanceButton/Balance")
                   ->GetComponent<Engine::Text>()
                   ->GetText(),
-              "240");
+              std::to_string(ProfileManager::Instance()->GetAppSettings().defaultGemsAmount));
 }
 
 }  // namespace

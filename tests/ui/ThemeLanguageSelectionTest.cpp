@@ -2,6 +2,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
+#include "platform/Assets.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Templates.h"
 #include "profile/CurrencyManager.h"
@@ -61,6 +62,15 @@ protected:
         SceneObject* o = list->FindChild(name);
         return o ? o->GetComponent<ThemeButton>() : nullptr;
     }
+    /// The theme's price as the settings give it.
+    static int UnlockCost(const std::string& name) {
+        const auto settings = Engine::Assets::LoadJson("UIThemeSettings");
+        for (const auto& theme : settings["allThemeConfigs"])
+            if (theme["themeName"] == name)
+                return theme["unlockCost"].get<int>();
+        ADD_FAILURE() << "no theme " << name;
+        return 0;
+    }
 };
 
 TEST_F(ThemeLanguageSelectionTest, ListShowsEachThemeInItsState) {
@@ -77,7 +87,7 @@ TEST_F(ThemeLanguageSelectionTest, ListShowsEachThemeInItsState) {
     EXPECT_TRUE(candy->btnUnlock->Owner()->ActiveSelf());
     EXPECT_FALSE(candy->btnSelect->Owner()->ActiveSelf());
     EXPECT_FLOAT_EQ(candy->imgBlockSample->GetColor().a, 0.1f);
-    EXPECT_EQ(candy->txtUnlockPrice->GetText(), "500");
+    EXPECT_EQ(candy->txtUnlockPrice->GetText(), std::to_string(UnlockCost("Candy")));
     EXPECT_EQ(Engine::Preferences().GetInt("ThemeUnlockStatus_Classic"), 1);
 }
 
@@ -88,13 +98,14 @@ TEST_F(ThemeLanguageSelectionTest, AThemeIsBoughtFirstAndAppliedOnTheSecondPress
     ThemeButton* classic = Theme(list, "Classic");
     CurrencyManager* gems = CurrencyManager::Instance();
     const int start = gems->GetCurrentGemsBalance();
-    ASSERT_LT(start, 500);
+    const int price = UnlockCost("Candy");
+    ASSERT_LT(start, price);
 
     candy->btnUnlock->Click();
     EXPECT_EQ(c().Peek(), "Shop") << "too few gems opens the shop";
     EXPECT_FALSE(candy->isUnlockedTheme);
     UIExtentions::Deactivate(c().shopScreen.Get());
-    gems->AddGems(600 - start);
+    gems->AddGems(price + 100 - start);
     Advance(0.4);
 
     candy->btnUnlock->Click();

@@ -6,6 +6,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/FontSettings.h"
 
 namespace Engine {
@@ -22,32 +23,6 @@ std::string FirstExisting(const char* envName, const std::vector<std::string>& c
             return c;
     }
     return {};
-}
-
-// The code points of a UTF-8 text; a broken sequence counts as one unknown character.
-std::vector<std::uint32_t> CodePoints(const std::string& text) {
-    std::vector<std::uint32_t> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (lead >= 0xF0 && lead < 0xF8)
-            extra = 3;
-        else if (lead >= 0xE0)
-            extra = lead < 0xF0 ? 2 : 0;
-        else if (lead >= 0xC0)
-            extra = 1;
-        std::uint32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-        bool ok = (lead < 0x80 || extra > 0) && i + extra < text.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? extra + 1 : 1;
-    }
-    return out;
 }
 
 }  // namespace
@@ -89,7 +64,7 @@ const std::string& TextRenderer::PathOf(std::size_t face, bool bold) const {
 }
 
 std::size_t TextRenderer::FaceFor(const std::string& text, int pixelSize, bool bold) {
-    const std::vector<std::uint32_t> chars = CodePoints(text);
+    const std::vector<char32_t> chars = Utf8::CodePoints(text);
     std::size_t best = 0;
     std::size_t bestCount = 0;
     for (std::size_t face = 0; face <= fallbackPaths_.size(); ++face) {
@@ -97,7 +72,7 @@ std::size_t TextRenderer::FaceFor(const std::string& text, int pixelSize, bool b
         if (font == nullptr)
             continue;
         std::size_t count = 0;
-        for (std::uint32_t c : chars) {
+        for (char32_t c : chars) {
             // Line breaks and other controls are layout, not glyphs.
             if (c < 0x20 || TTF_GlyphIsProvided32(font, c))
                 ++count;
