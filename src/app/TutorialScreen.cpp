@@ -11,7 +11,6 @@
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
 #include "platform/sdl/StateDump.h"
-#include "session/GamePlayUI.h"
 #include "theme/ImageColorTag.h"
 #include "tutorial/Block.h"
 #include "tutorial/BlockShapePlacementChecker.h"
@@ -50,17 +49,16 @@ Engine::Image* Overlay(SceneObject* parent, const std::string& name, Vector2 pos
     return image;
 }
 
-// The frame around the taught line, drawn for cells of the design size: four bars, so the
-// cells show through. It is scaled to the real cells when the tutorial starts.
-SceneObject* HighlightFrame(SceneObject* board, const GameModeSettings& record) {
-    using Tutorial::GamePlayUI;
-    const float f = record.blockSize / GamePlayUI::kHighlightDesignBlockSize;
+// The frame around the taught line, drawn for cells of the design size and the gap between
+// them: four bars, so the cells show through. The tutorial scales it to its real cells.
+SceneObject* HighlightFrame(SceneObject* board) {
+    constexpr float cell = Tutorial::GamePlayUI::kHighlightDesignBlockSize;
+    constexpr float gap = 6.0f;
+    constexpr float pad = 7.0f;
+    constexpr float bar = 6.0f;
     const float n = static_cast<float>(Tutorial::kBoardSize);
-    const float pad = 12.0f / f;
-    const float bar = 10.0f / f;
-    const float w = GamePlayUI::kHighlightDesignBlockSize + 2 * pad;
-    const float h =
-        n * GamePlayUI::kHighlightDesignBlockSize + (n - 1) * record.blockSpace / f + 2 * pad;
+    const float w = cell + 2 * pad;
+    const float h = n * cell + (n - 1) * gap + 2 * pad;
     SceneObject* frame = Rect(board, "BoardHighlight", {0, 0}, {w, h});
     Overlay(frame, "Left", {-(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
     Overlay(frame, "Right", {(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
@@ -107,8 +105,6 @@ nlohmann::ordered_json DumpTutorial() {
 }  // namespace
 
 SceneObject* TutorialScreen::Build(SceneObject* parent) {
-    const GameModeSettings& record =
-        Tessera::GamePlayUI::Instance()->GetGamePlaySettings().tutorialModeSettings;
     SceneObject* root = ShellWidgets::Screen(parent, kName);
 
     // The step texts sit on a panel, so they read in every theme's colours.
@@ -124,7 +120,7 @@ SceneObject* TutorialScreen::Build(SceneObject* parent) {
     SceneObject* blockRoot = Rect(board, "BlockRoot", {0, 0}, {900, 900});
     auto* generator = board->AddComponent<Tutorial::BoardGenerator>();
     generator->blockRoot = blockRoot;
-    SceneObject* frame = HighlightFrame(board, record);
+    SceneObject* frame = HighlightFrame(board);
     auto* checker = Rect(board, "PlacementChecker", {0, 0}, {900, 900})
                         ->AddComponent<Tutorial::BlockShapePlacementChecker>();
     auto* gamePlay = board->AddComponent<Tutorial::GamePlay>();
