@@ -3,10 +3,14 @@
 #include <set>
 #include <utility>
 
+#include <SDL_ttf.h>
+
+#include "localization/LanguageTable.h"
 #include "localization/LocalizationSettings.h"
 #include "platform/AssetError.h"
 #include "platform/Assets.h"
 #include "platform/sdl/SoundLibrary.h"
+#include "platform/sdl/TextRenderer.h"
 #include "shell/AudioClipNames.h"
 #include "theme/SpriteLibrary.h"
 
@@ -29,6 +33,27 @@ std::set<std::string, std::less<>> SpriteNames() {
     for (const auto& d : Tessera::SpriteLibrary::LoadAll(ignored))
         names.insert(d.name);
     return names;
+}
+
+// One code point as UTF-8, for the messages.
+std::string Encode(std::uint32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 }  // namespace
@@ -83,6 +108,54 @@ std::vector<std::string> CheckLanguageFlags() {
                                "/languageFlag: sprite \"" + flag +
                                "\" has no description under sprites/");
     }
+    return problems;
+}
+
+std::vector<std::string> CheckLanguageFonts() {
+    std::vector<std::string> problems;
+    LocalizationSettings settings;
+    try {
+        settings = Engine::Assets::LoadRecord<LocalizationSettings>("LocalizationSettings");
+    } catch (const Engine::AssetError& e) {
+        problems.push_back(e.what());
+        return problems;
+    }
+    const bool started = TTF_WasInit() == 0;
+    if (started && TTF_Init() != 0) {
+        problems.push_back(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
+        return problems;
+    }
+    {
+        Engine::TextRenderer fonts(nullptr);
+        std::string error;
+        if (!fonts.Open(error)) {
+            problems.push_back("Fonts.json: " + error);
+        } else {
+            for (const LocalizedLanguage& lang : settings.localizedLanguages) {
+                if (!lang.isLanguageEnabled)
+                    continue;
+                std::string all = lang.langaugeDisplayName;
+                for (const auto& [tag, text] : LanguageTable::Load(lang.localizedTextFile).texts)
+                    all += text;
+                const std::vector<std::uint32_t> missing = fonts.Uncovered(all);
+                if (missing.empty())
+                    continue;
+                std::string sample;
+                for (std::size_t i = 0; i < missing.size() && i < 8; ++i)
+                    sample += Encode(missing[i]);
+                std::string listed;
+                for (const std::string& f : fonts.MissingFonts())
+                    listed += (listed.empty() ? "" : ", ") + f;
+                problems.push_back(
+                    lang.localizedTextFile + ".xml: " + std::to_string(missing.size()) +
+                    " characters (" + sample + ") have no glyph in the fonts found" +
+                    (listed.empty() ? std::string(" (see Fonts.json)")
+                                    : "; Fonts.json lists " + listed + ", which is not installed"));
+            }
+        }
+    }
+    if (started)
+        TTF_Quit();
     return problems;
 }
 

@@ -12,4 +12,9 @@ std::vector<std::string> CheckAudioClips();
 /// Every language's flag in "LocalizationSettings" has a sprite description.
 std::vector<std::string> CheckLanguageFlags();
 
+/// Every enabled language's texts have glyphs in the fonts found ("Fonts"), so that none
+/// draws as boxes; a problem names the language, a few of the characters and the font files
+/// listed but not found.
+std::vector<std::string> CheckLanguageFonts();
+
 }  // namespace Tessera

@@ -1,6 +1,6 @@
 #include "app/CurrencyButtonLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "profile/CurrencyDisplay.h"
@@ -9,8 +9,8 @@
 namespace Tessera {
 
 Engine::SceneObject* CurrencyButtonLayout::Build(Engine::SceneObject* parent) {
-    Engine::Button* button = ShellWidgets::ActionButton(parent, "CurrencyBalanceButton", "", {0, 0},
-                                                        {320, 110}, nullptr, "PanelBG");
+    Engine::Button* button = LayoutKit::ActionButton(parent, "CurrencyBalanceButton", "", {0, 0},
+                                                     {320, 110}, nullptr, "PanelBG");
     Engine::SceneObject* o = button->Owner();
     Engine::UIRect* rect = o->Rect();
     rect->SetAnchors({1, 1}, {1, 1});
@@ -22,11 +22,11 @@ Engine::SceneObject* CurrencyButtonLayout::Build(Engine::SceneObject* parent) {
     group->SetBlocksPointer(false);
     o->AddComponent<ShopButton>();
     Engine::SceneObject* icon =
-        ShellWidgets::Panel(o, "ShopButtonGemsIcon", {-110, 0}, {80, 80}, "IconTint");
+        LayoutKit::Panel(o, "ShopButtonGemsIcon", {-110, 0}, {80, 80}, "IconTint");
     icon->GetComponent<Engine::Image>()->SetSprite("Gem");
     auto* display = o->AddComponent<CurrencyDisplay>();
     display->txtGemsBalance =
-        ShellWidgets::Label(o, "Balance", "", {40, 0}, {200, 100}, 52, "GemText");
+        LayoutKit::Label(o, "Balance", "", {40, 0}, {200, 100}, 52, "GemText");
     display->RefreshCurrencyBalance();
     return o;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "localization/LocalizedTextFormatted.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -30,21 +30,20 @@ DailyRewardPanel* DayPanel(Engine::SceneObject* parent, int index) {
 
     // The border sits behind the face, showing as a frame around it once collected.
     Engine::SceneObject* border =
-        ShellWidgets::Panel(day, "CollectedBorder", {0, 0}, kDaySize, "DCCollectBorder");
+        LayoutKit::Panel(day, "CollectedBorder", {0, 0}, kDaySize, "DCCollectBorder");
     border->GetComponent<Engine::Image>()->SetSprite("Panel");
     Engine::SceneObject* face =
-        ShellWidgets::Panel(day, "Face", {0, 0}, {kDaySize.x - 16, kDaySize.y - 16}, "PanelBG");
+        LayoutKit::Panel(day, "Face", {0, 0}, {kDaySize.x - 16, kDaySize.y - 16}, "PanelBG");
     face->GetComponent<Engine::Image>()->SetSprite("Panel");
-    panel->txtDay = ShellWidgets::Label(face, "txtDay", "", {-230, 0}, {300, 90}, 46);
+    panel->txtDay = LayoutKit::Label(face, "txtDay", "", {-230, 0}, {300, 90}, 46);
     panel->txtDay->Owner()->AddComponent<LocalizedTextFormatted>("txtDay_FR", "1");
     Engine::SceneObject* gem =
-        ShellWidgets::Panel(face, "GemsRewardPlacement", {60, 0}, {76, 76}, "IconTint");
+        LayoutKit::Panel(face, "GemsRewardPlacement", {60, 0}, {76, 76}, "IconTint");
     gem->GetComponent<Engine::Image>()->SetSprite("Gem");
     panel->GemsRewardPlacement = gem->Rect();
-    panel->txtReward =
-        ShellWidgets::Label(face, "txtReward", "", {180, 0}, {160, 90}, 50, "GemText");
+    panel->txtReward = LayoutKit::Label(face, "txtReward", "", {180, 0}, {160, 90}, 50, "GemText");
     Engine::SceneObject* check =
-        ShellWidgets::Panel(face, "Checkmark", {330, 0}, {72, 72}, "DCReward");
+        LayoutKit::Panel(face, "Checkmark", {330, 0}, {72, 72}, "DCReward");
     check->GetComponent<Engine::Image>()->SetSprite("icon_check");
     panel->imgCheckmark = check->GetComponent<Engine::Image>();
     panel->imgCollectedBorder = border->GetComponent<Engine::Image>();
@@ -54,21 +53,20 @@ DailyRewardPanel* DayPanel(Engine::SceneObject* parent, int index) {
 }  // namespace
 
 Engine::SceneObject* DailyRewardScreenLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "DailyRewardScreen");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {940, 1500}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "DailyRewardScreen");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 1500}, "ScreenBG");
     auto* rewards = screen->AddComponent<DailyRewards>();
     Engine::Ref<DailyRewards> self = rewards;
-    ShellWidgets::Label(panel, "Title", "txtDailyRewardTitle", {0, 620}, {760, 110}, 68);
+    LayoutKit::Title(panel, "txtDailyRewardTitle", 620, 68);
     for (int i = 0; i < kPanelCount; ++i)
         rewards->allDayRewards.push_back(DayPanel(panel, i));
     rewards->btnContinue =
-        ShellWidgets::ActionButton(panel, "Continue", "txtContinue", {0, -600}, {520, 150}, [self] {
+        LayoutKit::ActionButton(panel, "Continue", "txtContinue", {0, -600}, {520, 150}, [self] {
             if (DailyRewards* s = self.Get())
                 s->OnContinueButtonPressed();
         });
-    ShellWidgets::CloseButton(panel, [self] {
+    LayoutKit::CloseButton(panel, [self] {
         if (DailyRewards* s = self.Get())
             s->OnCloseButtonPressed();
     });

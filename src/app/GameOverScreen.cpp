@@ -19,53 +19,48 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     SceneObject* root = scene.CreateObject("GameOver", parent);
     root->SetActive(false);
     root->AddComponent<Engine::UIRect>()->Stretch();
-    root->AddComponent<Engine::Image>()->SetSprite("Dimmer");
+    LayoutKit::Backdrop(root);
 
-    SceneObject* panel = LayoutKit::Rect(scene, "Panel", root, {0, 40}, {900, 1300});
-    panel->AddComponent<Engine::Image>()->SetSprite("Panel");
-    Engine::Text* title =
-        LayoutKit::Label(scene, "txtGameOveTitle", panel, {0, 540}, {840, 120}, 64, "");
+    SceneObject* panel = LayoutKit::Panel(root, "Panel", {0, 40}, {900, 1300}, "PanelBG");
+    Engine::Text* title = LayoutKit::Label(panel, "txtGameOveTitle", "", {0, 540}, {840, 120}, 64);
     title->SetBold(true);
-    LayoutKit::Label(scene, "ScoreCaption", panel, {0, 400}, {600, 70}, 44, "Score", "txtScore");
+    LayoutKit::Label(panel, "ScoreCaption", "txtScore", {0, 400}, {600, 70}, 44, "BodyText");
     Engine::Text* score =
-        LayoutKit::Label(scene, "txtScore", panel, {0, 300}, {800, 130}, 110, "0");
+        LayoutKit::Label(panel, "txtScore", "", {0, 300}, {800, 130}, 110, "ScoreText");
     score->SetBold(true);
-    LayoutKit::Label(scene, "BestCaption", panel, {-200, 160}, {360, 60}, 40, "Best",
-                     "txtBestScore");
+    LayoutKit::Label(panel, "BestCaption", "txtBestScore", {-200, 160}, {360, 60}, 40, "BodyText");
     Engine::Text* best =
-        LayoutKit::Label(scene, "txtBestScore", panel, {-200, 90}, {360, 80}, 56, "0");
-    LayoutKit::Label(scene, "TotalCaption", panel, {200, 160}, {360, 60}, 40, "Total",
-                     "txtTotalScore");
+        LayoutKit::Label(panel, "txtBestScore", "", {-200, 90}, {360, 80}, 56, "BestScoreText");
+    LayoutKit::Label(panel, "TotalCaption", "txtTotalScore", {200, 160}, {360, 60}, 40, "BodyText");
     Engine::Text* total =
-        LayoutKit::Label(scene, "txtTotalScore", panel, {200, 90}, {360, 80}, 56, "0");
+        LayoutKit::Label(panel, "txtTotalScore", "", {200, 90}, {360, 80}, 56, "ScoreText");
 
-    SceneObject* rewardPanel = LayoutKit::Rect(scene, "rewardPanel", panel, {0, -110}, {600, 160});
-    rewardPanel->AddComponent<Engine::Image>()->SetSprite("RewardPanel");
+    SceneObject* rewardPanel =
+        LayoutKit::Panel(panel, "rewardPanel", {0, -110}, {600, 160}, "ScreenBG");
     rewardPanel->GetComponent<Engine::Image>()->SetPointerTarget(false);
-    LayoutKit::Label(scene, "RewardCaption", rewardPanel, {-150, 0}, {260, 80}, 44, "Reward",
-                     "txtReward");
-    Engine::Image* gem =
-        LayoutKit::Picture(scene, "gemImage", rewardPanel, {60, 0}, {90, 90}, "Gem");
+    LayoutKit::Label(rewardPanel, "RewardCaption", "txtReward", {-150, 0}, {260, 80}, 44,
+                     "BodyText");
+    Engine::Image* gem = LayoutKit::Icon(rewardPanel, "gemImage", {60, 0}, {90, 90}, "Gem");
     Engine::Text* reward =
-        LayoutKit::Label(scene, "txtReward", rewardPanel, {190, 0}, {160, 90}, 60, "0");
+        LayoutKit::Label(rewardPanel, "txtReward", "", {190, 0}, {160, 90}, 60, "GemText");
     reward->SetBold(true);
     // The pay-out effect: shown when the reward is paid, it sends gems to the counter.
-    SceneObject* payout = LayoutKit::Rect(scene, "rewardAnimation", rewardPanel, {60, 0}, {90, 90});
+    SceneObject* payout = LayoutKit::Rect(rewardPanel, "rewardAnimation", {60, 0}, {90, 90});
     payout->SetActive(false);
     payout->AddComponent<GemsRewardAnimationPlacer>();
 
-    SceneObject* confetti =
-        LayoutKit::Rect(scene, "highScoreParticle", panel, {0, 300}, {900, 400});
+    SceneObject* confetti = LayoutKit::Rect(panel, "highScoreParticle", {0, 300}, {900, 400});
     confetti->SetActive(false);
     confetti->AddComponent<Engine::ParticleEffect>();
-    LayoutKit::Label(scene, "txtNewBest", confetti, {0, -90}, {800, 70}, 44, "New best score!",
-                     "txtNewBest");
+    LayoutKit::Label(confetti, "txtNewBest", "txtNewBest", {0, -90}, {800, 70}, 44,
+                     "BestScoreText");
 
     auto* gameOver = root->AddComponent<GameOver>();
-    LayoutKit::TextButton(scene, "BtnReplay", panel, {0, -330}, {620, 150}, "ButtonGreen",
-                          "txtReplay", [gameOver] { gameOver->OnReplayButtonPressed(); });
-    LayoutKit::TextButton(scene, "BtnHome", panel, {0, -500}, {500, 120}, "ButtonGrey", "txtHome",
-                          [gameOver] { gameOver->OnHomeButtonPressed(); });
+    LayoutKit::ActionButton(panel, "BtnReplay", "txtReplay", {0, -330}, {620, 150},
+                            [gameOver] { gameOver->OnReplayButtonPressed(); });
+    LayoutKit::ActionButton(
+        panel, "BtnHome", "txtHome", {0, -500}, {500, 120},
+        [gameOver] { gameOver->OnHomeButtonPressed(); }, "ButtonSecondary");
 
     gameOver->txtGameOveTitle = title;
     gameOver->txtScore = score;

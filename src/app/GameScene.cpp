@@ -18,9 +18,30 @@
 #include "platform/sdl/AssetChecks.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolButtonLook.h"
+#include "theme/ImageColorTag.h"
+#include "theme/TextColorTag.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
+
+namespace {
+
+// Shows its object's text only while another object is shown.
+class ShownWith : public Engine::Component {
+public:
+    explicit ShownWith(Engine::SceneObject* target) : target_(target) {}
+
+protected:
+    void OnUpdate(float) override {
+        if (auto* text = GetComponent<Engine::Text>())
+            text->SetEnabled(target_ && target_->ActiveInHierarchy());
+    }
+
+private:
+    Engine::Ref<Engine::SceneObject> target_;
+};
+
+}  // namespace
 
 std::string VersionText(const std::string& format) {
     std::string out = format;
@@ -51,6 +72,8 @@ void BuildScene(Engine::Scene& scene) {
     image->SetColor(settings.backgroundColor);
     image->SetSprite(settings.backgroundSprite);
     image->SetPointerTarget(false);
+    // Light themes need a light ground under their dark texts.
+    background->AddComponent<ImageColorTag>("ScreenBG");
 
     // The version sits at the bottom of the screen, across its width.
     Engine::SceneObject* version = scene.CreateObject("Version", canvas);
@@ -63,6 +86,7 @@ void BuildScene(Engine::Scene& scene) {
     text->SetText(VersionText(settings.versionFormat));
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
+    version->AddComponent<TextColorTag>("BodyText");
 
     // The menus first, then the game screens above them; the game opens on the home screen.
     ShellScene::Parts shell = ShellScene::Build(scene, canvas);
@@ -70,6 +94,12 @@ void BuildScene(Engine::Scene& scene) {
     game->SetActive(false);
     shell.controller->gameScreen = game;
     shell.controller->gameScreen_Tutorial = TutorialScreen::Build(shell.root);
+    // Game tips belong to the game screen: popups over the game cover them and they leave
+    // with it.
+    if (Engine::SceneObject* tip = shell.controller->tipView.Get())
+        tip->SetParent(game, false);
+    // The version is for the home screen; the game and its bars sit where it would be.
+    version->AddComponent<ShownWith>(shell.controller->homeScreen.Get());
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
     GameScripting::Register();

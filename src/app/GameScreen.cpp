@@ -1,5 +1,6 @@
 #include "app/GameScreen.h"
 
+#include "app/LayoutKit.h"
 #include "app/ScoreBarLayout.h"
 
 #include <string>
@@ -30,6 +31,7 @@
 #include "session/ScoreModeProgresssBar.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
+#include "theme/ImageColorTag.h"
 #include "theme/ThemeManager.h"
 
 namespace Tessera {
@@ -37,89 +39,67 @@ namespace Tessera {
 using Engine::SceneObject;
 using Engine::Vector2;
 
-namespace {
-
-SceneObject* Rect(Engine::Scene& scene, const std::string& name, SceneObject* parent, Vector2 pos,
-                  Vector2 size) {
-    SceneObject* obj = scene.CreateObject(name, parent);
-    auto* rect = obj->AddComponent<Engine::UIRect>();
-    rect->SetAnchoredPosition(pos);
-    rect->SetSize(size);
-    return obj;
-}
-
-Engine::Text* Label(Engine::Scene& scene, const std::string& name, SceneObject* parent, Vector2 pos,
-                    Vector2 size, float fontSize, const std::string& text) {
-    SceneObject* obj = Rect(scene, name, parent, pos, size);
-    auto* label = obj->AddComponent<Engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetText(text);
-    return label;
-}
-
-Engine::Image* Picture(Engine::Scene& scene, const std::string& name, SceneObject* parent,
-                       Vector2 pos, Vector2 size, const std::string& sprite, bool pointerTarget) {
-    SceneObject* obj = Rect(scene, name, parent, pos, size);
-    auto* image = obj->AddComponent<Engine::Image>();
-    image->SetSprite(sprite);
-    image->SetPointerTarget(pointerTarget);
-    return image;
-}
-
-}  // namespace
-
 SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     if (parent == nullptr) {
         parent = scene.CreateObject("Canvas");
         parent->AddComponent<Engine::UIRect>();
         parent->AddComponent<Engine::Canvas>();
     }
-    SceneObject* root = scene.CreateObject("GameScreen", parent);
+    SceneObject* root = scene.CreateObject("GamePlay", parent);
     root->AddComponent<Engine::UIRect>()->Stretch();
 
     // Top bar: best score, score, pause.
-    Picture(scene, "BestScoreIcon", root, {-440, 840}, {64, 64}, "IconCrown", false);
-    Engine::Text* best = Label(scene, "txtBestScore", root, {-300, 840}, {220, 70}, 44, "0");
-    Engine::Text* score = Label(scene, "txtScore", root, {0, 740}, {600, 130}, 110, "0");
+    LayoutKit::Picture(root, "BestScoreIcon", {-150, 905}, {64, 64}, "IconCrown");
+    Engine::Text* best =
+        LayoutKit::Label(root, "txtBestScore", "", {0, 905}, {220, 70}, 44, "BestScoreText");
+    Engine::Text* score =
+        LayoutKit::Label(root, "txtScore", "", {0, 800}, {600, 110}, 100, "ScoreText");
+    best->SetText("0");
+    score->SetText("0");
     score->SetBold(true);
     Engine::Button* pause =
-        Picture(scene, "PauseButton", root, {440, 840}, {110, 110}, "IconPause", true)
+        LayoutKit::Picture(root, "PauseButton", {-440, 900}, {110, 110}, "IconPause", true)
             ->Owner()
             ->AddComponent<Engine::Button>();
 
     // The bars of the timed mode and of the score target (their behaviour comes with them).
-    SceneObject* timeBar = Rect(scene, "TimeModeProgresssBar", root, {0, 600}, {900, 36});
+    SceneObject* timeBar = LayoutKit::Rect(root, "TimeModeProgresssBar", {-75, 618}, {750, 24});
     timeBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
     Engine::Image* timerFill =
-        Picture(scene, "imgTimerBar", timeBar, {0, 0}, {900, 36}, "BarFill", false);
+        LayoutKit::Picture(timeBar, "imgTimerBar", {0, 0}, {750, 24}, "BarFill");
     timerFill->SetFilled(true);
-    timeBar->AddComponent<TimeModeProgresssBar>()->imgTimerBar = timerFill;
+    auto* countdown = timeBar->AddComponent<TimeModeProgresssBar>();
+    countdown->imgTimerBar = timerFill;
+    // The seconds sit at the bar's right end, on the screen's own background.
+    countdown->txtRemainingSeconds =
+        LayoutKit::Label(timeBar, "txtRemainingSeconds", "", {495, 0}, {64, 44}, 40);
     timeBar->SetActive(false);
-    SceneObject* scoreBar = Rect(scene, "ScoreModeProgresssBar", root, {0, 600}, {900, 36});
+    SceneObject* scoreBar = LayoutKit::Rect(root, "ScoreModeProgresssBar", {0, 660}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");
-    Picture(scene, "imgScoreBar", scoreBar, {0, 0}, {900, 36}, "BarFill", false)->SetFilled(true);
-    ScoreBarLayout::Build(scene, scoreBar);
+    LayoutKit::Picture(scoreBar, "imgScoreBar", {0, 0}, {900, 36}, "BarFill")->SetFilled(true);
+    ScoreBarLayout::Build(scoreBar);
     scoreBar->SetActive(false);
 
     // The board, with the fit checker beside the cells in the same space.
-    SceneObject* board = Rect(scene, "Board", root, {0, 80}, {960, 960});
+    SceneObject* board = LayoutKit::Rect(root, "Board", {0, 85}, {880, 880});
     board->AddComponent<Engine::Image>()->SetSprite("BoardFrame");
     board->GetComponent<Engine::Image>()->SetPointerTarget(false);
-    SceneObject* blockRoot = Rect(scene, "BlockRoot", board, {0, 0}, {960, 960});
+    SceneObject* blockRoot = LayoutKit::Rect(board, "BlockRoot", {0, 0}, {880, 880});
     auto* generator = board->AddComponent<BoardGenerator>();
     generator->blockRoot = blockRoot;
-    SceneObject* checkerObj = Rect(scene, "PlacementChecker", board, {0, 0}, {960, 960});
+    SceneObject* checkerObj = LayoutKit::Rect(board, "PlacementChecker", {0, 0}, {880, 880});
     auto* checker = checkerObj->AddComponent<BlockShapePlacementChecker>();
     auto* gamePlay = board->AddComponent<GamePlay>();
     gamePlay->boardGenerator = generator;
     Engine::Templates::Register(gamePlay->bombTemplate, &Bomb::Build);
 
     // The floating points, in the board's space so that line positions match the cells.
-    SceneObject* points = Rect(scene, "ScoreAnimator", board, {0, 0}, {400, 160});
+    SceneObject* points = LayoutKit::Rect(board, "ScoreAnimator", {0, 0}, {400, 160});
     auto* animator = points->AddComponent<ScoreAnimator>();
-    Engine::Text* single = Label(scene, "txtAnimatingScore", points, {0, 0}, {400, 120}, 72, "");
+    Engine::Text* single =
+        LayoutKit::Label(points, "txtAnimatingScore", "", {0, 0}, {400, 120}, 72, "ScoreText");
     Engine::Text* combo =
-        Label(scene, "txtComboAnimatingScore", points, {0, 0}, {400, 160}, 96, "");
+        LayoutKit::Label(points, "txtComboAnimatingScore", "", {0, 0}, {400, 160}, 96, "ScoreText");
     combo->SetBold(true);
     auto* singleAnim = single->Owner()->AddComponent<Engine::Animator>();
     auto* comboAnim = combo->Owner()->AddComponent<Engine::Animator>();
@@ -130,17 +110,17 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     animator->comboAnim = comboAnim;
 
     // The tray.
-    SceneObject* trayObj = Rect(scene, "Tray", root, {0, -610}, {1020, 340});
+    SceneObject* trayObj = LayoutKit::Rect(root, "Tray", {0, -610}, {1020, 340});
     auto* tray = trayObj->AddComponent<BlockShapesController>();
     tray->blockShapePlacementChecker = checker;
     for (int i = 0; i < kContainerCount; ++i) {
         const float x = -340.0f + 340.0f * static_cast<float>(i);
         SceneObject* slot =
-            Rect(scene, "ShapeContainer" + std::to_string(i), trayObj, {x, 0}, {330, 330});
+            LayoutKit::Rect(trayObj, "ShapeContainer" + std::to_string(i), {x, 0}, {330, 330});
         auto* container = slot->AddComponent<ShapeContainer>();
         tray->allShapeContainers.emplace_back(container);
-        Engine::Image* marker = Picture(scene, "RotationMarker" + std::to_string(i), trayObj,
-                                        {x + 130, 130}, {64, 64}, "IconRotate", false);
+        Engine::Image* marker = LayoutKit::Picture(trayObj, "RotationMarker" + std::to_string(i),
+                                                   {x + 130, 130}, {64, 64}, "IconRotate");
         marker->Owner()->SetActive(false);
         tray->allRotaionGameObject.emplace_back(marker->Owner());
     }
@@ -148,34 +128,39 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
 
     // Tools.
     Engine::Image* rotate =
-        Picture(scene, "RotateShapeButton", root, {-160, -850}, {120, 120}, "IconRotate", true);
+        LayoutKit::Picture(root, "RotateShapeButton", {-160, -850}, {120, 120}, "IconRotate", true);
     Engine::Button* rotateButton = rotate->Owner()->AddComponent<Engine::Button>();
+    // The white icons would vanish on a light theme's ground.
+    for (Engine::SceneObject* icon : {pause->Owner(), rotate->Owner()})
+        icon->AddComponent<ImageColorTag>("IconTint");
     auto* rotateScript = rotate->Owner()->AddComponent<RotationShapeBtnScript>();
     rotateScript->cirleImg =
-        Picture(scene, "cirleImg", rotate->Owner(), {48, 48}, {66, 66}, "Circle", false);
-    rotateScript->remeainTimeTxt =
-        Label(scene, "txtRemainTime", rotate->Owner(), {48, 48}, {60, 50}, 34, "3");
-    Engine::Image* unlimited = Picture(scene, "UnlimitedMarker", rotate->Owner(), {48, 48},
-                                       {50, 50}, "IconInfinity", false);
+        LayoutKit::Picture(rotate->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle");
+    rotateScript->remeainTimeTxt = LayoutKit::Label(rotate->Owner(), "txtRemainTime", "", {48, 48},
+                                                    {60, 50}, 34, "ButtonText");
+    rotateScript->remeainTimeTxt->SetText("3");
+    Engine::Image* unlimited =
+        LayoutKit::Picture(rotate->Owner(), "UnlimitedMarker", {48, 48}, {50, 50}, "IconInfinity");
     unlimited->Owner()->SetActive(false);
     rotateScript->infinateTimeTxt = unlimited->Owner();
     Engine::Image* change =
-        Picture(scene, "ChangeShapeButton", root, {160, -850}, {120, 120}, "IconShuffle", true);
+        LayoutKit::Picture(root, "ChangeShapeButton", {160, -850}, {120, 120}, "IconShuffle", true);
     Engine::Button* changeButton = change->Owner()->AddComponent<Engine::Button>();
+    change->Owner()->AddComponent<ImageColorTag>("IconTint");
     auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
-    Picture(scene, "cirleImg", change->Owner(), {48, 48}, {66, 66}, "Circle", false)
+    LayoutKit::Picture(change->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
         ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
-    changeScript->remeainTimeTxt =
-        Label(scene, "txtRemainTime", change->Owner(), {48, 48}, {60, 50}, 34, "3");
+    changeScript->remeainTimeTxt = LayoutKit::Label(change->Owner(), "txtRemainTime", "", {48, 48},
+                                                    {60, 50}, 34, "ButtonText");
+    changeScript->remeainTimeTxt->SetText("3");
 
     // The reason banner, over the board.
-    SceneObject* banner = Rect(scene, "InGameMessage", root, {0, 80}, {900, 200});
+    SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});
     auto* message = banner->AddComponent<InGameMessage>();
-    SceneObject* view = Rect(scene, "messageView", banner, {0, 0}, {900, 200});
-    view->AddComponent<Engine::Image>()->SetSprite("Banner");
+    SceneObject* view = LayoutKit::Panel(banner, "messageView", {0, 0}, {900, 200}, "PanelBG");
     view->GetComponent<Engine::Image>()->SetPointerTarget(false);
     message->messageView = view;
-    message->txtMessageText = Label(scene, "txtMessageText", view, {0, 0}, {860, 160}, 64, "");
+    message->txtMessageText = LayoutKit::Label(view, "txtMessageText", "", {0, 0}, {860, 160}, 64);
     message->animationCurve = AnimationCurve::Straight({{0, 0}, {0.7f, 1.15f}, {1, 1}});
     view->SetActive(false);
 

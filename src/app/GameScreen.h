@@ -13,7 +13,7 @@ public:
     static constexpr int kContainerCount = 3;
 
     /// Creates the screen under `parent` (a canvas, or a new one when none is given) and returns
-    /// its root, named "GameScreen".
+    /// its root, named "GamePlay" (the name the screen stack and the back key know).
     static Engine::SceneObject* Build(Engine::Scene& scene, Engine::SceneObject* parent = nullptr);
 };
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/UIRect.h"
 #include "session/BtnProgressScript.h"
 #include "ui/HomeScreen.h"
@@ -11,9 +11,9 @@
 namespace Tessera {
 
 Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "HomeScreen");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "HomeScreen");
     // The canvas background shows through the home screen.
-    ShellWidgets::Panel(screen, "Logo", {0, 650}, {900, 300}, "IconTint")
+    LayoutKit::Panel(screen, "Logo", {0, 650}, {900, 300}, "")
         ->GetComponent<Engine::Image>()
         ->SetSprite("logo");
 
@@ -25,17 +25,17 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
                 h->OnModeButtonPressed(m);
         };
     };
-    ShellWidgets::ActionButton(screen, "PlayButton", "txtPlay", {0, 330}, {700, 150}, [homeRef] {
+    LayoutKit::ActionButton(screen, "PlayButton", "txtPlay", {0, 330}, {700, 150}, [homeRef] {
         if (HomeScreen* h = homeRef.Get())
             h->OnPlayButtonPressed();
     });
-    home->btnClassicMode = ShellWidgets::ActionButton(
-        screen, "ClassicMode", "txtClassicMode", {0, 150}, {700, 150}, mode(GameMode::Classic));
-    home->btnTimeMode = ShellWidgets::ActionButton(screen, "TimeMode", "txtTimeMode", {0, -20},
-                                                   {700, 150}, mode(GameMode::Timed));
-    home->btnBlastMode = ShellWidgets::ActionButton(screen, "BlastMode", "txtBlastMode", {0, -190},
-                                                    {700, 150}, mode(GameMode::Blast));
-    home->btnAdvanceMode = ShellWidgets::ActionButton(
+    home->btnClassicMode = LayoutKit::ActionButton(screen, "ClassicMode", "txtClassicMode",
+                                                   {0, 150}, {700, 150}, mode(GameMode::Classic));
+    home->btnTimeMode = LayoutKit::ActionButton(screen, "TimeMode", "txtTimeMode", {0, -20},
+                                                {700, 150}, mode(GameMode::Timed));
+    home->btnBlastMode = LayoutKit::ActionButton(screen, "BlastMode", "txtBlastMode", {0, -190},
+                                                 {700, 150}, mode(GameMode::Blast));
+    home->btnAdvanceMode = LayoutKit::ActionButton(
         screen, "AdvanceMode", "txtAdvanceMode", {0, -360}, {700, 150},
         [homeRef] {
             if (HomeScreen* h = homeRef.Get())
@@ -52,14 +52,14 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     for (const auto& [button, m] : modes) {
         auto* progress = button->Owner()->AddComponent<BtnProgressScript>();
         progress->gameMode = m;
-        progress->progressTxt = ShellWidgets::Label(button->Owner(), "Progress", "", {250, 0},
-                                                    {180, 80}, 40, "ButtonText");
+        progress->progressTxt = LayoutKit::Label(button->Owner(), "Progress", "", {250, 0},
+                                                 {180, 80}, 40, "ButtonText");
         progress->progressTxt->Owner()->SetActive(false);
     }
 
     // The shortcut row along the bottom.
     Engine::SceneObject* row =
-        ShellWidgets::Panel(screen, "OptionPanel", {0, -800}, {1000, 160}, "PanelBG");
+        LayoutKit::Panel(screen, "OptionPanel", {0, -720}, {1000, 160}, "PanelBG");
     auto* options = row->AddComponent<OptionPanel>();
     Engine::Ref<OptionPanel> self = options;
     auto call = [self](void (OptionPanel::*handler)()) {
@@ -83,7 +83,7 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     };
     float x = -400;
     for (const Shortcut& s : shortcuts) {
-        Engine::Button* b = ShellWidgets::ActionButton(
+        Engine::Button* b = LayoutKit::ActionButton(
             row, s.name, "", {x, 0}, {130, 130},
             s.handler ? std::function<void()>(call(s.handler)) : nullptr, "ButtonSecondary");
         b->GetComponent<Engine::Image>()->SetSprite(s.icon);

@@ -1,6 +1,6 @@
 #include "app/LanguageSelectionLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
@@ -12,16 +12,16 @@ namespace Tessera {
 namespace {
 
 Engine::SceneObject* BuildLanguageButton(Engine::SceneObject* parent) {
-    Engine::Button* b = ShellWidgets::ActionButton(parent, "LanguageButton", "", {0, 0}, {820, 130},
-                                                   nullptr, "PanelBG");
+    Engine::Button* b = LayoutKit::ActionButton(parent, "LanguageButton", "", {0, 0}, {820, 130},
+                                                nullptr, "PanelBG");
     Engine::SceneObject* o = b->Owner();
     auto* language = o->AddComponent<LanguageButton>();
-    language->txtLangaugeName = ShellWidgets::Label(o, "Name", "", {-60, 0}, {620, 120}, 52);
+    language->txtLangaugeName = LayoutKit::Label(o, "Name", "", {-60, 0}, {620, 120}, 52);
     Engine::SceneObject* check =
-        ShellWidgets::Panel(o, "CheckMark", {340, 0}, {80, 80}, "ButtonPrimary");
+        LayoutKit::Panel(o, "CheckMark", {340, 0}, {80, 80}, "ButtonPrimary");
     check->GetComponent<Engine::Image>()->SetSprite("icon_check");
     language->imgCheckMark = check;
-    language->imgLine = ShellWidgets::Panel(o, "Line", {0, -64}, {820, 4}, "BodyText");
+    language->imgLine = LayoutKit::Panel(o, "Line", {0, -64}, {820, 4}, "BodyText");
     return o;
 }
 
@@ -29,18 +29,17 @@ Engine::SceneObject* BuildLanguageButton(Engine::SceneObject* parent) {
 
 Engine::SceneObject* LanguageSelectionLayout::Build(Engine::SceneObject* parent) {
     Engine::Templates::Register("LanguageButton", BuildLanguageButton);
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "SelectLangauge");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {960, 1400}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectLangauge");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1400}, "ScreenBG");
     auto* selection = screen->AddComponent<LangaugeSelection>();
     Engine::Ref<LangaugeSelection> self = selection;
-    ShellWidgets::Label(panel, "Title", "txtSelectLanguageTitle", {0, 600}, {700, 110}, 72);
+    LayoutKit::Title(panel, "txtSelectLanguageTitle", 600, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({840, 1100});
     selection->languageListContent = list;
     selection->itemSpacing = 150;
-    ShellWidgets::CloseButton(panel, [self] {
+    LayoutKit::CloseButton(panel, [self] {
         if (LangaugeSelection* s = self.Get())
             s->OnCloseButtonPressed();
     });

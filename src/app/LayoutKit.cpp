@@ -1,63 +1,136 @@
 #include "app/LayoutKit.h"
 
+#include <algorithm>
+
 #include "localization/LocalizedText.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "platform/Animator.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
+#include "theme/ImageColorTag.h"
+#include "theme/TextColorTag.h"
+#include "ui/UIController.h"
 
 namespace Tessera {
 
-using Engine::SceneObject;
-using Engine::Vector2;
+namespace {
 
-SceneObject* LayoutKit::Rect(Engine::Scene& scene, const std::string& name, SceneObject* parent,
-                             Vector2 pos, Vector2 size) {
-    SceneObject* obj = scene.CreateObject(name, parent);
-    auto* rect = obj->AddComponent<Engine::UIRect>();
-    rect->SetAnchoredPosition(pos);
+// The close button sits this far in from a panel's right edge (centre 60, half size 48),
+// with a small margin.
+constexpr float kCloseCorner = 120.0f;
+
+void Pose(Engine::SceneObject& screen, float scale, float alpha) {
+    screen.GetTransform().SetLocalScale({scale, scale, 1});
+    if (auto* group = screen.GetComponent<Engine::UIGroup>())
+        group->SetAlpha(alpha);
+}
+
+}  // namespace
+
+Engine::SceneObject* LayoutKit::Rect(Engine::SceneObject* parent, const std::string& name,
+                                     Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject(name, parent);
+    auto* rect = o->AddComponent<Engine::UIRect>();
     rect->SetSize(size);
-    return obj;
+    rect->SetAnchoredPosition(position);
+    return o;
 }
 
-Engine::Text* LayoutKit::Label(Engine::Scene& scene, const std::string& name, SceneObject* parent,
-                               Vector2 pos, Vector2 size, float fontSize, const std::string& text,
-                               const std::string& textTag) {
-    SceneObject* obj = Rect(scene, name, parent, pos, size);
-    auto* label = obj->AddComponent<Engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetText(text);
+Engine::SceneObject* LayoutKit::Screen(Engine::SceneObject* parent, const std::string& name) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject(name, parent);
+    o->AddComponent<Engine::UIRect>()->Stretch();
+    o->AddComponent<Engine::UIGroup>();
+    auto* animator = o->AddComponent<Engine::Animator>();
+    animator->AddState(
+        "Open", Engine::AnimatorClip::Once(
+                    0.2f, [](Engine::SceneObject& s, float t) { Pose(s, 0.9f + 0.1f * t, t); }));
+    animator->AddState(
+        "Close", Engine::AnimatorClip::Once(
+                     static_cast<float>(UIController::kCloseSeconds),
+                     [](Engine::SceneObject& s, float t) { Pose(s, 1.0f - 0.1f * t, 1.0f - t); }));
+    animator->SetDefaultState("Open");
+    o->SetActive(false);
+    return o;
+}
+
+Engine::SceneObject* LayoutKit::Panel(Engine::SceneObject* parent, const std::string& name,
+                                      Engine::Vector2 position, Engine::Vector2 size,
+                                      const std::string& colorTag) {
+    Engine::SceneObject* o = Rect(parent, name, position, size);
+    o->AddComponent<Engine::Image>();
+    if (!colorTag.empty())
+        o->AddComponent<ImageColorTag>(colorTag);
+    return o;
+}
+
+Engine::SceneObject* LayoutKit::Backdrop(Engine::SceneObject* parent) {
+    Engine::SceneObject* o = parent->GetScene().CreateObject("Backdrop", parent);
+    o->AddComponent<Engine::UIRect>()->Stretch();
+    o->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    return o;
+}
+
+Engine::Text* LayoutKit::Label(Engine::SceneObject* parent, const std::string& name,
+                               const std::string& textTag, Engine::Vector2 position,
+                               Engine::Vector2 size, float fontSize, const std::string& colorTag) {
+    Engine::SceneObject* o = Rect(parent, name, position, size);
+    auto* text = o->AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    if (!colorTag.empty())
+        o->AddComponent<TextColorTag>(colorTag);
     if (!textTag.empty())
-        obj->AddComponent<LocalizedText>(textTag);
-    return label;
+        o->AddComponent<LocalizedText>(textTag);
+    return text;
 }
 
-Engine::Image* LayoutKit::Picture(Engine::Scene& scene, const std::string& name,
-                                  SceneObject* parent, Vector2 pos, Vector2 size,
-                                  const std::string& sprite) {
-    SceneObject* obj = Rect(scene, name, parent, pos, size);
-    auto* image = obj->AddComponent<Engine::Image>();
+Engine::Text* LayoutKit::Title(Engine::SceneObject* panel, const std::string& textTag, float y,
+                               float fontSize) {
+    const float width = panel->Rect()->Size().x - 2.0f * kCloseCorner;
+    return Label(panel, "Title", textTag, {0, y}, {width, 110}, fontSize);
+}
+
+Engine::Image* LayoutKit::Picture(Engine::SceneObject* parent, const std::string& name,
+                                  Engine::Vector2 position, Engine::Vector2 size,
+                                  const std::string& sprite, bool pointerTarget) {
+    Engine::SceneObject* o = Rect(parent, name, position, size);
+    auto* image = o->AddComponent<Engine::Image>();
     image->SetSprite(sprite);
-    image->SetPointerTarget(false);
+    image->SetPointerTarget(pointerTarget);
     return image;
 }
 
-Engine::Button* LayoutKit::TextButton(Engine::Scene& scene, const std::string& name,
-                                      SceneObject* parent, Vector2 pos, Vector2 size,
-                                      const std::string& sprite, const std::string& textTag,
-                                      std::function<void()> onClick) {
-    SceneObject* obj = Rect(scene, name, parent, pos, size);
-    obj->AddComponent<Engine::UIGroup>();
-    auto* image = obj->AddComponent<Engine::Image>();
-    image->SetSprite(sprite);
-    auto* button = obj->AddComponent<Engine::Button>();
-    button->OnClick().Attach(std::move(onClick));
+Engine::Image* LayoutKit::Icon(Engine::SceneObject* parent, const std::string& name,
+                               Engine::Vector2 position, Engine::Vector2 size,
+                               const std::string& sprite, const std::string& colorTag) {
+    Engine::Image* image = Picture(parent, name, position, size, sprite);
+    image->Owner()->AddComponent<ImageColorTag>(colorTag);
+    return image;
+}
+
+Engine::Button* LayoutKit::ActionButton(Engine::SceneObject* parent, const std::string& name,
+                                        const std::string& textTag, Engine::Vector2 position,
+                                        Engine::Vector2 size, std::function<void()> onClick,
+                                        const std::string& colorTag) {
+    Engine::SceneObject* o = Panel(parent, name, position, size, colorTag);
+    auto* button = o->AddComponent<Engine::Button>();
+    if (onClick)
+        button->OnClick().Attach(std::move(onClick));
     if (!textTag.empty())
-        Label(scene, "Caption", obj, {0, 0}, size, 52, textTag, textTag);
+        Label(o, "Label", textTag, {0, 0}, size, std::min(56.0f, size.y * 0.45f),
+              colorTag.empty() ? "" : "ButtonText");
     return button;
+}
+
+Engine::Text* LayoutKit::ButtonLabel(Engine::Button* button) {
+    Engine::SceneObject* label = button->Owner()->FindChild("Label");
+    return label ? label->GetComponent<Engine::Text>() : nullptr;
+}
+
+Engine::Button* LayoutKit::CloseButton(Engine::SceneObject* panel, std::function<void()> onClick) {
+    const Engine::Vector2 size = panel->Rect()->Size();
+    Engine::Button* b = ActionButton(panel, "Close", "", {size.x / 2 - 60, size.y / 2 - 60},
+                                     {96, 96}, std::move(onClick), "ButtonSecondary");
+    b->Owner()->GetComponent<Engine::Image>()->SetSprite("icon_close");
+    return b;
 }
 
 }  // namespace Tessera

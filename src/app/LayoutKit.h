@@ -3,37 +3,57 @@
 #include <functional>
 #include <string>
 
+#include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Math.h"
-
-namespace Engine {
-class Scene;
-class SceneObject;
-class Text;
-class Image;
-class Button;
-}  // namespace Engine
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
 
 namespace Tessera {
 
-/// Small builders for the end-of-game screens: rectangles, labels, pictures and buttons.
+/// The one kit every screen is built with, in canvas units of the 1080 x 1920 reference.
+/// Positions are from the parent's centre. Colours come from theme tags and visible texts
+/// from language tags, so every screen follows the theme and the language alike.
 class LayoutKit {
 public:
-    static Engine::SceneObject* Rect(Engine::Scene& scene, const std::string& name,
-                                     Engine::SceneObject* parent, Engine::Vector2 pos,
-                                     Engine::Vector2 size);
-    /// A label; with a text tag it follows the current language.
-    static Engine::Text* Label(Engine::Scene& scene, const std::string& name,
-                               Engine::SceneObject* parent, Engine::Vector2 pos,
-                               Engine::Vector2 size, float fontSize, const std::string& text,
-                               const std::string& textTag = {});
-    static Engine::Image* Picture(Engine::Scene& scene, const std::string& name,
-                                  Engine::SceneObject* parent, Engine::Vector2 pos,
-                                  Engine::Vector2 size, const std::string& sprite);
-    /// A button with an opacity group, a background and a caption, clicking `onClick`.
-    static Engine::Button* TextButton(Engine::Scene& scene, const std::string& name,
-                                      Engine::SceneObject* parent, Engine::Vector2 pos,
-                                      Engine::Vector2 size, const std::string& sprite,
-                                      const std::string& textTag, std::function<void()> onClick);
+    /// A bare rectangle, for grouping and for components that need one.
+    static Engine::SceneObject* Rect(Engine::SceneObject* parent, const std::string& name,
+                                     Engine::Vector2 position, Engine::Vector2 size);
+    /// A full-screen screen object, hidden, with an opacity group and an animator whose "Open"
+    /// and "Close" clips fade and scale it.
+    static Engine::SceneObject* Screen(Engine::SceneObject* parent, const std::string& name);
+    /// A rectangle with a themed image (an empty tag: the image keeps its own colours).
+    static Engine::SceneObject* Panel(Engine::SceneObject* parent, const std::string& name,
+                                      Engine::Vector2 position, Engine::Vector2 size,
+                                      const std::string& colorTag);
+    /// A full-parent dimmed backdrop that takes the pointer, so nothing below is pressed.
+    static Engine::SceneObject* Backdrop(Engine::SceneObject* parent);
+    /// A text; with a text tag it follows the current language, with a colour tag the theme.
+    static Engine::Text* Label(Engine::SceneObject* parent, const std::string& name,
+                               const std::string& textTag, Engine::Vector2 position,
+                               Engine::Vector2 size, float fontSize,
+                               const std::string& colorTag = "TitleText");
+    /// A panel's title across its top, clear of the close button's corner.
+    static Engine::Text* Title(Engine::SceneObject* panel, const std::string& textTag, float y,
+                               float fontSize);
+    /// A picture in its own colours that lets the pointer through unless asked.
+    static Engine::Image* Picture(Engine::SceneObject* parent, const std::string& name,
+                                  Engine::Vector2 position, Engine::Vector2 size,
+                                  const std::string& sprite, bool pointerTarget = false);
+    /// A picture tinted by a theme tag that lets the pointer through.
+    static Engine::Image* Icon(Engine::SceneObject* parent, const std::string& name,
+                               Engine::Vector2 position, Engine::Vector2 size,
+                               const std::string& sprite, const std::string& colorTag = "IconTint");
+    /// A button with a themed image and, when `textTag` is set, a label (with an empty colour
+    /// tag both keep the colours they are given).
+    static Engine::Button* ActionButton(Engine::SceneObject* parent, const std::string& name,
+                                        const std::string& textTag, Engine::Vector2 position,
+                                        Engine::Vector2 size, std::function<void()> onClick,
+                                        const std::string& colorTag = "ButtonPrimary");
+    /// The label of a button made by ActionButton.
+    static Engine::Text* ButtonLabel(Engine::Button* button);
+    /// A round close button in the top-right corner of a panel.
+    static Engine::Button* CloseButton(Engine::SceneObject* panel, std::function<void()> onClick);
 };
 
 }  // namespace Tessera

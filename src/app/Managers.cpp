@@ -31,6 +31,7 @@ void RegisterChecks() {
     Engine::AssetChecks::RegisterList(CheckThemeAssets);
     Engine::AssetChecks::RegisterList(CheckLocalizationAssets);
     Engine::AssetChecks::RegisterList(CheckLanguageFlags);
+    Engine::AssetChecks::RegisterList(CheckLanguageFonts);
     Engine::AssetChecks::RegisterList(CheckAudioClips);
     Engine::AssetChecks::RegisterList(CheckDailyRewardAssets);
     Engine::AssetChecks::RegisterList(CheckGamePlaySettingsAsset);

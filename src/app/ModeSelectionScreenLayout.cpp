@@ -1,18 +1,17 @@
 #include "app/ModeSelectionScreenLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "ui/SelectMode.h"
 
 namespace Tessera {
 
 Engine::SceneObject* ModeSelectionScreenLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "SelectMode");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {900, 1200}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectMode");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 1200}, "ScreenBG");
     auto* select = screen->AddComponent<SelectMode>();
     Engine::Ref<SelectMode> self = select;
-    ShellWidgets::Label(panel, "Title", "txtSelectModeTitle", {0, 480}, {760, 110}, 68);
+    LayoutKit::Title(panel, "txtSelectModeTitle", 480, 68);
     struct Entry {
         const char* name;
         const char* textTag;
@@ -27,13 +26,13 @@ Engine::SceneObject* ModeSelectionScreenLayout::Build(Engine::SceneObject* paren
     float y = 250;
     for (const Entry& e : entries) {
         const GameMode mode = e.mode;
-        ShellWidgets::ActionButton(panel, e.name, e.textTag, {0, y}, {700, 170}, [self, mode] {
+        LayoutKit::ActionButton(panel, e.name, e.textTag, {0, y}, {700, 170}, [self, mode] {
             if (SelectMode* s = self.Get())
                 s->OnModeButtonPressed(mode);
         });
         y -= 210;
     }
-    ShellWidgets::CloseButton(panel, [self] {
+    LayoutKit::CloseButton(panel, [self] {
         if (SelectMode* s = self.Get())
             s->OnCloseButtonPressed();
     });

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "session/RescueGame.h"
 
@@ -16,30 +17,32 @@ Engine::SceneObject* RescueScreen::Build(Engine::Scene& scene, Engine::SceneObje
     // Hidden before anything is attached: showing the screen is what pauses the game.
     root->SetActive(false);
     root->AddComponent<Engine::UIRect>()->Stretch();
-    // The dimmer takes every touch meant for the board below.
-    root->AddComponent<Engine::Image>()->SetSprite("Dimmer");
+    // The backdrop takes every touch meant for the board below.
+    LayoutKit::Backdrop(root);
 
-    Engine::SceneObject* panel = LayoutKit::Rect(scene, "Panel", root, {0, 40}, {900, 1100});
-    panel->AddComponent<Engine::Image>()->SetSprite("Panel");
-    Engine::Text* title = LayoutKit::Label(scene, "txtTitle", panel, {0, 440}, {840, 120}, 64, "");
+    Engine::SceneObject* panel = LayoutKit::Panel(root, "Panel", {0, 40}, {900, 1100}, "PanelBG");
+    Engine::Text* title = LayoutKit::Label(panel, "txtTitle", "", {0, 440}, {840, 120}, 64);
     title->SetBold(true);
-    LayoutKit::Label(scene, "txtRescueMessage", panel, {0, 300}, {840, 100}, 48,
-                     "Continue this game?", "txtRescueMessage");
-    Engine::Image* gems = LayoutKit::Picture(scene, "gemsIcon", panel, {0, 110}, {180, 180}, "Gem");
+    LayoutKit::Label(panel, "txtRescueMessage", "txtRescueMessage", {0, 300}, {840, 100}, 48,
+                     "BodyText");
+    Engine::Image* gems = LayoutKit::Icon(panel, "gemsIcon", {0, 110}, {180, 180}, "Gem");
 
     auto* rescue = root->AddComponent<RescueGame>();
-    Engine::Button* withGems = LayoutKit::TextButton(
-        scene, "BtnRescueWithGems", panel, {0, -90}, {620, 150}, "ButtonGreen", "",
-        [rescue] { rescue->OnContinueWithGemsButtonPressed(); });
-    LayoutKit::Picture(scene, "GemIcon", withGems->Owner(), {-120, 0}, {80, 80}, "Gem");
-    Engine::Text* price = LayoutKit::Label(scene, "txtRescueGemAmount", withGems->Owner(), {60, 0},
-                                           {240, 100}, 60, "");
+    Engine::Button* withGems =
+        LayoutKit::ActionButton(panel, "BtnRescueWithGems", "", {0, -90}, {620, 150},
+                                [rescue] { rescue->OnContinueWithGemsButtonPressed(); });
+    LayoutKit::Icon(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "Gem");
+    Engine::Text* price = LayoutKit::Label(withGems->Owner(), "txtRescueGemAmount", "", {60, 0},
+                                           {240, 100}, 60, "ButtonText");
     price->SetBold(true);
-    Engine::Button* withAds = LayoutKit::TextButton(
-        scene, "BtnRescueWithAds", panel, {0, -270}, {620, 150}, "ButtonBlue", "txtWatchVideo",
-        [rescue] { rescue->OnContinueWithWatchVideoButtonPressed(); });
-    LayoutKit::TextButton(scene, "BtnClose", panel, {0, -440}, {500, 120}, "ButtonGrey",
-                          "txtNoThanks", [rescue] { rescue->OnCloseButtonPressed(); });
+    Engine::Button* withAds = LayoutKit::ActionButton(
+        panel, "BtnRescueWithAds", "txtWatchVideo", {0, -270}, {620, 150},
+        [rescue] { rescue->OnContinueWithWatchVideoButtonPressed(); }, "ButtonSecondary");
+    // Dimmed while no advert is loaded.
+    withAds->Owner()->AddComponent<Engine::UIGroup>();
+    LayoutKit::ActionButton(
+        panel, "BtnClose", "txtNoThanks", {0, -440}, {500, 120},
+        [rescue] { rescue->OnCloseButtonPressed(); }, "ButtonSecondary");
 
     rescue->txtTitle = title;
     rescue->gemsIcon = gems->Owner()->Rect();

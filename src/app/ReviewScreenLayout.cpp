@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
 #include "ui/ReviewAppScreen.h"
@@ -11,17 +11,16 @@
 namespace Tessera {
 
 Engine::SceneObject* ReviewScreenLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "ReviewAppScreen");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {940, 900}, "PanelBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "ReviewAppScreen");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 900}, "PanelBG");
     auto* review = screen->AddComponent<ReviewAppScreen>();
     Engine::Ref<ReviewAppScreen> self = review;
-    ShellWidgets::Label(panel, "Title", "txtReviewTitle", {0, 340}, {800, 110}, 64);
-    ShellWidgets::Label(panel, "Message", "txtReviewMessage", {0, 180}, {820, 180}, 46, "BodyText");
+    LayoutKit::Title(panel, "txtReviewTitle", 340, 64);
+    LayoutKit::Label(panel, "Message", "txtReviewMessage", {0, 180}, {820, 180}, 46, "BodyText");
 
     // Ten half-stars, left and right halves alternating, 70 units wide each.
-    Engine::SceneObject* row = ShellWidgets::Panel(panel, "Stars", {0, -20}, {720, 140}, "PanelBG");
+    Engine::SceneObject* row = LayoutKit::Panel(panel, "Stars", {0, -20}, {720, 140}, "PanelBG");
     auto* stars = row->AddComponent<SelectRatingStars>();
     stars->reviewAppScreen = review;
     stars->emptyLeftStarSprite = "star_empty_left";
@@ -40,11 +39,11 @@ Engine::SceneObject* ReviewScreenLayout::Build(Engine::SceneObject* parent) {
         stars->allStars.push_back(image);
     }
     review->btnSubmitReview =
-        ShellWidgets::ActionButton(panel, "Submit", "txtSubmit", {0, -280}, {480, 150}, [self] {
+        LayoutKit::ActionButton(panel, "Submit", "txtSubmit", {0, -280}, {480, 150}, [self] {
             if (ReviewAppScreen* s = self.Get())
                 s->OnSubmitButtonPressed();
         });
-    ShellWidgets::CloseButton(panel, [self] {
+    LayoutKit::CloseButton(panel, [self] {
         if (ReviewAppScreen* s = self.Get())
             s->OnCloseButtonPressed();
     });

@@ -32,8 +32,8 @@ void AddShake(Engine::Animator& animator) {
 }
 
 // The glow behind a gift swells and fades when its gems are paid out.
-Engine::Animator* Glow(Engine::Scene& scene, const std::string& name, SceneObject* bar, float x) {
-    Engine::Image* glow = LayoutKit::Picture(scene, name, bar, {x, kGiftY}, {150, 150}, "Glow");
+Engine::Animator* Glow(const std::string& name, SceneObject* bar, float x) {
+    Engine::Image* glow = LayoutKit::Picture(bar, name, {x, kGiftY}, {150, 150}, "Glow");
     auto* animator = glow->Owner()->AddComponent<Engine::Animator>();
     animator->AddState("Idle", Engine::AnimatorClip::Once(0.0f, [](SceneObject& o, float) {
                            o.GetTransform().SetLocalScale({0, 0, 0});
@@ -47,13 +47,11 @@ Engine::Animator* Glow(Engine::Scene& scene, const std::string& name, SceneObjec
     return animator;
 }
 
-GiftBox* Gift(Engine::Scene& scene, const std::string& name, SceneObject* bar, float x) {
-    SceneObject* gift = LayoutKit::Rect(scene, name, bar, {x, kGiftY}, {100, 100});
-    Engine::Image* base =
-        LayoutKit::Picture(scene, "giftBase", gift, {0, -10}, {90, 70}, "GiftBase");
+GiftBox* Gift(const std::string& name, SceneObject* bar, float x) {
+    SceneObject* gift = LayoutKit::Rect(bar, name, {x, kGiftY}, {100, 100});
+    Engine::Image* base = LayoutKit::Picture(gift, "giftBase", {0, -10}, {90, 70}, "GiftBase");
     // The lid rests at the gift's own height, where the opened lid is put back too.
-    Engine::Image* top =
-        LayoutKit::Picture(scene, "giftTop", gift, {0, kGiftY}, {100, 36}, "GiftTop");
+    Engine::Image* top = LayoutKit::Picture(gift, "giftTop", {0, kGiftY}, {100, 36}, "GiftTop");
     AddShake(*gift->AddComponent<Engine::Animator>());
     auto* box = gift->AddComponent<GiftBox>();
     box->giftBase = base->Owner();
@@ -63,14 +61,14 @@ GiftBox* Gift(Engine::Scene& scene, const std::string& name, SceneObject* bar, f
 }
 }  // namespace
 
-void ScoreBarLayout::Build(Engine::Scene& scene, SceneObject* bar) {
+void ScoreBarLayout::Build(SceneObject* bar) {
     const float firstX = -kBarWidth / 2 + kBarWidth * ScoreModeProgresssBar::AWART_SCORE /
                                               ScoreModeProgresssBar::MAX_SCORE;
     const float secondX = kBarWidth / 2;
-    Engine::Animator* firstGlow = Glow(scene, "FirstGiftGlow", bar, firstX);
-    Engine::Animator* secondGlow = Glow(scene, "SecondGiftGlow", bar, secondX);
-    GiftBox* first = Gift(scene, "FirstGift", bar, firstX);
-    GiftBox* second = Gift(scene, "SecondGift", bar, secondX);
+    Engine::Animator* firstGlow = Glow("FirstGiftGlow", bar, firstX);
+    Engine::Animator* secondGlow = Glow("SecondGiftGlow", bar, secondX);
+    GiftBox* first = Gift("FirstGift", bar, firstX);
+    GiftBox* second = Gift("SecondGift", bar, secondX);
 
     auto* component = bar->AddComponent<ScoreModeProgresssBar>();
     component->fisrtGiftBox = first;

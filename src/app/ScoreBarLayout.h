@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Engine {
-class Scene;
 class SceneObject;
 }  // namespace Engine
 
@@ -12,7 +11,7 @@ namespace Tessera {
 /// ScoreModeProgresssBar wired to the bar's fill image "imgScoreBar".
 class ScoreBarLayout {
 public:
-    static void Build(Engine::Scene& scene, Engine::SceneObject* bar);
+    static void Build(Engine::SceneObject* bar);
 };
 
 }  // namespace Tessera

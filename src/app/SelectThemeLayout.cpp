@@ -1,6 +1,6 @@
 #include "app/SelectThemeLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
@@ -17,28 +17,28 @@ Engine::SceneObject* BuildThemeButton(Engine::SceneObject* parent) {
     Engine::Scene& scene = parent->GetScene();
     Engine::SceneObject* o = scene.CreateObject("ThemeButton", parent);
     auto* rect = o->AddComponent<Engine::UIRect>();
-    rect->SetSize({860, kRowHeight - 20});
+    rect->SetSize({880, kRowHeight});
     auto* button = o->AddComponent<ThemeButton>();
-    button->imgBg = o->AddComponent<Engine::Image>();
-    button->imgBorder = ShellWidgets::Panel(o, "Border", {0, 0}, {880, kRowHeight}, "PopUpTitle");
-    button->imgBorder->SetSiblingIndex(0);
+    // Every colour of a row comes from the theme it lists (set by ThemeButton), so no part
+    // carries a tag of the theme in use: the border frames the row from behind.
+    button->imgBorder = LayoutKit::Panel(o, "Border", {0, 0}, {880, kRowHeight}, "");
+    button->imgBg = LayoutKit::Panel(o, "Background", {0, 0}, {860, kRowHeight - 20}, "")
+                        ->GetComponent<Engine::Image>();
     Engine::SceneObject* sample = scene.CreateObject("Sample", o);
     auto* sampleRect = sample->AddComponent<Engine::UIRect>();
     sampleRect->SetSize({160, 160});
     sampleRect->SetAnchoredPosition({-320, 0});
     button->imgBlockSample = sample->AddComponent<Engine::Image>();
-    button->txtThemeName = ShellWidgets::Label(o, "Name", "", {-40, 0}, {360, 120}, 52);
+    button->txtThemeName = LayoutKit::Label(o, "Name", "", {-40, 0}, {360, 120}, 52, "");
     button->btnSelect =
-        ShellWidgets::ActionButton(o, "Select", "txtSelect", {290, 0}, {240, 120}, nullptr);
+        LayoutKit::ActionButton(o, "Select", "txtSelect", {290, 0}, {240, 120}, nullptr, "");
     button->btnActive =
-        ShellWidgets::ActionButton(o, "Active", "txtActive", {290, 0}, {240, 120}, nullptr);
-    button->btnUnlock = ShellWidgets::ActionButton(o, "Unlock", "", {290, 0}, {240, 120}, nullptr);
-    button->txtUnlockPrice = ShellWidgets::Label(button->btnUnlock->Owner(), "Price", "", {20, 0},
-                                                 {160, 100}, 48, "ButtonText");
-    Engine::SceneObject* gem =
-        ShellWidgets::Panel(button->btnUnlock->Owner(), "Gem", {-80, 0}, {60, 60}, "IconTint");
-    gem->GetComponent<Engine::Image>()->SetSprite("Gem");
-    button->gemsIcon = gem;
+        LayoutKit::ActionButton(o, "Active", "txtActive", {290, 0}, {240, 120}, nullptr, "");
+    button->btnUnlock = LayoutKit::ActionButton(o, "Unlock", "", {290, 0}, {240, 120}, nullptr, "");
+    button->txtUnlockPrice =
+        LayoutKit::Label(button->btnUnlock->Owner(), "Price", "", {20, 0}, {160, 100}, 48, "");
+    button->gemsIcon =
+        LayoutKit::Picture(button->btnUnlock->Owner(), "Gem", {-80, 0}, {60, 60}, "Gem")->Owner();
     return o;
 }
 
@@ -46,18 +46,17 @@ Engine::SceneObject* BuildThemeButton(Engine::SceneObject* parent) {
 
 Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
     Engine::Templates::Register("ThemeButton", BuildThemeButton);
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "SelectTheme");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectTheme");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
     auto* select = screen->AddComponent<SelectTheme>();
     Engine::Ref<SelectTheme> self = select;
-    ShellWidgets::Label(panel, "Title", "txtThemeTitle", {0, 650}, {700, 110}, 72);
+    LayoutKit::Title(panel, "txtThemeTitle", 650, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({880, 1200});
     select->themeListContent = list;
     select->itemSpacing = kRowHeight;
-    ShellWidgets::CloseButton(panel, [self] {
+    LayoutKit::CloseButton(panel, [self] {
         if (SelectTheme* s = self.Get())
             s->OnCloseButtonPressed();
     });

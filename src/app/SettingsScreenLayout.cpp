@@ -1,6 +1,6 @@
 #include "app/SettingsScreenLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "ui/SettingsScreen.h"
 #include "ui/SwitchButton.h"
 
@@ -12,10 +12,10 @@ namespace {
 template <class Toggle>
 Engine::SceneObject* ToggleRow(Engine::SceneObject* panel, const char* name, const char* textTag,
                                float y, const char* icon) {
-    Engine::SceneObject* row = ShellWidgets::Panel(panel, name, {0, y}, {820, 130}, "PanelBG");
-    ShellWidgets::Label(row, "Label", textTag, {-150, 0}, {480, 120}, 52, "BodyText");
+    Engine::SceneObject* row = LayoutKit::Panel(panel, name, {0, y}, {820, 130}, "PanelBG");
+    LayoutKit::Label(row, "Label", textTag, {-150, 0}, {480, 120}, 52, "BodyText");
     Engine::Button* button =
-        ShellWidgets::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr);
+        LayoutKit::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr, "");
     SwitchButton* toggle = row->AddComponent<Toggle>();
     const std::string base = icon;
     toggle->button = button;
@@ -28,10 +28,9 @@ Engine::SceneObject* ToggleRow(Engine::SceneObject* panel, const char* name, con
 }  // namespace
 
 Engine::SceneObject* SettingsScreenLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "Settings");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {960, 1600}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "Settings");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1600}, "ScreenBG");
     auto* settings = screen->AddComponent<SettingsScreen>();
     Engine::Ref<SettingsScreen> self = settings;
     auto call = [self](void (SettingsScreen::*handler)()) {
@@ -40,7 +39,7 @@ Engine::SceneObject* SettingsScreenLayout::Build(Engine::SceneObject* parent) {
                 (s->*handler)();
         };
     };
-    ShellWidgets::Label(panel, "Title", "txtSettingsTitle", {0, 700}, {700, 110}, 72);
+    LayoutKit::Title(panel, "txtSettingsTitle", 700, 72);
     ToggleRow<SoundButton>(panel, "Sound", "txtSound", 520, "toggle_sound");
     ToggleRow<MusicButton>(panel, "Music", "txtMusic", 370, "toggle_music");
     settings->vibrationToggleButton =
@@ -48,25 +47,24 @@ Engine::SceneObject* SettingsScreenLayout::Build(Engine::SceneObject* parent) {
     ToggleRow<NotificationButton>(panel, "Notification", "txtNotification", 70,
                                   "toggle_notification");
     settings->selectLanguageButton =
-        ShellWidgets::ActionButton(panel, "Language", "txtLanguage", {0, -100}, {820, 130},
-                                   call(&SettingsScreen::OnSelectLanguageButtonPressed),
-                                   "ButtonSecondary")
+        LayoutKit::ActionButton(panel, "Language", "txtLanguage", {0, -100}, {820, 130},
+                                call(&SettingsScreen::OnSelectLanguageButtonPressed),
+                                "ButtonSecondary")
             ->Owner();
     settings->dataSettingsOption =
-        ShellWidgets::ActionButton(panel, "DataSettings", "txtDataSettings", {0, -250}, {820, 130},
-                                   call(&SettingsScreen::OnDataSettingsButtonPressed),
-                                   "ButtonSecondary")
+        LayoutKit::ActionButton(panel, "DataSettings", "txtDataSettings", {0, -250}, {820, 130},
+                                call(&SettingsScreen::OnDataSettingsButtonPressed),
+                                "ButtonSecondary")
             ->Owner();
     settings->supportButton =
-        ShellWidgets::ActionButton(panel, "Support", "txtSupport", {0, -400}, {820, 130},
-                                   call(&SettingsScreen::OnSupportButtonPressed), "ButtonSecondary")
+        LayoutKit::ActionButton(panel, "Support", "txtSupport", {0, -400}, {820, 130},
+                                call(&SettingsScreen::OnSupportButtonPressed), "ButtonSecondary")
             ->Owner();
-    ShellWidgets::ActionButton(panel, "PrivacyPolicy", "txtPrivacyPolicy", {0, -550}, {820, 130},
-                               call(&SettingsScreen::OnPrivacyPolicyButtonPressed),
-                               "ButtonSecondary");
+    LayoutKit::ActionButton(panel, "PrivacyPolicy", "txtPrivacyPolicy", {0, -550}, {820, 130},
+                            call(&SettingsScreen::OnPrivacyPolicyButtonPressed), "ButtonSecondary");
     settings->txtVersion =
-        ShellWidgets::Label(panel, "Version", "", {0, -700}, {800, 80}, 40, "BodyText");
-    ShellWidgets::CloseButton(panel, call(&SettingsScreen::OnCloseButtonPressed));
+        LayoutKit::Label(panel, "Version", "", {0, -700}, {800, 80}, 40, "BodyText");
+    LayoutKit::CloseButton(panel, call(&SettingsScreen::OnCloseButtonPressed));
     return screen;
 }
 

@@ -1,6 +1,6 @@
 #include "app/TipViewLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "ui/TipView.h"
@@ -8,12 +8,12 @@
 namespace Tessera {
 
 Engine::SceneObject* TipViewLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* tip = ShellWidgets::Screen(parent, "TipView");
+    Engine::SceneObject* tip = LayoutKit::Screen(parent, "TipView");
     tip->GetComponent<Engine::UIGroup>()->SetBlocksPointer(false);
     auto* view = tip->AddComponent<TipView>();
-    Engine::SceneObject* bubble = ShellWidgets::Panel(tip, "Bubble", {0, 0}, {900, 200}, "TipBG");
+    Engine::SceneObject* bubble = LayoutKit::Panel(tip, "Bubble", {0, 0}, {760, 120}, "TipBG");
     view->tipContent = bubble->Rect();
-    view->txtTip = ShellWidgets::Label(bubble, "Text", "", {0, 0}, {860, 180}, 44, "TipText");
+    view->txtTip = LayoutKit::Label(bubble, "Text", "", {0, 0}, {720, 110}, 40, "TipText");
     return tip;
 }
 

@@ -1,6 +1,6 @@
 #include "app/ToolDialogLayout.h"
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "session/ToolUseQueryScript.h"
@@ -8,10 +8,9 @@
 namespace Tessera {
 
 Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
-    Engine::SceneObject* screen = ShellWidgets::Screen(parent, "ToolUseQuery");
-    ShellWidgets::Backdrop(screen);
-    Engine::SceneObject* panel =
-        ShellWidgets::Panel(screen, "Panel", {0, 0}, {900, 1000}, "ScreenBG");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "ToolUseQuery");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 1000}, "ScreenBG");
     auto* query = screen->AddComponent<ToolUseQueryScript>();
     Engine::Ref<ToolUseQueryScript> self = query;
     auto call = [self](void (ToolUseQueryScript::*handler)()) {
@@ -20,29 +19,29 @@ Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
                 (q->*handler)();
         };
     };
-    query->txtTitle = ShellWidgets::Label(panel, "Title", "", {0, 380}, {760, 110}, 68);
-    query->txtContent = ShellWidgets::Label(panel, "Content", "", {0, 190}, {780, 220}, 44);
+    query->txtTitle = LayoutKit::Title(panel, "", 380, 68);
+    query->txtContent = LayoutKit::Label(panel, "Content", "", {0, 190}, {780, 220}, 44);
     Engine::SceneObject* icon =
-        ShellWidgets::Panel(panel, "GemsIcon", {0, 10}, {130, 130}, "IconTint");
+        LayoutKit::Panel(panel, "GemsIcon", {0, 10}, {130, 130}, "IconTint");
     icon->GetComponent<Engine::Image>()->SetSprite("Gem");
     icon->GetComponent<Engine::Image>()->SetPointerTarget(false);
     query->gemsIcon = icon->Rect();
 
     Engine::Button* withGems =
-        ShellWidgets::ActionButton(panel, "BtnUseWithGems", "", {0, -170}, {620, 150},
-                                   call(&ToolUseQueryScript::OnContinueWithGemsButtonPressed));
+        LayoutKit::ActionButton(panel, "BtnUseWithGems", "", {0, -170}, {620, 150},
+                                call(&ToolUseQueryScript::OnContinueWithGemsButtonPressed));
     Engine::SceneObject* gem =
-        ShellWidgets::Panel(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "IconTint");
+        LayoutKit::Panel(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "IconTint");
     gem->GetComponent<Engine::Image>()->SetSprite("Gem");
     gem->GetComponent<Engine::Image>()->SetPointerTarget(false);
-    query->txtRescueGemAmount = ShellWidgets::Label(withGems->Owner(), "txtRescueGemAmount", "",
-                                                    {60, 0}, {240, 100}, 60, "ButtonText");
-    Engine::Button* withAds = ShellWidgets::ActionButton(
+    query->txtRescueGemAmount = LayoutKit::Label(withGems->Owner(), "txtRescueGemAmount", "",
+                                                 {60, 0}, {240, 100}, 60, "ButtonText");
+    Engine::Button* withAds = LayoutKit::ActionButton(
         panel, "BtnRescueWithAds", "txtWatchVideo", {0, -350}, {620, 150},
         call(&ToolUseQueryScript::OnContinueWithWatchVideoButtonPressed), "ButtonSecondary");
     withAds->Owner()->AddComponent<Engine::UIGroup>();
     query->BtnRescueWithAds = withAds;
-    ShellWidgets::CloseButton(panel, call(&ToolUseQueryScript::OnCloseButtonPressed));
+    LayoutKit::CloseButton(panel, call(&ToolUseQueryScript::OnCloseButtonPressed));
     return screen;
 }
 

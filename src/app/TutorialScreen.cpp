@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ShellWidgets.h"
+#include "app/LayoutKit.h"
 #include "localization/LocalizedText.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -11,7 +11,6 @@
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
 #include "platform/sdl/StateDump.h"
-#include "theme/ImageColorTag.h"
 #include "tutorial/Block.h"
 #include "tutorial/BlockShapePlacementChecker.h"
 #include "tutorial/BlockShapesController.h"
@@ -30,25 +29,6 @@ using Engine::Vector2;
 
 namespace {
 
-SceneObject* Rect(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    SceneObject* obj = parent->GetScene().CreateObject(name, parent);
-    auto* rect = obj->AddComponent<Engine::UIRect>();
-    rect->SetAnchoredPosition(pos);
-    rect->SetSize(size);
-    return obj;
-}
-
-// A themed picture that lets touches through to what lies below.
-Engine::Image* Overlay(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size,
-                       const std::string& sprite, const std::string& colorTag) {
-    SceneObject* obj = Rect(parent, name, pos, size);
-    auto* image = obj->AddComponent<Engine::Image>();
-    image->SetSprite(sprite);
-    image->SetPointerTarget(false);
-    obj->AddComponent<ImageColorTag>(colorTag);
-    return image;
-}
-
 // The frame around the taught line, drawn for cells of the design size and the gap between
 // them: four bars, so the cells show through. The tutorial scales it to its real cells.
 SceneObject* HighlightFrame(SceneObject* board) {
@@ -59,18 +39,18 @@ SceneObject* HighlightFrame(SceneObject* board) {
     const float n = static_cast<float>(Tutorial::kBoardSize);
     const float w = cell + 2 * pad;
     const float h = n * cell + (n - 1) * gap + 2 * pad;
-    SceneObject* frame = Rect(board, "BoardHighlight", {0, 0}, {w, h});
-    Overlay(frame, "Left", {-(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
-    Overlay(frame, "Right", {(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
-    Overlay(frame, "Top", {0, (h - bar) / 2}, {w, bar}, "", "TutorialFrame");
-    Overlay(frame, "Bottom", {0, -(h - bar) / 2}, {w, bar}, "", "TutorialFrame");
+    SceneObject* frame = LayoutKit::Rect(board, "BoardHighlight", {0, 0}, {w, h});
+    LayoutKit::Icon(frame, "Left", {-(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
+    LayoutKit::Icon(frame, "Right", {(w - bar) / 2, 0}, {bar, h}, "", "TutorialFrame");
+    LayoutKit::Icon(frame, "Top", {0, (h - bar) / 2}, {w, bar}, "", "TutorialFrame");
+    LayoutKit::Icon(frame, "Bottom", {0, -(h - bar) / 2}, {w, bar}, "", "TutorialFrame");
     frame->SetActive(false);
     return frame;
 }
 
 Engine::Text* StepText(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size,
                        float fontSize, const std::string& colorTag) {
-    Engine::Text* text = ShellWidgets::Label(parent, name, "", pos, size, fontSize, colorTag);
+    Engine::Text* text = LayoutKit::Label(parent, name, "", pos, size, fontSize, colorTag);
     // Without a tag it stays off until a step gives it one.
     text->Owner()->AddComponent<LocalizedText>();
     return text;
@@ -105,60 +85,61 @@ nlohmann::ordered_json DumpTutorial() {
 }  // namespace
 
 SceneObject* TutorialScreen::Build(SceneObject* parent) {
-    SceneObject* root = ShellWidgets::Screen(parent, kName);
+    SceneObject* root = LayoutKit::Screen(parent, kName);
 
     // The step texts sit on a panel, so they read in every theme's colours.
-    SceneObject* texts = ShellWidgets::Panel(root, "StepTexts", {0, 705}, {1000, 320}, "PanelBG");
+    SceneObject* texts = LayoutKit::Panel(root, "StepTexts", {0, 705}, {1000, 320}, "PanelBG");
     Engine::Text* first = StepText(texts, "txtTutorialText1", {0, 55}, {940, 190}, 50, "TitleText");
     Engine::Text* second =
         StepText(texts, "txtTutorialText2", {0, -95}, {940, 100}, 40, "BodyText");
 
     // The board: cells, the frame over them, and the fit checker in the same space.
-    SceneObject* board = ShellWidgets::Panel(root, "Board", {0, 40}, {900, 900}, "BoardBG");
+    SceneObject* board = LayoutKit::Panel(root, "Board", {0, 40}, {900, 900}, "BoardBG");
     board->GetComponent<Engine::Image>()->SetSprite("BoardFrame");
     board->GetComponent<Engine::Image>()->SetPointerTarget(false);
-    SceneObject* blockRoot = Rect(board, "BlockRoot", {0, 0}, {900, 900});
+    SceneObject* blockRoot = LayoutKit::Rect(board, "BlockRoot", {0, 0}, {900, 900});
     auto* generator = board->AddComponent<Tutorial::BoardGenerator>();
     generator->blockRoot = blockRoot;
     SceneObject* frame = HighlightFrame(board);
-    auto* checker = Rect(board, "PlacementChecker", {0, 0}, {900, 900})
+    auto* checker = LayoutKit::Rect(board, "PlacementChecker", {0, 0}, {900, 900})
                         ->AddComponent<Tutorial::BlockShapePlacementChecker>();
     auto* gamePlay = board->AddComponent<Tutorial::GamePlay>();
     gamePlay->boardGenerator = generator;
 
     // The tray: three containers; the long pieces rest scaled down.
-    SceneObject* trayObj = Rect(root, "Tray", {0, -660}, {1020, 420});
+    SceneObject* trayObj = LayoutKit::Rect(root, "Tray", {0, -660}, {1020, 420});
     auto* tray = trayObj->AddComponent<Tutorial::BlockShapesController>();
     tray->blockShapePlacementChecker = checker;
     for (int i = 0; i < kContainerCount; ++i) {
         const float x = -340.0f + 340.0f * static_cast<float>(i);
-        SceneObject* slot = Rect(trayObj, "ShapeContainer" + std::to_string(i), {x, 0}, {330, 420});
+        SceneObject* slot =
+            LayoutKit::Rect(trayObj, "ShapeContainer" + std::to_string(i), {x, 0}, {330, 420});
         tray->allShapeContainers.emplace_back(slot->AddComponent<Tutorial::ShapeContainer>());
     }
     gamePlay->blockShapeController = tray;
 
     // The hand: from the middle piece of the tray up into the taught column, over and over.
-    Engine::Image* hand =
-        Overlay(root, "ShapeDragHand", {40, -700}, {150, 150}, "TutorialHand", "TutorialHand");
+    Engine::Image* hand = LayoutKit::Icon(root, "ShapeDragHand", {40, -700}, {150, 150},
+                                          "TutorialHand", "TutorialHand");
     auto* motion = hand->Owner()->AddComponent<Tutorial::DragHandMotion>();
     motion->from = {40, -700};
     motion->to = {40, 60};
     hand->Owner()->SetActive(false);
 
     // The completion popup.
-    SceneObject* popup = Rect(root, "TutorialCompletePopup", {0, 0}, {1080, 1920});
+    SceneObject* popup = LayoutKit::Rect(root, "TutorialCompletePopup", {0, 0}, {1080, 1920});
     popup->Rect()->Stretch();
-    ShellWidgets::Backdrop(popup);
-    SceneObject* panel = ShellWidgets::Panel(popup, "Panel", {0, 0}, {900, 760}, "PanelBG");
-    ShellWidgets::Label(panel, "Title", "txtTutorialComplete", {0, 240}, {800, 120}, 72)
+    LayoutKit::Backdrop(popup);
+    SceneObject* panel = LayoutKit::Panel(popup, "Panel", {0, 0}, {900, 760}, "PanelBG");
+    LayoutKit::Label(panel, "Title", "txtTutorialComplete", {0, 240}, {800, 120}, 72)
         ->SetBold(true);
-    ShellWidgets::Label(panel, "Message", "txtTutorialCompleteMessage", {0, 50}, {800, 220}, 48,
-                        "BodyText");
+    LayoutKit::Label(panel, "Message", "txtTutorialCompleteMessage", {0, 50}, {800, 220}, 48,
+                     "BodyText");
     popup->SetActive(false);
 
     auto* ui = root->AddComponent<Tutorial::GamePlayUI>();
     Engine::Ref<Tutorial::GamePlayUI> uiRef = ui;
-    ShellWidgets::ActionButton(panel, "BtnContinue", "txtLetsPlay", {0, -230}, {560, 150}, [uiRef] {
+    LayoutKit::ActionButton(panel, "BtnContinue", "txtLetsPlay", {0, -230}, {560, 150}, [uiRef] {
         if (Tutorial::GamePlayUI* u = uiRef.Get())
             u->ContinueGamePlay();
     });

@@ -4,6 +4,7 @@
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "board/GameSession.h"
+#include "platform/ParticleEffect.h"
 #include "platform/SceneObject.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
@@ -18,6 +19,17 @@ using Engine::Image;
 using Engine::SceneObject;
 using Engine::UIRect;
 using Engine::Vector2;
+
+namespace {
+
+// The clearing effects draw from a stream of their own: a clear never changes the pieces a
+// seeded game deals next.
+std::shared_ptr<Engine::RandomSource> EffectRandom() {
+    static const auto source = std::make_shared<Engine::SeededRandom>(0x51ea5eULL);
+    return source;
+}
+
+}  // namespace
 
 SceneObject* Block::NewCellObject(SceneObject* parent) {
     SceneObject* obj = parent->GetScene().CreateObject("block", parent);
@@ -40,6 +52,19 @@ void Block::FinishCell(const std::string& tag) {
     image->SetPointerTarget(false);
     overlay->SetActive(false);
     blockImage = image;
+    // The clearing effects: a burst in the colour of the piece when the spin ends, and a
+    // second one when the fade ends. They sit over the overlay and play when asked.
+    for (const char* name : {"startParticle", "clearParticle"}) {
+        SceneObject* effect = GetScene().CreateObject(name, Owner());
+        // Hidden before the effect is attached, so that nothing plays (and draws from the
+        // random source) while the board is built.
+        effect->SetActive(false);
+        effect->AddComponent<UIRect>();
+        auto* particles = effect->AddComponent<Engine::ParticleEffect>();
+        particles->SetPlayOnEnable(std::string_view(name) == "clearParticle");
+        particles->SetRandomSource(EffectRandom());
+        (std::string_view(name) == "startParticle" ? startParticle : clearParticle) = effect;
+    }
 }
 
 GamePlay* Block::LineRules() const {
@@ -149,6 +174,10 @@ void Block::PlayClearEffect() {
         c.a = 0.0f;
         background->SetColor(c);
     }
+    if (SceneObject* start = startParticle.Get()) {
+        if (auto* effect = start->GetComponent<Engine::ParticleEffect>())
+            effect->SetStartColor(thisHighLightBlockColor);
+    }
     UIFeedback::Instance()->PlayHapticLight();
     Image* image = blockImage.Get();
     if (image == nullptr)
@@ -172,15 +201,27 @@ void Block::PlayClearEffect() {
             }
         });
     TSTweenExtentions::LocalRotationToZ(overlay, 90.0f, 0.2f)
-        ->OnComplete([overlayRef, stillCleared] {
+        ->OnComplete([overlayRef, self, stillCleared] {
             if (Image* img = overlayRef.Get(); img != nullptr && stillCleared())
                 img->GetTransform().SetLocalEulerAngles({0, 0, 0});
+            Block* b = self.Get();
+            if (SceneObject* start = b != nullptr ? b->startParticle.Get() : nullptr) {
+                start->SetActive(true);
+                if (auto* effect = start->GetComponent<Engine::ParticleEffect>())
+                    effect->Play(true);
+            }
         });
     if (background != nullptr)
         TSTweenExtentions::SetAlpha(*background, 1.0f, 0.35f)->SetDelay(0.3f);
-    TSTweenExtentions::SetAlpha(*image, 0.5f, 0.3f)->OnComplete([overlayRef, stillCleared] {
+    TSTweenExtentions::SetAlpha(*image, 0.5f, 0.3f)->OnComplete([overlayRef, self, stillCleared] {
         if (Image* img = overlayRef.Get(); img != nullptr && stillCleared())
             img->Owner()->SetActive(false);
+        Block* b = self.Get();
+        if (SceneObject* clear = b != nullptr ? b->clearParticle.Get() : nullptr) {
+            // Shown again, it plays again.
+            clear->SetActive(false);
+            clear->SetActive(true);
+        }
     });
 }
 

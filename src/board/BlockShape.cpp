@@ -136,9 +136,20 @@ Vector3 BlockShape::PointerWorld(Vector2 screen) const {
     return Engine::Camera::ScreenToWorld(screen);
 }
 
+namespace {
+
+// A game whose end has begun (the banner, the rescue offer, the game-over screen) takes no
+// more moves.
+bool GameHasEnded() {
+    const GameSession* session = GameSession::InstanceIfExists();
+    return session != nullptr && session->IsEnding();
+}
+
+}  // namespace
+
 void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
     lastPointerScreen_ = e.screenPosition;
-    if (e.target != Owner())
+    if (e.target != Owner() || GameHasEnded())
         return;
     const Vector3 w = PointerWorld(e.screenPosition);
     if (Mode().allowRotation) {
@@ -172,7 +183,17 @@ void BlockShape::OnDrag(const Engine::PointerEvent& e) {
 
 void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
     lastPointerScreen_ = e.screenPosition;
+    const bool dragged = shouldDrag;
     shouldDrag = false;
+    if (GameHasEnded()) {
+        // Picked up before the end: it goes back untouched.
+        if (dragged) {
+            StopHighlight();
+            GamePlay::Instance()->StopHighlight();
+            ResetShape();
+        }
+        return;
+    }
     if (TryPlacingShape()) {
         UIFeedback::Instance()->PlayBlockShapePlaceEffect();
         Session()->OnShapePlaced();

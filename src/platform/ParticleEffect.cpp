@@ -36,10 +36,11 @@ void ParticleEffect::PlaySelf() {
     age_ = 0.0f;
     origin_ = GetTransform().Position();
     seeds_.clear();
+    RandomSource& random = random_ ? *random_ : Random::Source();
     for (int i = 0; i < burst_.count; ++i) {
-        const float angle = Random::RangeFloat(0.0f, 360.0f);
-        const float speed = Random::RangeFloat(burst_.speedMin, burst_.speedMax);
-        const float size = Random::RangeFloat(burst_.sizeMin, burst_.sizeMax);
+        const float angle = random.RangeFloat(0.0f, 360.0f);
+        const float speed = random.RangeFloat(burst_.speedMin, burst_.speedMax);
+        const float size = random.RangeFloat(burst_.sizeMin, burst_.sizeMax);
         seeds_.push_back({Rotate({speed, 0.0f}, angle), size});
     }
     Refresh();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Random.h"
 
 namespace Engine {
 
@@ -38,6 +40,9 @@ public:
     void SetBurst(const ParticleBurst& b) { burst_ = b; }
     bool PlayOnEnable() const { return playOnEnable_; }
     void SetPlayOnEnable(bool on) { playOnEnable_ = on; }
+    /// Draws from this source instead of the engine's, so that effects shown many times (a
+    /// board's clears) leave the engine's sequence of draws to the game.
+    void SetRandomSource(std::shared_ptr<RandomSource> source) { random_ = std::move(source); }
 
     /// Starts a fresh burst (a running one is replaced), on the effects below too when asked.
     void Play(bool withChildren = true);
@@ -61,6 +66,7 @@ private:
     void PlaySelf();
     void Refresh();
 
+    std::shared_ptr<RandomSource> random_;
     ParticleBurst burst_;
     Color startColor_ = Color::White();
     std::vector<Seed> seeds_;

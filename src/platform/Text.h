@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -11,13 +12,23 @@ namespace Engine {
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-/// A UI text (UTF-8) drawn inside the object's UIRect, wrapped to its width.
+/// A UI text (UTF-8) drawn inside the object's UIRect: at its font size when it fits, else
+/// shrunk towards its floor and wrapped between words (see TextLayout).
 class Text : public Component {
 public:
+    /// The floor of a text that sets none, as a share of its font size.
+    static constexpr float kDefaultMinShare = 0.7f;
+
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
+    /// The smallest size the text may shrink to so that it fits its rectangle.
+    float MinFontSize() const {
+        return minFontSize_ > 0.0f ? std::min(minFontSize_, fontSize_)
+                                   : fontSize_ * kDefaultMinShare;
+    }
+    void SetMinFontSize(float size) { minFontSize_ = size; }
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     HorizontalAlign GetHorizontalAlign() const { return horizontal_; }
@@ -35,6 +46,7 @@ public:
 private:
     std::string text_;
     float fontSize_ = 48.0f;
+    float minFontSize_ = 0.0f;
     Color color_ = Color::White();
     HorizontalAlign horizontal_ = HorizontalAlign::Center;
     VerticalAlign vertical_ = VerticalAlign::Middle;

@@ -118,6 +118,9 @@ public:
     /// True from the start of the end routine until a rescue or a new game.
     bool IsEnding() const override { return ending_; }
 
+protected:
+    void OnAppPause(bool paused) override;
+
 private:
     Engine::Routine TryRescueGameEnumerator(GameOverReason reason);
     void SetModeObjectsVisible();

@@ -1,5 +1,10 @@
 #include "session/TimeModeProgresssBar.h"
 
+#include <string>
+
+#include "platform/Text.h"
+#include "theme/ThemeManager.h"
+
 #include <algorithm>
 
 #include "platform/Image.h"
@@ -24,6 +29,24 @@ void TimeModeProgresssBar::SetTimer(float seconds) {
     remainingTime = std::clamp(seconds, 0.0f, std::max(0.0f, maxTimer));
     if (Engine::Image* bar = imgTimerBar.Get())
         bar->SetFillAmount(GetFillAmount());
+    ShowRemainingSeconds(false);
+}
+
+void TimeModeProgresssBar::ShowRemainingSeconds(bool pulse) {
+    const bool low = remainingTime <= kLowTimeSeconds;
+    const ThemeManager* theme = ThemeManager::InstanceIfExists();
+    if (Engine::Text* label = txtRemainingSeconds.Get()) {
+        label->SetText(std::to_string(static_cast<int>(remainingTime)));
+        if (theme != nullptr)
+            label->SetColor(theme->GetThemeColorWithTag(low ? "TimerWarning" : "TitleText"));
+        if (low && pulse && remainingTime > 0.0f) {
+            Engine::Transform& t = label->Owner()->GetTransform();
+            t.SetLocalScale({1.3f, 1.3f, 1.0f});
+            TSTweenExtentions::LocalScale(t, {1.0f, 1.0f, 1.0f}, 0.5f);
+        }
+    }
+    if (Engine::Image* bar = imgTimerBar.Get(); bar != nullptr && theme != nullptr)
+        bar->SetColor(theme->GetThemeColorWithTag(low ? "TimerWarning" : "TimerBarFill"));
 }
 
 void TimeModeProgresssBar::StartTimer() {
@@ -39,6 +62,7 @@ void TimeModeProgresssBar::StopTimer() {
 
 void TimeModeProgresssBar::AddTime(float seconds) {
     remainingTime = std::clamp(remainingTime + seconds, 0.0f, std::max(0.0f, maxTimer));
+    ShowRemainingSeconds(false);
 }
 
 void TimeModeProgresssBar::StartContinuousTimer() {
@@ -47,6 +71,7 @@ void TimeModeProgresssBar::StartContinuousTimer() {
     if (Engine::Image* bar = imgTimerBar.Get())
         TSTweenExtentions::FillAmount(*bar, GetFillAmount(), static_cast<float>(kTickSeconds))
             ->SetEase(Ease::Linear);
+    ShowRemainingSeconds(true);
     if (remainingTime > 0.0f)
         return;
     StopTimer();

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Image;
-}
+class Text;
+}  // namespace Engine
 
 namespace Tessera {
 
@@ -23,6 +24,10 @@ public:
     float maxTimer = 0.0f;
     float remainingTime = 0.0f;
     Engine::Ref<Engine::Image> imgTimerBar;
+    /// The whole seconds left, beside the bar; in the last seconds it and the bar take the
+    /// theme's warning colour and the number pulses at each tick.
+    Engine::Ref<Engine::Text> txtRemainingSeconds;
+    static constexpr float kLowTimeSeconds = 10.0f;
 
     void SetTimer(float seconds);
     void StartTimer();
@@ -30,6 +35,8 @@ public:
     void PauseTimer() { StopTimer(); }
     void ResumeTimer() { StartTimer(); }
     void AddTime(float seconds);
+    /// Shows the remaining whole seconds, warning when they are few.
+    void ShowRemainingSeconds(bool pulse);
     int GetRemainingTimer() const { return static_cast<int>(remainingTime); }
     float GetFillAmount() const { return maxTimer > 0.0f ? remainingTime / maxTimer : 0.0f; }
     bool IsRunning() const { return IsInvoking(kTickName); }

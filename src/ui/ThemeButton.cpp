@@ -80,6 +80,20 @@ void ThemeButton::SetTheme(const ThemeConfig& settings, bool unlockStatus, bool 
     buttonColour("PopUpButton", btnSelect);
     buttonColour("UnlockThemeButton", btnUnlock);
     buttonColour("PopUpTitle", btnActive);
+    // The captions of the three buttons, in the listed theme's button text colour.
+    for (const Engine::Ref<Engine::Button>& button : {btnSelect, btnUnlock, btnActive}) {
+        if (!button)
+            continue;
+        for (std::size_t i = 0; i < button->Owner()->ChildCount(); ++i) {
+            Engine::Ref<Engine::Text> caption =
+                button->Owner()->Child(i)->GetComponent<Engine::Text>();
+            colour("ButtonText", caption);
+        }
+    }
+    if (imgBorder) {
+        Engine::Ref<Engine::Image> border = imgBorder->GetComponent<Engine::Image>();
+        colour("PopUpTitle", border);
+    }
     if (txtUnlockPrice)
         txtUnlockPrice->SetText(std::to_string(settings.unlockCost));
 

@@ -74,3 +74,21 @@ TEST(ContentChecks, TheScenesManagersRegisterTheirContentChecks) {
     EXPECT_THAT(problems, Contains(HasSubstr("missing colour tag \"GPBG\"")));
     EXPECT_THAT(problems, Contains(HasSubstr("no sound \"BlockRest\"")));
 }
+
+// A shipped language whose script no font found covers is named, with the missing font.
+TEST(ContentChecks, ALanguageWithoutAFontForItsScriptIsReported) {
+    {
+        SourceAssets root;
+        EXPECT_THAT(CheckLanguageFonts(), IsEmpty());
+    }
+    AssetCopy assets;
+    const std::string fonts = assets.Read("Fonts.json");
+    const auto from = fonts.find("\"fallback\"");
+    ASSERT_NE(from, std::string::npos);
+    assets.Write("Fonts.json",
+                 fonts.substr(0, from) + "\"fallback\": [\"/no/such/cjk-font.ttc\"]\n}\n");
+    const auto problems = CheckLanguageFonts();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_THAT(problems.front(), HasSubstr("Localization/ChineseSimplified.xml"));
+    EXPECT_THAT(problems.front(), HasSubstr("/no/such/cjk-font.ttc"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ParticleEffect.h"
+
 #include "board/BoardGenerator.h"
 #include "board/BoardLook.h"
 #include "board/GameFixture.h"
@@ -164,6 +166,30 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MiddleOutClear,
                          ::testing::Values(ClearCase{8, {{3, 4}, {2, 5}, {1, 6}, {0, 7}}},
                                            ClearCase{9, {{4, 5}, {3, 6}, {2, 7}, {1, 8}, {0}}},
                                            ClearCase{5, {{2, 3}, {1, 4}, {0}}}));
+
+// The clearing throws a burst in the colour of the piece that completed the line when the
+// spin ends, and a second burst when the fade ends.
+TEST_F(BoardTest, AClearedCellThrowsParticlesInThePiecesColour) {
+    Start();
+    Block& cell = Cell(1, 1);
+    cell.PlaceBlock("B2");
+    const Engine::Color piece(0.2f, 0.6f, 0.9f, 1);
+    cell.Highlight("B2", piece);
+    cell.Clear();
+    auto* start = cell.startParticle->GetComponent<Engine::ParticleEffect>();
+    EXPECT_EQ(start->StartColor(), piece);
+    EXPECT_FALSE(cell.startParticle->ActiveSelf());
+    h.Advance(0.25);  // the spin takes 0.2 s
+    EXPECT_TRUE(cell.startParticle->ActiveSelf());
+    ASSERT_FALSE(start->LiveParticles().empty());
+    const Engine::Color dot = start->LiveParticles().front().color;  // fading: alpha falls
+    EXPECT_EQ(Engine::Color(dot.r, dot.g, dot.b, 1), piece);
+    EXPECT_FALSE(cell.clearParticle->ActiveSelf());
+    h.Advance(0.1);  // the fade takes 0.3 s
+    EXPECT_TRUE(cell.clearParticle->ActiveSelf());
+    EXPECT_FALSE(
+        cell.clearParticle->GetComponent<Engine::ParticleEffect>()->LiveParticles().empty());
+}
 
 TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     const std::vector<std::vector<int>> expected = {{1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {2, 3, 4},

@@ -144,3 +144,23 @@ TEST_F(PieceTest, QuickTapTurnsAQuarterClockwise) {
 
 }  // namespace
 }  // namespace Tessera::Testing
+
+namespace Tessera::Testing {
+namespace {
+
+class EndedGameTest : public GameFixture {};
+
+// Once the end banner shows, the board takes no more pieces: no score, no new bomb move.
+TEST_F(EndedGameTest, APieceDroppedAfterTheEndOfTheGameGoesBack) {
+    Start();
+    Deal(0, "Dot");
+    ui->TryRescueGame(GameOverReason::GRID_FILLED);
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
+    h.Advance(0.2);
+    EXPECT_TRUE(Cell(0, 0).isAvailable);
+    EXPECT_EQ(ui->scoreManager->Score, 0);
+    EXPECT_NE(Piece(0), nullptr);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing

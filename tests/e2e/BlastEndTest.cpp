@@ -96,7 +96,7 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
     EXPECT_FALSE(end["storedGame"]) << "an ended game is not continued";
     const auto& texts = end["texts"];
     const auto banner =
-        texts.find("Canvas/SafeArea/GameScreen/InGameMessage/messageView/txtMessageText");
+        texts.find("Canvas/SafeArea/GamePlay/InGameMessage/messageView/txtMessageText");
     ASSERT_NE(banner, texts.end()) << texts.dump();
     EXPECT_FALSE(banner->get<std::string>().empty());
 }

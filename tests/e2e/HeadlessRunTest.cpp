@@ -139,3 +139,14 @@ TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
 }
+
+// Without a display a window would run where nobody sees it: the program says so instead.
+TEST(HeadlessRun, AWindowWithoutADisplayIsRefused) {
+    TempFolder folder;
+    const RunResult r = Launch({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                "SDL_VIDEODRIVER", QUADRIX_BINARY_DIR "/quadrix", "--frames", "1",
+                                "--data-dir", (folder.Path() / "data").string()},
+                               std::chrono::minutes(1));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+}

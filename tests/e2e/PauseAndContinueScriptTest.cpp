@@ -29,7 +29,7 @@ TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassic
         {{"drop", {{"tray", 0}, {"cell", {3, 3}}}}},
         {{"wait", 1.5}},
         {{"dump", dump("played.json")}},
-        Tap("Canvas/SafeArea/GameScreen/PauseButton"),
+        Tap("Canvas/SafeArea/GamePlay/PauseButton"),
         {{"wait", 0.5}},
         {{"dump", dump("paused.json")}},
         Tap("Canvas/SafeArea/PauseGame/Panel/Home"),
@@ -51,7 +51,7 @@ TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassic
     EXPECT_TRUE(played["storedGame"].get<bool>());
 
     const auto paused = nlohmann::ordered_json::parse(ReadAll(dir / "paused.json"));
-    EXPECT_EQ(paused["screenStack"], nlohmann::ordered_json({"GameScreen", "PauseGame"}));
+    EXPECT_EQ(paused["screenStack"], nlohmann::ordered_json({"GamePlay", "PauseGame"}));
 
     const auto home = nlohmann::ordered_json::parse(ReadAll(dir / "home.json"));
     EXPECT_EQ(home["screenStack"], nlohmann::ordered_json({"HomeScreen"}));
@@ -60,7 +60,7 @@ TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassic
               std::to_string(played["score"].get<int>()));
 
     const auto continued = nlohmann::ordered_json::parse(ReadAll(dir / "continued.json"));
-    EXPECT_EQ(continued["screenStack"], nlohmann::ordered_json({"GameScreen"}));
+    EXPECT_EQ(continued["screenStack"], nlohmann::ordered_json({"GamePlay"}));
     EXPECT_EQ(continued["board"], played["board"]);
     EXPECT_EQ(continued["score"], played["score"]);
     EXPECT_EQ(continued["tray"], played["tray"]);

@@ -99,7 +99,7 @@ TEST(TutorialRun, AFreshInstallPlaysTheTutorialOnceThenTheChosenGame) {
     EXPECT_EQ(popup["tutorial"]["step"], 3);
     EXPECT_TRUE(popup["tutorial"]["popupShown"]);
     const Json game = ReadJson(dir / "game.json");
-    EXPECT_EQ(game["screenStack"], Json({"GameScreen"}));
+    EXPECT_EQ(game["screenStack"], Json({"GamePlay"}));
     EXPECT_EQ(game["mode"], "Blast");
     EXPECT_TRUE(game["tutorial"].is_null());
     EXPECT_EQ(game["score"], 0) << "the tutorial scored nothing";
@@ -109,7 +109,7 @@ TEST(TutorialRun, AFreshInstallPlaysTheTutorialOnceThenTheChosenGame) {
     if (Engine::LocalDateTime::DaysBetween(today, Engine::DesktopDevice().Now()) != 0)
         GTEST_SKIP() << "midnight passed during the runs: a new day's reward covers the home";
     const Json again = ReadJson(dir / "again.json");
-    EXPECT_EQ(again["screenStack"], Json({"GameScreen"}));
+    EXPECT_EQ(again["screenStack"], Json({"GamePlay"}));
     EXPECT_EQ(again["mode"], "Blast");
     EXPECT_TRUE(again["tutorial"].is_null());
 }

@@ -6,7 +6,9 @@
 #include "platform/Image.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+#include "platform/Text.h"
 #include "session/TimeModeProgresssBar.h"
+#include "theme/ThemeManager.h"
 
 namespace Tessera::Testing {
 namespace {
@@ -137,6 +139,41 @@ TEST_F(TimeModeProgresssBarTest, RemainingTimeIsSavedAndContinued) {
     EXPECT_FLOAT_EQ(Timer().maxTimer, 60.0f);
     EXPECT_NEAR(BarFill(), 52.0f / 60.0f, 0.0001f);
     EXPECT_EQ(GameDriver::Dump()["remainingTime"], 52.0f);
+}
+
+}  // namespace
+}  // namespace Tessera::Testing
+
+namespace Tessera::Testing {
+namespace {
+
+class TimeModeSecondsTest : public GameFixture {};
+
+// The bar shows the whole seconds left; in the last ten they take the theme's warning colour
+// and pulse at each tick.
+TEST_F(TimeModeSecondsTest, SecondsShowBesideTheBarAndWarnInTheLastTen) {
+    ui->StartGamePlay(GameMode::Timed);
+    TimeModeProgresssBar& timer = *ui->TimeBar();
+    Engine::Text* seconds = timer.txtRemainingSeconds.Get();
+    ASSERT_NE(seconds, nullptr);
+    const ThemeManager& theme = *ThemeManager::Instance();
+    EXPECT_EQ(seconds->GetText(), std::to_string(static_cast<int>(timer.maxTimer)));
+    EXPECT_EQ(seconds->GetColor(), theme.GetThemeColorWithTag("TitleText"));
+    timer.SetTimer(TimeModeProgresssBar::kLowTimeSeconds + 1);
+    h.Advance(0.5);
+    EXPECT_EQ(seconds->GetText(), "11");
+    EXPECT_EQ(seconds->GetColor(), theme.GetThemeColorWithTag("TitleText"));
+    h.Advance(0.55);  // the tick: 10 left
+    EXPECT_EQ(seconds->GetText(), "10");
+    EXPECT_EQ(seconds->GetColor(), theme.GetThemeColorWithTag("TimerWarning"));
+    EXPECT_EQ(timer.imgTimerBar->GetColor(), theme.GetThemeColorWithTag("TimerWarning"));
+    EXPECT_GT(seconds->Owner()->GetTransform().LocalScale().x, 1.0f);
+    h.Advance(0.6);  // the pulse settles
+    EXPECT_FLOAT_EQ(seconds->Owner()->GetTransform().LocalScale().x, 1.0f);
+    // Time added by a clear ends the warning.
+    timer.AddTime(20);
+    EXPECT_EQ(seconds->GetText(), "30");
+    EXPECT_EQ(seconds->GetColor(), theme.GetThemeColorWithTag("TitleText"));
 }
 
 }  // namespace

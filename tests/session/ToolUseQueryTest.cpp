@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
+#include "session/ToolButtonLook.h"
+
 #include "ads/AdManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -100,7 +103,7 @@ TEST_F(ToolUseQueryTest, OnlyARewardUnderTheDialogsOwnTagPaysAndOnlyWhileItShows
 
     AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
     EXPECT_EQ(ui->chageShapeRemainTime(), 2);
-    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/ChangeShapeButton/txtRemainTime"), "2");
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/ChangeShapeButton/txtRemainTime"), "2");
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     AdManager::OnRewardedAdRewardedEvent.Raise("changeShape");
@@ -116,7 +119,7 @@ TEST_F(ToolUseQueryTest, TheLastRotateCreditLeavesZeroAndTheButtonDoesNothingMor
     AdManager::OnRewardedAdRewardedEvent.Raise("rotateShape");
     h.Advance(0.5);
     EXPECT_EQ(ui->rotaionShapeRemainTime(), 0);
-    EXPECT_EQ(Text("Canvas/SafeArea/GameScreen/RotateShapeButton/txtRemainTime"), "0");
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/RotateShapeButton/txtRemainTime"), "0");
     // While rotation is on, and after the refill turned it off with no credit left.
     ui->onRotationButtonPressed();
     EXPECT_FALSE(Shown(c->toolUseQuery));
@@ -134,10 +137,12 @@ TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumb
         bool marker;
         Engine::Color circle;
     };
-    const Case cases[] = {{10000, true, {0.27f, 0.70f, 0.41f, 1}},
-                          {101, true, {0.27f, 0.70f, 0.41f, 1}},
-                          {100, false, {0.99f, 0.66f, 0.32f, 1}},
-                          {3, false, {0.99f, 0.66f, 0.32f, 1}}};
+    // The two colours are the designers' (the shipped look record).
+    const auto look = Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
+    const Case cases[] = {{10000, true, look.unlimitedCircleColor},
+                          {101, true, look.unlimitedCircleColor},
+                          {100, false, look.countedCircleColor},
+                          {3, false, look.countedCircleColor}};
     for (const Case& k : cases) {
         button.setRemainTime(k.remain);
         EXPECT_EQ(button.infinateTimeTxt->ActiveSelf(), k.marker) << k.remain;
@@ -166,7 +171,7 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
     h.Advance(0.5);
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {

@@ -9,6 +9,7 @@
 
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
+#include "app/TutorialScreen.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Assets.h"
 #include "platform/Harness.h"

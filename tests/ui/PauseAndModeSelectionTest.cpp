@@ -40,7 +40,7 @@ TEST_P(PauseInTimedGame, IsRefusedBelowFiveWholeSecondsAndHoldsTheCountdown) {
     ui->OnPauseButtonPressed();
     h.Advance(0.3);
     EXPECT_EQ(Shown(c->pauseGameScreen), k.opens);
-    EXPECT_EQ(c->Peek(), k.opens ? "PauseGame" : "GameScreen");
+    EXPECT_EQ(c->Peek(), k.opens ? "PauseGame" : "GamePlay");
     if (!k.opens)
         return;
     // Paused: the countdown keeps its time until the back key closes the screen.
@@ -72,7 +72,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_FALSE(Shown(c->pauseGameScreen));
     EXPECT_EQ(ui->scoreManager->Score, 0);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 
     c->OpenHomeScreenFromPauseGame();
     h.Advance(0.5);
@@ -89,7 +89,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_EQ(Gems(), 5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->pauseGameScreen));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeButtonShows) {
@@ -124,7 +124,7 @@ TEST_F(PauseAndModeSelectionTest, TheModeSelectionStartsAdvanceDirectlyAndCloses
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->selectModeScreen));
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, TheFirstBombShowsTheBombTipOnce) {
@@ -160,6 +160,32 @@ TEST_F(PauseAndModeSelectionTest, ATimedGameStartsWithTheTimeTipUntilItHasBeenSe
     Pause().OnRestartButtonPressed();
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->tipView));
+}
+
+}  // namespace
+}  // namespace Tessera::Testing
+
+namespace Tessera::Testing {
+namespace {
+
+class LeavingTheAppTest : public WholeSceneFixture {};
+
+// The app sent to the background (on a desktop: the window losing focus) during play opens
+// the pause screen, which holds the countdown; on the home screen nothing opens.
+TEST_F(LeavingTheAppTest, DuringPlayOpensThePauseScreenAndHoldsTheCountdown) {
+    Open();
+    h.GetScene().SendAppPause(true);
+    h.GetScene().SendAppPause(false);
+    EXPECT_FALSE(Shown(c->pauseGameScreen));
+    Play(GameMode::Timed);
+    TimeModeProgresssBar* timer = ui->timeModeProgresssBar->GetComponent<TimeModeProgresssBar>();
+    const float left = timer->remainingTime;
+    h.GetScene().SendAppPause(true);
+    h.GetScene().SendAppPause(false);
+    EXPECT_TRUE(Shown(c->pauseGameScreen));
+    EXPECT_EQ(c->Peek(), "PauseGame");
+    h.Advance(3.0);
+    EXPECT_EQ(timer->remainingTime, left);
 }
 
 }  // namespace

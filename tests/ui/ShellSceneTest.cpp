@@ -175,13 +175,13 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     EXPECT_EQ(c->Peek(), "HomeScreen");
     c->LoadGamePlay(GameMode::Classic);
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GameScreen"}));
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_TRUE(c->IsGamePlay());
     Engine::PointerInput::PressBack();
     h.Step();
     Engine::PointerInput::EndFrame();
     h.Advance(0.5);
-    EXPECT_EQ(c->Peek(), "GameScreen");
+    EXPECT_EQ(c->Peek(), "GamePlay");
 }
 
 }  // namespace

@@ -95,12 +95,15 @@ std::string DesktopDevice::OperatingSystem() const {
 }
 
 void DesktopDevice::MoveToBackground() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        Log::Debug("Device: no window to move to the background");
+    // A desktop program that is sent away quits, as closing its window does: the program
+    // stores what it keeps on quitting and ends.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        Log::Debug("Device: no window to close");
         return;
     }
-    if (SDL_Window* window = SDL_GetKeyboardFocus())
-        SDL_MinimizeWindow(window);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 LocalDateTime DesktopDevice::Now() {

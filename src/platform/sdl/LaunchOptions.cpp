@@ -36,6 +36,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_
             o.headless = true;
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
+        } else if (arg == "--audit-ui") {
+            o.auditUi = true;
+        } else if (arg == "--audit-out") {
+            if (!value(v))
+                return std::nullopt;
+            o.auditOut = std::filesystem::path(v);
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir") {
@@ -113,6 +119,9 @@ std::string LaunchOptions::HelpText() {
   --screenshot FILE   write the last frame as a PNG image at exit
   --dump-state FILE   write what the scene shows as JSON at exit
   --check-assets      load and check every asset, print each problem, exit 1 if any
+  --audit-ui          open every screen in every theme and language, check contrast, fit, cover,
+                      sprites and canvas bounds, print each problem, exit 1 if any
+  --audit-out DIR     with --audit-ui: write a contact sheet per screen into DIR
   --help              show this text
 
 Exit status: 0 normally, 1 for bad assets, 2 for bad arguments or a bad script step.

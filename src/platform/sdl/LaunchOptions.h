@@ -23,6 +23,9 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dumpState;
     bool checkAssets = false;
+    /// The UI audit, and where its contact sheets go.
+    bool auditUi = false;
+    std::optional<std::filesystem::path> auditOut;
     bool help = false;
 
     /// Parses the arguments after the program name. On a fault returns nullopt and sets

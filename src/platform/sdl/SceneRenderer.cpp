@@ -80,7 +80,8 @@ void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
         if (const auto* image = dynamic_cast<const Image*>(c.get())) {
             DrawImage(obj, *image, alpha);
         } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            DrawText(obj, *text, alpha);
+            if (drawTexts_)
+                DrawText(obj, *text, alpha);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
             DrawSprite(obj, *sprite, alpha);
         } else if (const auto* text3d = dynamic_cast<const Text3D*>(c.get())) {
@@ -216,9 +217,13 @@ void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alp
     if (scale <= 0.0f)
         return;
     const Rect r = rect->LocalRect();
-    const auto* rendered = texts_.Render(
-        text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)), text.Bold(),
-        static_cast<int>(std::floor(r.width * scale)), text.GetHorizontalAlign());
+    const TextLayout& layout =
+        texts_.Layout(text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)),
+                      static_cast<int>(std::lround(text.MinFontSize() * scale)), text.Bold(),
+                      static_cast<int>(std::floor(r.width * scale)),
+                      static_cast<int>(std::floor(r.height * scale)));
+    const auto* rendered =
+        texts_.Render(layout.Joined(), layout.pixelSize, text.Bold(), 0, text.GetHorizontalAlign());
     if (rendered == nullptr)
         return;
     const float w = static_cast<float>(rendered->width) / scale;

@@ -28,6 +28,8 @@ public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
 
     void SetClearColor(Color c) { clear_ = c; }
+    /// Leaves the texts out (to see what lies behind them); on by default.
+    void SetDrawTexts(bool draw) { drawTexts_ = draw; }
     void Draw(const Scene& scene);
 
 private:
@@ -53,6 +55,7 @@ private:
     SpriteCache& sprites_;
     TextRenderer& texts_;
     Color clear_ = Color::Black();
+    bool drawTexts_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/Assets.h"
 #include "platform/Audio.h"
@@ -39,7 +40,7 @@ std::string ExecutablePath(const char* argv0) {
 
 }  // namespace
 
-int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
+int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -52,6 +53,11 @@ int SdlApp::Main(int argc, char** argv, const SceneBuilder& build) {
     if (options->help) {
         std::cout << LaunchOptions::HelpText();
         return kExitOk;
+    }
+    if (options->auditUi && audit) {
+        Assets::SetRoot(
+            Assets::ResolveRoot(options->assetsDir, ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+        return audit(*options);
     }
     SdlApp app(std::move(*options), ExecutablePath(argc > 0 ? argv[0] : nullptr));
     return app.Run(build);
@@ -103,6 +109,14 @@ bool SdlApp::Start(std::string& error) {
         }
         SetScreenSize(options_.width, options_.height);
         return true;
+    }
+    // Without a display SDL falls back to drawing off screen: a window nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr &&
+        (driver == nullptr || std::string_view(driver) == "offscreen" ||
+         std::string_view(driver) == "dummy" || SDL_GetNumVideoDisplays() < 1)) {
+        error = "no display to open the window on (set DISPLAY, or run with --headless)";
+        return false;
     }
     window_ =
         SDL_CreateWindow("Quadrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -180,9 +194,13 @@ void SdlApp::PollEvents() {
                     int h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);
                     SetScreenSize(w, h);
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // A window in the background is an app in the background: the game
+                    // pauses and time stands still until it comes back.
                     SetPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     SetPaused(false);
                 }
                 break;

@@ -29,6 +29,8 @@ class TextRenderer;
 class SdlApp {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
+    /// The game's UI audit (--audit-ui), run with the assets in place; returns the exit status.
+    using Audit = std::function<int(const LaunchOptions&)>;
 
     static constexpr int kExitOk = 0;
     static constexpr int kExitAssets = 1;
@@ -36,7 +38,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     /// The whole program: parses the arguments and runs.
-    static int Main(int argc, char** argv, const SceneBuilder& build);
+    static int Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit = {});
 
     SdlApp(LaunchOptions options, std::string executablePath);
     ~SdlApp();

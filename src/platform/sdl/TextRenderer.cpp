@@ -49,10 +49,13 @@ bool TextRenderer::Open(std::string& error) {
     if (boldPath_.empty())
         boldPath_ = regularPath_;
     fallbackPaths_.clear();
+    missingPaths_.clear();
     std::error_code ec;
     for (const std::string& f : settings.fallback) {
         if (std::filesystem::is_regular_file(f, ec))
             fallbackPaths_.push_back(f);
+        else
+            missingPaths_.push_back(f);
     }
     return true;
 }
@@ -91,6 +94,24 @@ std::string TextRenderer::FontPathFor(const std::string& text, bool bold) {
     if (!IsOpen())
         return {};
     return PathOf(FaceFor(text, 16, bold), bold);
+}
+
+std::vector<std::uint32_t> TextRenderer::Uncovered(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    if (!IsOpen())
+        return out;
+    for (char32_t c : Utf8::CodePoints(text)) {
+        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
+            continue;
+        bool found = false;
+        for (std::size_t face = 0; face <= fallbackPaths_.size() && !found; ++face) {
+            TTF_Font* font = Font(face, 16, false);
+            found = font != nullptr && TTF_GlyphIsProvided32(font, c);
+        }
+        if (!found)
+            out.push_back(c);
+    }
+    return out;
 }
 
 TTF_Font* TextRenderer::Font(std::size_t face, int pixelSize, bool bold) {
@@ -142,7 +163,39 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
     return &(cache_[std::move(key)] = r);
 }
 
+const TextLayout& TextRenderer::Layout(const std::string& text, int pixelSize, int minPixelSize,
+                                       bool bold, int widthPixels, int heightPixels) {
+    LayoutKey key{text, pixelSize, minPixelSize, bold, widthPixels, heightPixels};
+    if (auto it = layouts_.find(key); it != layouts_.end()) {
+        it->second.second = frame_;
+        return it->second.first;
+    }
+    // The face is the one the whole text is drawn with, so every part is measured alike.
+    const std::size_t face = IsOpen() ? FaceFor(text, pixelSize, bold) : 0;
+    TextLayout layout = TextLayout::Fit(
+        text, pixelSize, minPixelSize, widthPixels, heightPixels,
+        [&](std::string_view part, int size) {
+            TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
+            int w = 0;
+            int h = 0;
+            if (font == nullptr || TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) != 0)
+                return 0;
+            return w;
+        },
+        [&](int size) {
+            TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
+            return font != nullptr ? TTF_FontLineSkip(font) : size;
+        });
+    return (layouts_[std::move(key)] = {std::move(layout), frame_}).first;
+}
+
 void TextRenderer::EndFrame() {
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        if (frame_ - it->second.second > kKeepFrames)
+            it = layouts_.erase(it);
+        else
+            ++it;
+    }
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
 
 namespace Engine {
 
@@ -37,12 +38,21 @@ public:
     /// for an empty text or a failure (logged once).
     const Rendered* Render(const std::string& text, int pixelSize, bool bold, int wrapPixels,
                            HorizontalAlign align);
+    /// Where a text goes in a rectangle of `widthPixels` x `heightPixels`: its size between
+    /// `pixelSize` and `minPixelSize` and its lines (see TextLayout). Kept while drawn.
+    const TextLayout& Layout(const std::string& text, int pixelSize, int minPixelSize, bool bold,
+                             int widthPixels, int heightPixels);
     /// Drops the texts not drawn in the last frames.
     void EndFrame();
 
     /// The font file a text is drawn with: the main face when it has a glyph for every
     /// character, else the first fallback that has them all, else the one that has the most.
     std::string FontPathFor(const std::string& text, bool bold);
+    /// The characters of a text that no font found has a glyph for (line breaks and other
+    /// controls aside), each once, in the order they first appear.
+    std::vector<std::uint32_t> Uncovered(const std::string& text);
+    /// The font files listed that were not found (Fonts.json's fallbacks).
+    const std::vector<std::string>& MissingFonts() const { return missingPaths_; }
 
 private:
     // Face 0 is the main (regular or bold) face, 1.. the fallbacks.
@@ -55,8 +65,11 @@ private:
     std::string regularPath_;
     std::string boldPath_;
     std::vector<std::string> fallbackPaths_;
+    std::vector<std::string> missingPaths_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> fonts_;
     std::map<Key, Rendered> cache_;
+    using LayoutKey = std::tuple<std::string, int, int, bool, int, int>;
+    std::map<LayoutKey, std::pair<TextLayout, std::uint64_t>> layouts_;
     std::uint64_t frame_ = 0;
     bool reportedFailure_ = false;
 };

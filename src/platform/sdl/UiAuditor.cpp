@@ -1,0 +1,376 @@
+#include "platform/sdl/UiAuditor.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/HitArea.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace Engine {
+namespace {
+
+// Screen pixels, y down.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float Width() const { return x1 - x0; }
+    float Height() const { return y1 - y0; }
+    Box Intersect(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+// Overlaps of a few pixels are edges touching, not covering.
+constexpr float kCoverPixels = 3.0f;
+// Images fainter than this do not hide what is below.
+constexpr float kVisibleAlpha = 0.05f;
+// Share of a text's background pixels allowed below the contrast it needs (anti-aliased
+// edges of shapes behind it).
+constexpr double kContrastPercentile = 0.1;
+
+enum class Kind { Image, Text, Button, Hit };
+
+struct Element {
+    Element(const SceneObject* o, Kind k, Box b, float a) : obj(o), kind(k), box(b), alpha(a) {}
+    const SceneObject* obj = nullptr;
+    Kind kind = Kind::Image;
+    Box box;
+    float alpha = 1.0f;
+    int order = 0;
+    const Text* text = nullptr;
+    const TextLayout* layout = nullptr;
+    std::vector<Box> lines;
+    std::string sprite;
+};
+
+Vector2 ToScreen(const SceneObject& obj, Vector2 local) {
+    return Camera::WorldToScreen(obj.GetTransform().TransformPoint({local.x, local.y, 0.0f}));
+}
+
+Box ScreenBox(const SceneObject& obj, const Rect& r) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (Vector2 c :
+         {r.Min(), r.Max(), Vector2{r.x, r.y + r.height}, Vector2{r.x + r.width, r.y}}) {
+        const Vector2 p = ToScreen(obj, c);
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+double Linear(std::uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const std::uint8_t* c) {
+    return 0.2126 * Linear(c[0]) + 0.7152 * Linear(c[1]) + 0.0722 * Linear(c[2]);
+}
+
+std::string Hex(const std::uint8_t* c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c[0], c[1], c[2]);
+    return buf;
+}
+
+std::string Fixed(double v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+class Collector {
+public:
+    Collector(TextRenderer& texts, std::vector<Element>& out) : texts_(texts), out_(out) {}
+
+    void Walk(const SceneObject& obj, float alpha) {
+        if (!obj.ActiveInHierarchy())
+            return;
+        for (const auto& c : obj.Components()) {
+            if (const auto* g = dynamic_cast<const UIGroup*>(c.get()); g && g->IsEnabled())
+                alpha *= g->Alpha();
+        }
+        if (alpha <= 0.0f)
+            return;
+        const Vector3 s = obj.GetTransform().LossyScale();
+        if (std::abs(s.x) < 1e-4f || std::abs(s.y) < 1e-4f)
+            return;
+        const UIRect* rect = obj.Rect();
+        for (const auto& c : obj.Components()) {
+            if (!c->IsEnabled())
+                continue;
+            if (const auto* image = dynamic_cast<const Image*>(c.get()); image && rect) {
+                AddImage(obj, *image, *rect, alpha);
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get()); text && rect) {
+                AddText(obj, *text, *rect, alpha);
+            } else if (dynamic_cast<const Button*>(c.get()) && rect) {
+                Push(Element(&obj, Kind::Button, ScreenBox(obj, rect->LocalRect()), alpha));
+            } else if (const auto* hit = dynamic_cast<const HitArea*>(c.get())) {
+                Push(Element(&obj, Kind::Hit, ScreenBox(obj, hit->LocalRect()), alpha));
+            }
+        }
+        for (std::size_t i = 0; i < obj.ChildCount(); ++i)
+            Walk(*obj.Child(i), alpha);
+    }
+
+private:
+    void Push(Element e) {
+        e.order = static_cast<int>(out_.size());
+        out_.push_back(std::move(e));
+    }
+
+    void AddImage(const SceneObject& obj, const Image& image, const UIRect& rect, float alpha) {
+        const float a = image.GetColor().a * alpha;
+        if (a <= 0.0f)
+            return;
+        Element e{&obj, Kind::Image, ScreenBox(obj, rect.LocalRect()), a};
+        e.sprite = image.Sprite();
+        if (image.Filled() && image.FillAmount() <= 0.0f)
+            return;
+        Push(std::move(e));
+    }
+
+    // The lines as the renderer places them (see SceneRenderer::DrawText).
+    void AddText(const SceneObject& obj, const Text& text, const UIRect& rect, float alpha) {
+        if (text.GetText().empty() || text.GetColor().a * alpha <= 0.0f)
+            return;
+        const float scale = (ToScreen(obj, {1, 0}) - ToScreen(obj, {0, 0})).Length();
+        if (scale <= 0.0f)
+            return;
+        const Rect r = rect.LocalRect();
+        const TextLayout& layout =
+            texts_.Layout(text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)),
+                          static_cast<int>(std::lround(text.MinFontSize() * scale)), text.Bold(),
+                          static_cast<int>(std::floor(r.width * scale)),
+                          static_cast<int>(std::floor(r.height * scale)));
+        const float w = static_cast<float>(layout.width) / scale;
+        const float h = static_cast<float>(layout.height) / scale;
+        float x = r.x + (r.width - w) * 0.5f;
+        if (text.GetHorizontalAlign() == HorizontalAlign::Left)
+            x = r.x;
+        else if (text.GetHorizontalAlign() == HorizontalAlign::Right)
+            x = r.x + r.width - w;
+        float y = r.y + (r.height - h) * 0.5f;
+        if (text.GetVerticalAlign() == VerticalAlign::Top)
+            y = r.y + r.height - h;
+        else if (text.GetVerticalAlign() == VerticalAlign::Bottom)
+            y = r.y;
+        Element e{&obj, Kind::Text, ScreenBox(obj, {x, y, w, h}), text.GetColor().a * alpha};
+        e.text = &text;
+        e.layout = &layout;
+        const float lineH = static_cast<float>(layout.lineHeight) / scale;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            const float lw = static_cast<float>(layout.lineWidths[i]) / scale;
+            float lx = x + (w - lw) * 0.5f;
+            if (text.GetHorizontalAlign() == HorizontalAlign::Left)
+                lx = x;
+            else if (text.GetHorizontalAlign() == HorizontalAlign::Right)
+                lx = x + w - lw;
+            const float top = y + h - lineH * static_cast<float>(i + 1);
+            // The band of the letters' bodies, where the glyphs' pixels are.
+            e.lines.push_back(ScreenBox(obj, {lx, top + lineH * 0.3f, lw, lineH * 0.4f}));
+        }
+        Push(std::move(e));
+    }
+
+    TextRenderer& texts_;
+    std::vector<Element>& out_;
+};
+
+bool Descends(const SceneObject* obj, const SceneObject* ancestor) {
+    return obj == ancestor || obj->IsChildOf(ancestor);
+}
+
+// The button an object belongs to, if any.
+const Button* OwningButton(const SceneObject* obj) {
+    for (const SceneObject* o = obj; o != nullptr; o = o->Parent()) {
+        if (const auto* b = o->GetComponent<Button>())
+            return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+double UiAuditor::ContrastRatio(const std::uint8_t* a, const std::uint8_t* b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+UiAuditor::UiAuditor(int width, int height) : width_(width), height_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+}
+
+UiAuditor::~UiAuditor() {
+    scene_.reset();
+    texts_.reset();
+    sprites_.reset();
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+    if (ownsTtf_)
+        TTF_Quit();
+}
+
+bool UiAuditor::Open(std::string& error) {
+    if (renderer_ == nullptr) {
+        error = std::string("cannot create the audit renderer: ") + SDL_GetError();
+        return false;
+    }
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+            return false;
+        }
+        ownsTtf_ = true;
+    }
+    sprites_ = std::make_unique<SpriteCache>(renderer_);
+    texts_ = std::make_unique<TextRenderer>(renderer_);
+    const std::vector<std::string> problems = sprites_->LoadAll();
+    if (!problems.empty()) {
+        error = problems.front();
+        return false;
+    }
+    if (!texts_->Open(error))
+        return false;
+    scene_ = std::make_unique<SceneRenderer>(renderer_, *sprites_, *texts_);
+    return true;
+}
+
+PixelImage UiAuditor::Read() {
+    PixelImage image(width_, height_);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4);
+    return image;
+}
+
+std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const LayerOf& layerOf) {
+    std::vector<Problem> problems;
+    auto report = [&](const SceneObject& obj, std::string what) {
+        Problem p{obj.Path(), std::move(what)};
+        if (std::find(problems.begin(), problems.end(), p) == problems.end())
+            problems.push_back(std::move(p));
+    };
+    scene_->SetDrawTexts(false);
+    scene_->Draw(scene);
+    const PixelImage behind = Read();
+    scene_->SetDrawTexts(true);
+    scene_->Draw(scene);
+    frame_ = Read();
+
+    std::vector<Element> elements;
+    Collector collector(*texts_, elements);
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        collector.Walk(*scene.Root(i), 1.0f);
+
+    const Box canvas{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    for (const Element& e : elements) {
+        const SceneObject& obj = *e.obj;
+        if (e.kind == Kind::Image && !e.sprite.empty() && !sprites_->Has(e.sprite))
+            report(obj, "draws the placeholder of the missing sprite \"" + e.sprite + "\"");
+        if (e.kind == Kind::Image || e.kind == Kind::Text) {
+            const Box in = e.box.Intersect(canvas);
+            if (in.Width() < e.box.Width() - 1.0f || in.Height() < e.box.Height() - 1.0f)
+                report(obj, "drawn outside the canvas");
+        }
+        if (e.kind == Kind::Text && !e.layout->fits) {
+            if (!e.layout->tooLongWord.empty()) {
+                report(obj, "does not fit: the word \"" + e.layout->tooLongWord +
+                                "\" is wider than its rectangle at the smallest size");
+            } else {
+                report(obj, "does not fit: " + std::to_string(e.layout->lines.size()) +
+                                " lines at the smallest size, more than its rectangle holds");
+            }
+        }
+    }
+
+    const std::size_t n = elements.size();
+    std::vector<Layer> layers(n);
+    for (std::size_t i = 0; i < n; ++i)
+        layers[i] = layerOf(*elements[i].obj);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Element& a = elements[i];
+        if (a.kind == Kind::Image)
+            continue;
+        bool underCover = false;
+        std::vector<const SceneObject*> coverers;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Element& b = elements[j];
+            if (b.kind == Kind::Button || b.kind == Kind::Hit || b.alpha < kVisibleAlpha ||
+                Descends(b.obj, a.obj))
+                continue;
+            const Box overlap = a.box.Intersect(b.box);
+            if (overlap.Width() < kCoverPixels || overlap.Height() < kCoverPixels)
+                continue;
+            if (layers[j].coversBelow && layers[j].screen != layers[i].screen) {
+                underCover = true;
+                continue;
+            }
+            // One report per covering object, not one per part of it.
+            if (std::any_of(coverers.begin(), coverers.end(),
+                            [&](const SceneObject* o) { return Descends(b.obj, o); }))
+                continue;
+            coverers.push_back(b.obj);
+            report(*a.obj, "covered by " + b.obj->Path());
+        }
+        if (a.kind != Kind::Text || underCover)
+            continue;
+        if (const Button* owner = OwningButton(a.obj); owner && !owner->IsInteractable())
+            continue;
+        // Contrast against what is drawn behind the letters, the text's own opacity blended in.
+        std::uint8_t ink[4];
+        const Color c = a.text->GetColor();
+        std::vector<double> ratios;
+        for (const Box& line : a.lines) {
+            const Box in = line.Intersect(canvas);
+            for (int y = static_cast<int>(in.y0); y < static_cast<int>(std::ceil(in.y1)); ++y) {
+                for (int x = static_cast<int>(in.x0); x < static_cast<int>(std::ceil(in.x1)); ++x) {
+                    const std::uint8_t* bg = behind.At(x, y);
+                    for (int k = 0; k < 3; ++k) {
+                        const float v = k == 0 ? c.r : k == 1 ? c.g : c.b;
+                        ink[k] = static_cast<std::uint8_t>(std::lround(
+                            std::clamp(v, 0.0f, 1.0f) * 255.0f * a.alpha + bg[k] * (1 - a.alpha)));
+                    }
+                    ratios.push_back(ContrastRatio(ink, bg));
+                }
+            }
+        }
+        if (ratios.empty())
+            continue;
+        const auto at = ratios.begin() + static_cast<long>(ratios.size() * kContrastPercentile);
+        std::nth_element(ratios.begin(), at, ratios.end());
+        const int px = a.layout->pixelSize;
+        const double needed = px >= 24 || (a.text->Bold() && px >= 19) ? 3.0 : 4.5;
+        if (*at < needed) {
+            // The colour behind, for the message: the middle pixel of the first line.
+            const Box& l = a.lines.front();
+            const int mx = std::clamp(static_cast<int>((l.x0 + l.x1) / 2), 0, width_ - 1);
+            const int my = std::clamp(static_cast<int>((l.y0 + l.y1) / 2), 0, height_ - 1);
+            const std::uint8_t text[3] = {static_cast<std::uint8_t>(std::lround(c.r * 255)),
+                                          static_cast<std::uint8_t>(std::lround(c.g * 255)),
+                                          static_cast<std::uint8_t>(std::lround(c.b * 255))};
+            report(*a.obj, "contrast " + Fixed(*at) + ":1, needs " + Fixed(needed) + ":1 (" +
+                               Hex(text) + " on " + Hex(behind.At(mx, my)) + ", " +
+                               std::to_string(px) + " px)");
+        }
+    }
+    return problems;
+}
+
+}  // namespace Engine
