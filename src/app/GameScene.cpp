@@ -5,19 +5,26 @@
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
+#include "app/LeaderboardScreenLayout.h"
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
 #include "app/TutorialScreen.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/LocalGameCenter.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
+#include "platform/sdl/StateDump.h"
+#include "profile/LeaderboardManager.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolButtonLook.h"
+#include "shell/UIExtentions.h"
 #include "theme/ImageColorTag.h"
 #include "theme/TextColorTag.h"
 #include "ui/UIController.h"
@@ -52,6 +59,27 @@ std::string VersionText(const std::string& format) {
     }
     return out;
 }
+
+namespace {
+
+// The desktop's game centre lives on this device; its board screen is the game's own.
+void InstallLocalGameCenter(Engine::SceneObject* boardScreen) {
+    Engine::Ref<Engine::SceneObject> screen = boardScreen;
+    Engine::SetGameCenter(std::make_unique<Engine::LocalGameCenter>(
+        [] {
+            const std::string& name = ProfileManager::Instance()->GetAppSettings().localPlayerName;
+            return name.empty() ? LocalizationManager::Instance()->GetTextWithTag(
+                                      "txtLeaderboardDefaultPlayer")
+                                : name;
+        },
+        [screen] {
+            if (Engine::SceneObject* s = screen.Get())
+                UIExtentions::Activate(s, true);
+        }));
+    Engine::StateDump::Register("leaderboards", [] { return LeaderboardManager::Dump(); });
+}
+
+}  // namespace
 
 void BuildScene(Engine::Scene& scene) {
     CreateManagers(scene);
@@ -102,6 +130,8 @@ void BuildScene(Engine::Scene& scene) {
     version->AddComponent<ShownWith>(shell.controller->homeScreen.Get());
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
+    InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
     GameScripting::Register();
 }
 

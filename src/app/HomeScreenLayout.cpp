@@ -79,17 +79,16 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         {"LanguageButton", "icon_language", &OptionPanel::OnLanguageButtonPressed},
         {"RateButton", "icon_rate", &OptionPanel::OnRateButtonPressed},
         {"ThemeButton", "icon_theme", &OptionPanel::OnThemeButtonPressed},
-        {"RankButton", "icon_rank", nullptr},
+        {"RankButton", "icon_rank", &OptionPanel::OnRankButtonPressed},
     };
     float x = -400;
     for (const Shortcut& s : shortcuts) {
-        Engine::Button* b = LayoutKit::ActionButton(
-            row, s.name, "", {x, 0}, {130, 130},
-            s.handler ? std::function<void()>(call(s.handler)) : nullptr, "ButtonSecondary");
+        Engine::Button* b = LayoutKit::ActionButton(row, s.name, "", {x, 0}, {130, 130},
+                                                    call(s.handler), "ButtonSecondary");
         b->GetComponent<Engine::Image>()->SetSprite(s.icon);
         if (s.handler == &OptionPanel::OnThemeButtonPressed)
             options->themeSettingButton = b->Owner();
-        if (s.handler == nullptr)
+        if (s.handler == &OptionPanel::OnRankButtonPressed)
             options->rankButton = b->Owner();
         x += 160;
     }

@@ -2,6 +2,7 @@
 
 #include "app/LayoutKit.h"
 #include "platform/Scene.h"
+#include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
 #include "ui/LangaugeSelection.h"
@@ -37,7 +38,11 @@ Engine::SceneObject* LanguageSelectionLayout::Build(Engine::SceneObject* parent)
     LayoutKit::Title(panel, "txtSelectLanguageTitle", 600, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({840, 1100});
-    selection->languageListContent = list;
+    list->AddComponent<Engine::ScrollView>();
+    Engine::SceneObject* items = parent->GetScene().CreateObject("Items", list);
+    items->AddComponent<Engine::UIRect>();
+    list->GetComponent<Engine::ScrollView>()->SetContent(items);
+    selection->languageListContent = items;
     selection->itemSpacing = 150;
     LayoutKit::CloseButton(panel, [self] {
         if (LangaugeSelection* s = self.Get())

@@ -1,6 +1,7 @@
 #include "app/Managers.h"
 
 #include "app/ContentChecks.h"
+#include "app/TimerTick.h"
 #include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationAssetCheck.h"
 #include "localization/LocalizationManager.h"
@@ -15,6 +16,7 @@
 #include "shell/BackgroundMusic.h"
 #include "shell/InputManager.h"
 #include "shell/UIFeedback.h"
+#include "support/InitConfig.h"
 #include "theme/ThemeAssetCheck.h"
 #include "theme/ThemeManager.h"
 
@@ -45,6 +47,9 @@ void CreateManagers(Engine::Scene& scene) {
     RegisterChecks();
 
     Engine::SceneObject* managers = scene.CreateObject("Managers");
+    // The support framework first: its configuration and log file exist before anyone logs.
+    Add<Support::InitConfig>(scene, managers, "InitConfig");
+    Add<TimerTick>(scene, managers, "TimerTick");
     // The profile first: the others read its switches and settings when they start.
     Add<ProfileManager>(scene, managers, "ProfileManager");
     Add<CurrencyManager>(scene, managers, "CurrencyManager");

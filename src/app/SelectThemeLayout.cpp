@@ -2,6 +2,7 @@
 
 #include "app/LayoutKit.h"
 #include "platform/Scene.h"
+#include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
 #include "ui/SelectTheme.h"
@@ -54,7 +55,11 @@ Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Title(panel, "txtThemeTitle", 650, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
     list->AddComponent<Engine::UIRect>()->SetSize({880, 1200});
-    select->themeListContent = list;
+    list->AddComponent<Engine::ScrollView>();
+    Engine::SceneObject* items = parent->GetScene().CreateObject("Items", list);
+    items->AddComponent<Engine::UIRect>();
+    list->GetComponent<Engine::ScrollView>()->SetContent(items);
+    select->themeListContent = items;
     select->itemSpacing = kRowHeight;
     LayoutKit::CloseButton(panel, [self] {
         if (SelectTheme* s = self.Get())

@@ -4,6 +4,7 @@
 #include "app/ConsentScreenLayout.h"
 #include "app/CurrencyButtonLayout.h"
 #include "app/DailyRewardScreenLayout.h"
+#include "app/FlowingTipsLayout.h"
 #include "app/HomeScreenLayout.h"
 #include "app/LanguageSelectionLayout.h"
 #include "app/MessageScreenLayout.h"
@@ -64,6 +65,8 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     Engine::SceneObject* effects = scene.CreateObject("RuntimeEffects", overlay);
     effects->AddComponent<Engine::UIRect>()->Stretch();
     c->RuntimeEffectSpawnParent = effects;
+    // The toast goes over everything else, the flying gems included.
+    FlowingTipsLayout::Build(parts.canvas);
 
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
     // The gem keeper is there from the start: it pays the free-gems video whenever it

@@ -136,16 +136,12 @@ Vector3 BlockShape::PointerWorld(Vector2 screen) const {
     return Engine::Camera::ScreenToWorld(screen);
 }
 
-namespace {
-
 // A game whose end has begun (the banner, the rescue offer, the game-over screen) takes no
 // more moves.
-bool GameHasEnded() {
-    const GameSession* session = GameSession::InstanceIfExists();
+bool BlockShape::GameHasEnded() const {
+    const GameSession* session = Session();
     return session != nullptr && session->IsEnding();
 }
-
-}  // namespace
 
 void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
     lastPointerScreen_ = e.screenPosition;
@@ -189,7 +185,7 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
         // Picked up before the end: it goes back untouched.
         if (dragged) {
             StopHighlight();
-            GamePlay::Instance()->StopHighlight();
+            LineRules()->StopHighlight();
             ResetShape();
         }
         return;
@@ -217,62 +213,52 @@ Block* BlockShape::GetHittingBlock(const SceneObject* draggingBlock) const {
     return LineRules()->GetHittingBlock(p.XY());
 }
 
-bool BlockShape::CheckCanPlaceShape() {
+bool BlockShape::FindCellsUnderBlocks() {
     GamePlay* gamePlay = LineRules();
-    std::vector<Engine::Ref<Block>> hits;
-    std::vector<int> rows;
-    std::vector<int> columns;
+    hits_.clear();
+    rows_.clear();
+    columns_.clear();
     for (const SceneObject* block : activeBlocks) {
         Block* cell = GetHittingBlock(block);
-        if (cell == nullptr || Has(hits, Engine::Ref<Block>(cell))) {
+        if (cell == nullptr || Has(hits_, cell)) {
             StopHighlight();
             gamePlay->StopHighlight();
             return false;
         }
-        hits.emplace_back(cell);
-        if (!Has(rows, cell->RowId()) && gamePlay->CanHighlightRow(cell->RowId()))
-            rows.push_back(cell->RowId());
-        if (!Has(columns, cell->ColumnId()) && gamePlay->CanHighlightColumn(cell->ColumnId()))
-            columns.push_back(cell->ColumnId());
+        hits_.push_back(cell);
+        if (!Has(rows_, cell->RowId()) && gamePlay->IsRowCompleted(cell->RowId()))
+            rows_.push_back(cell->RowId());
+        if (!Has(columns_, cell->ColumnId()) && gamePlay->IsColumnCompleted(cell->ColumnId()))
+            columns_.push_back(cell->ColumnId());
     }
-    if (hits.empty())
+    return !hits_.empty();
+}
+
+bool BlockShape::CheckCanPlaceShape() {
+    if (!FindCellsUnderBlocks())
         return false;
-    for (const auto& cell : hits)
+    GamePlay* gamePlay = LineRules();
+    for (Block* cell : hits_)
         cell->Highlight(thisBlockSprite, thisBlockColor);
-    gamePlay->HighlightAllRows(rows, thisBlockSprite, thisBlockColor);
-    gamePlay->HighlightAllColmns(columns, thisBlockSprite, thisBlockColor);
-    std::vector<Block*> keep;
-    for (const auto& cell : hits)
-        keep.push_back(cell.Get());
-    StopHighlight(keep);
-    gamePlay->StopHighlight(rows, columns);
-    highlightingBlocks.insert(highlightingBlocks.end(), hits.begin(), hits.end());
-    gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows.begin(), rows.end());
-    gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns.begin(),
-                                         columns.end());
+    gamePlay->HighlightAllRows(rows_, thisBlockSprite, thisBlockColor);
+    gamePlay->HighlightAllColmns(columns_, thisBlockSprite, thisBlockColor);
+    StopHighlight(hits_);
+    gamePlay->StopHighlight(rows_, columns_);
+    highlightingBlocks.insert(highlightingBlocks.end(), hits_.begin(), hits_.end());
+    gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows_.begin(), rows_.end());
+    gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns_.begin(),
+                                         columns_.end());
     return true;
 }
 
 bool BlockShape::TryPlacingShape() {
-    GamePlay* gamePlay = LineRules();
-    std::vector<Block*> hits;
-    std::vector<int> rows;
-    std::vector<int> columns;
-    for (const SceneObject* block : activeBlocks) {
-        Block* cell = GetHittingBlock(block);
-        if (cell == nullptr || Has(hits, cell)) {
-            StopHighlight();
-            gamePlay->StopHighlight();
-            return false;
-        }
-        hits.push_back(cell);
-        if (!Has(rows, cell->RowId()) && gamePlay->IsRowCompleted(cell->RowId()))
-            rows.push_back(cell->RowId());
-        if (!Has(columns, cell->ColumnId()) && gamePlay->IsColumnCompleted(cell->ColumnId()))
-            columns.push_back(cell->ColumnId());
-    }
-    if (hits.empty())
+    if (!FindCellsUnderBlocks())
         return false;
+    GamePlay* gamePlay = LineRules();
+    // Placing and clearing may run code that checks this piece again.
+    const std::vector<Block*> hits = hits_;
+    const std::vector<int> rows = rows_;
+    const std::vector<int> columns = columns_;
     for (Block* cell : hits)
         cell->PlaceBlock(thisBlockSprite, spriteTag);
     if (!rows.empty())

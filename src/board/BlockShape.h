@@ -51,6 +51,8 @@ public:
     virtual GamePlay* LineRules() const;
     GameSession* Session() const;
     const GameModeSettings& Mode() const;
+    /// Whether the game the piece serves has begun to end.
+    bool GameHasEnded() const;
 
     const BlockShapeTemplate& Template() const { return template_; }
     /// The blocks in a quarter turn (counter-clockwise), for the fast fit check.
@@ -65,8 +67,13 @@ public:
     void OnPointerDown(const Engine::PointerEvent& e) override;
     void OnBeginDrag(const Engine::PointerEvent& e) override;
     void OnDrag(const Engine::PointerEvent& e) override;
+    /// A piece follows the pointer's position only.
+    bool NeedsDragTarget() const override { return false; }
     void OnPointerUp(const Engine::PointerEvent& e) override;
 
+    /// The free cells under the piece's blocks and the lines they would complete, into the
+    /// scratch lists; false (and no highlight left) when a block has none or two share one.
+    bool FindCellsUnderBlocks();
     bool CheckCanPlaceShape();
     bool TryPlacingShape();
     Block* GetHittingBlock(const Engine::SceneObject* draggingBlock) const;
@@ -84,6 +91,10 @@ private:
     static Engine::SceneObject* NewPieceObject(const BlockShapeInfo& info,
                                                Engine::SceneObject* parent);
     void FinishPiece(const BlockShapeInfo& info, bool isAdvance);
+    // Reused every drag frame, so a drag allocates nothing.
+    std::vector<Block*> hits_;
+    std::vector<int> rows_;
+    std::vector<int> columns_;
     Engine::Vector3 PointerWorld(Engine::Vector2 screen) const;
     void CollectActiveBlocks();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "board/Block.h"
@@ -11,6 +12,7 @@
 #include "board/GameSession.h"
 #include "platform/HitArea.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "shell/AudioController.h"
 
 namespace Tessera {
@@ -258,9 +260,48 @@ void GamePlay::RemoveCriticalBombs() {
     }
 }
 
+const GamePlay::Grid& GamePlay::CurrentGrid() const {
+    const Engine::Scene* scene = Engine::Scene::Current();
+    const std::uint64_t frame = scene == nullptr ? 0 : scene->FrameCount();
+    const int n = BoardSize();
+    const Block* origin = n > 0 && !allRows[0].empty() ? allRows[0][0] : nullptr;
+    if (grid_.frame == frame && grid_.origin == origin && grid_.size == n)
+        return grid_;
+    grid_ = {frame, origin, n, {}, {}};
+    if (origin == nullptr || origin->thisCollider.Get() == nullptr)
+        return grid_;
+    grid_.first = origin->thisCollider->WorldRect();
+    if (n > 1) {
+        const Engine::Rect right = allRows[0][n - 1]->thisCollider->WorldRect();
+        const Engine::Rect below = allRows[n - 1][0]->thisCollider->WorldRect();
+        grid_.step = {(right.x - grid_.first.x) / static_cast<float>(n - 1),
+                      (grid_.first.y - below.y) / static_cast<float>(n - 1)};
+    }
+    return grid_;
+}
+
 Block* GamePlay::GetHittingBlock(Engine::Vector2 world) const {
-    Engine::HitArea* area = Engine::HitAreas::FirstAt(world);
-    return area == nullptr ? nullptr : area->GetComponent<Block>();
+    const Grid& g = CurrentGrid();
+    if (g.origin == nullptr)
+        return nullptr;
+    const float top = g.first.y + g.first.height;
+    int column = 0;
+    int row = 0;
+    if (g.size > 1) {
+        if (!(g.step.x > 0.0f && g.step.y > 0.0f))
+            return nullptr;  // a board squashed to nothing holds no point
+        column = static_cast<int>(std::floor((world.x - g.first.x) / g.step.x));
+        row = static_cast<int>(std::floor((top - world.y) / g.step.y));
+    }
+    if (column < 0 || row < 0 || column >= g.size || row >= g.size)
+        return nullptr;
+    const Engine::Rect cell{g.first.x + static_cast<float>(column) * g.step.x,
+                            g.first.y - static_cast<float>(row) * g.step.y, g.first.width,
+                            g.first.height};
+    Block* block = allRows[row][column];
+    if (!cell.Contains(world) || !block->HitAreaEnabled() || !block->Owner()->ActiveInHierarchy())
+        return nullptr;
+    return block;
 }
 
 void GamePlay::OnCellDestroyed(const Block* cell) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     static constexpr float kRescueSeconds = 15.0f;
 
     /// The point hit test: the free cell whose hit area contains the world point, or nullptr.
+    /// The cells lie on a regular grid, so the cell follows from the point by arithmetic over
+    /// the corner cells' rectangles (taken once a frame) instead of a test of every cell.
     Block* GetHittingBlock(Engine::Vector2 world) const;
 
     /// A cell tells the grid it is going away; a grid holding it is dropped.
@@ -94,6 +97,17 @@ public:
 protected:
     /// The end of a line clear's routine: one frame here.
     virtual Engine::Routine AfterLineCleared();
+
+private:
+    struct Grid {
+        std::uint64_t frame = UINT64_MAX;
+        const Block* origin = nullptr;
+        int size = 0;
+        Engine::Rect first;    // the world rectangle of the top-left cell
+        Engine::Vector2 step;  // world units from a cell to the next column and the next row
+    };
+    const Grid& CurrentGrid() const;
+    mutable Grid grid_;
 };
 
 }  // namespace Tessera

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/ClassState.h"
+#include "platform/Redraw.h"
 #include "platform/UIRect.h"
 
 namespace Engine {
@@ -40,12 +41,12 @@ float Canvas::ScaleFor(Vector2 reference, float match) {
 }
 
 void Canvas::SetReferenceResolution(Vector2 r) {
-    reference_ = r;
+    Redraw::Set(reference_, r);
     ApplyLayout();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
-    match_ = std::clamp(match, 0.0f, 1.0f);
+    Redraw::Set(match_, std::clamp(match, 0.0f, 1.0f));
     ApplyLayout();
 }
 
@@ -75,7 +76,7 @@ Vector2 Canvas::ScreenSize() {
 
 void Canvas::SetScreenSize(Vector2 pixels) {
     ScreenState& s = State();
-    s.size = pixels;
+    Redraw::Set(s.size, pixels);
     for (Canvas* c : s.canvases)
         c->ApplyLayout();
 }
@@ -87,6 +88,7 @@ Rect Canvas::SafeArea() {
 
 void Canvas::SetSafeArea(Rect pixels) {
     State().safeArea = pixels;
+    Redraw::Mark();
 }
 
 Canvas* Canvas::Main() {
@@ -103,6 +105,7 @@ void Canvas::OnCreated() {
 
 void Canvas::OnDestroyed() {
     std::erase(State().canvases, this);
+    Redraw::Mark();
 }
 
 void Canvas::ApplyLayout() {

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/Log.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    Redraw::Mark();
     if (enabled) {
         GetScene().Activate(this);
     } else {

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -20,27 +21,27 @@ enum class FillOrigin { Start = 0, End = 1, Top = 2, Left = 3 };
 class Image : public Component {
 public:
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name) { Redraw::Set(sprite_, std::move(name)); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Redraw::Set(color_, c); }
 
     bool Filled() const { return filled_; }
-    void SetFilled(bool filled) { filled_ = filled; }
+    void SetFilled(bool filled) { Redraw::Set(filled_, filled); }
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+    void SetFillAmount(float amount) { Redraw::Set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    void SetFillMethod(FillMethod m) { Redraw::Set(fillMethod_, m); }
     FillOrigin GetFillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+    void SetFillOrigin(FillOrigin o) { Redraw::Set(fillOrigin_, o); }
     bool Clockwise() const { return clockwise_; }
-    void SetClockwise(bool cw) { clockwise_ = cw; }
+    void SetClockwise(bool cw) { Redraw::Set(clockwise_, cw); }
 
     /// Whether the pointer can hit this image (pointer targets take presses and drags).
     bool PointerTarget() const { return pointerTarget_; }
     void SetPointerTarget(bool target) { pointerTarget_ = target; }
     /// Keeps the sprite's aspect ratio inside the rectangle when drawn.
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool keep) { preserveAspect_ = keep; }
+    void SetPreserveAspect(bool keep) { Redraw::Set(preserveAspect_, keep); }
 
 private:
     std::string sprite_;

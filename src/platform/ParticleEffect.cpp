@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "platform/Redraw.h"
 #include "platform/SceneObject.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ void ParticleEffect::Play(bool withChildren) {
 void ParticleEffect::Stop(bool withChildren) {
     auto stop = [](ParticleEffect* e) {
         e->playing_ = false;
+        if (!e->live_.empty())
+            Redraw::Mark();
         e->live_.clear();
     };
     if (!withChildren) {
@@ -57,6 +60,8 @@ void ParticleEffect::OnUpdate(float dt) {
     age_ += dt;
     if (age_ >= burst_.lifetime) {
         playing_ = false;
+        if (!live_.empty())
+            Redraw::Mark();
         live_.clear();
         return;
     }
@@ -64,6 +69,8 @@ void ParticleEffect::OnUpdate(float dt) {
 }
 
 void ParticleEffect::Refresh() {
+    if (!live_.empty() || !seeds_.empty())
+        Redraw::Mark();
     live_.clear();
     const float t = age_;
     const float life = burst_.lifetime > 0.0f ? burst_.lifetime : 1.0f;

@@ -198,8 +198,12 @@ void PointerInput::Move(Vector2 screenPixels) {
         Send(s.dragHandler, [&](PointerHandler& h) { h.OnDrag(e); });
         return;
     }
-    const PointerEvent e = MakeEvent(screenPixels);
-    Send(s.dragHandler, [&](PointerHandler& h) { h.OnDrag(e); });
+    Send(s.dragHandler, [&](PointerHandler& h) {
+        const PointerEvent e = h.NeedsDragTarget()
+                                   ? MakeEvent(screenPixels)
+                                   : PointerEvent{screenPixels, nullptr, s.pressPosition};
+        h.OnDrag(e);
+    });
 }
 
 void PointerInput::Release(Vector2 screenPixels) {

@@ -40,6 +40,9 @@ public:
     virtual bool TakesPress() const { return true; }
     /// Whether this handler takes begin drag, drag and end drag.
     virtual bool TakesDrag() const { return true; }
+    /// Whether OnDrag reads the event's target. Finding it tests the whole scene under the
+    /// pointer, every frame of a drag; a handler that ignores it says no and gets nullptr.
+    virtual bool NeedsDragTarget() const { return true; }
 };
 
 /// The pointer dispatcher. The back end feeds it from the scene's input hook; everything it

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +45,7 @@ Scene::~Scene() {
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject* raw = obj.get();
+    Redraw::Mark();
     if (parent != nullptr) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -241,6 +243,7 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::DestroyNow(SceneObject* obj) {
+    Redraw::Mark();
     // Hiding first gives every active component its OnDisabled.
     obj->activeSelf_ = false;
     PropagateActive(obj, obj->parent_ == nullptr || obj->parent_->activeInHierarchy_);
@@ -250,6 +253,7 @@ void Scene::DestroyNow(SceneObject* obj) {
 }
 
 void Scene::DestroyNow(Component* c) {
+    Redraw::Mark();
     Deactivate(c);
     NotifyDestroyed(c);
     Unregister(c);

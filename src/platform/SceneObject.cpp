@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    Redraw::Mark();
     scene_.PropagateActive(this, parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
@@ -42,6 +44,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     const Vector3 worldAngles = transform_.EulerAngles();
     const Vector3 worldScale = transform_.LossyScale();
 
+    Redraw::Mark();
     std::unique_ptr<SceneObject> self = scene_.DetachFromParent(this);
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene_.roots_).push_back(std::move(self));
@@ -74,6 +77,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to)
         return;
+    Redraw::Mark();
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
@@ -121,6 +125,7 @@ std::string SceneObject::Path() const {
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    Redraw::Mark();
     components_.push_back(std::move(component));
     scene_.Register(raw);
     return raw;

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -13,13 +14,13 @@ namespace Engine {
 class SpriteRenderer : public Component {
 public:
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name) { Redraw::Set(sprite_, std::move(name)); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Redraw::Set(color_, c); }
     Vector2 Size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) { Redraw::Set(size_, s); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { Redraw::Set(sortingOrder_, order); }
 
 private:
     std::string sprite_;

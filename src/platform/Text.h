@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -20,25 +21,25 @@ public:
     static constexpr float kDefaultMinShare = 0.7f;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Redraw::Set(text_, std::move(text)); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { Redraw::Set(fontSize_, size); }
     /// The smallest size the text may shrink to so that it fits its rectangle.
     float MinFontSize() const {
         return minFontSize_ > 0.0f ? std::min(minFontSize_, fontSize_)
                                    : fontSize_ * kDefaultMinShare;
     }
-    void SetMinFontSize(float size) { minFontSize_ = size; }
+    void SetMinFontSize(float size) { Redraw::Set(minFontSize_, size); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Redraw::Set(color_, c); }
     HorizontalAlign GetHorizontalAlign() const { return horizontal_; }
     VerticalAlign GetVerticalAlign() const { return vertical_; }
     void SetAlignment(HorizontalAlign h, VerticalAlign v) {
-        horizontal_ = h;
-        vertical_ = v;
+        Redraw::Set(horizontal_, h);
+        Redraw::Set(vertical_, v);
     }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { Redraw::Set(bold_, bold); }
     /// Texts are not pointer targets unless asked.
     bool PointerTarget() const { return pointerTarget_; }
     void SetPointerTarget(bool target) { pointerTarget_ = target; }

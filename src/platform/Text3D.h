@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -12,11 +13,11 @@ namespace Engine {
 class Text3D : public Component {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Redraw::Set(text_, std::move(text)); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Redraw::Set(color_, c); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { Redraw::Set(fontSize_, size); }
 
 private:
     std::string text_;

@@ -17,7 +17,7 @@ void Transform::SetLocalPosition(Vector3 p) {
     if (UIRect* r = owner_.Rect()) {
         r->SetAnchoredPosition(r->AnchoredPosition() + (p.XY() - r->LocalPivotPosition()));
     }
-    localPosition_ = p;
+    Redraw::Set(localPosition_, p);
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -26,7 +26,7 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-    localEuler_ = degrees;
+    Redraw::Set(localEuler_, degrees);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -72,7 +72,7 @@ void Transform::SetEulerAngles(Vector3 worldDegrees) {
     for (const SceneObject* p = owner_.Parent(); p != nullptr; p = p->Parent()) {
         parentSum = parentSum + p->GetTransform().localEuler_;
     }
-    localEuler_ = worldDegrees - parentSum;
+    Redraw::Set(localEuler_, worldDegrees - parentSum);
 }
 
 Vector3 Transform::LossyScale() const {

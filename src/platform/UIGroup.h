@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Component.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -11,7 +12,7 @@ namespace Engine {
 class UIGroup : public Component {
 public:
     float Alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
+    void SetAlpha(float a) { Redraw::Set(alpha_, std::clamp(a, 0.0f, 1.0f)); }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     /// When false, pointer tests pass through everything below this group.

@@ -5,10 +5,12 @@
 namespace Engine {
 
 void UIRect::OnCreated() {
+    Redraw::Mark();
     Owner()->rect_ = this;
 }
 
 void UIRect::OnDestroyed() {
+    Redraw::Mark();
     if (Owner()->rect_ == this)
         Owner()->rect_ = nullptr;
 }
@@ -28,8 +30,8 @@ Vector2 UIRect::Size() const {
 
 void UIRect::SetSize(Vector2 size) {
     const Vector2 p = ParentSize();
-    sizeDelta_ = {size.x - p.x * (anchorMax_.x - anchorMin_.x),
-                  size.y - p.y * (anchorMax_.y - anchorMin_.y)};
+    Redraw::Set(sizeDelta_, Vector2{size.x - p.x * (anchorMax_.x - anchorMin_.x),
+                                    size.y - p.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vector2 UIRect::AnchorReference() const {
@@ -51,8 +53,8 @@ Vector3 UIRect::AnchoredPosition3D() const {
 }
 
 void UIRect::SetAnchoredPosition3D(Vector3 p) {
-    anchoredPosition_ = p.XY();
-    Owner()->GetTransform().localPosition_.z = p.z;
+    Redraw::Set(anchoredPosition_, p.XY());
+    Redraw::Set(Owner()->GetTransform().localPosition_.z, p.z);
 }
 
 Vector2 UIRect::OffsetMin() const {
@@ -65,21 +67,21 @@ Vector2 UIRect::OffsetMax() const {
 
 void UIRect::SetOffsetMin(Vector2 v) {
     const Vector2 max = OffsetMax();
-    sizeDelta_ = max - v;
-    anchoredPosition_ = v + Vector2::Scale(sizeDelta_, pivot_);
+    Redraw::Set(sizeDelta_, max - v);
+    Redraw::Set(anchoredPosition_, v + Vector2::Scale(sizeDelta_, pivot_));
 }
 
 void UIRect::SetOffsetMax(Vector2 v) {
     const Vector2 min = OffsetMin();
-    sizeDelta_ = v - min;
-    anchoredPosition_ = min + Vector2::Scale(sizeDelta_, pivot_);
+    Redraw::Set(sizeDelta_, v - min);
+    Redraw::Set(anchoredPosition_, min + Vector2::Scale(sizeDelta_, pivot_));
 }
 
 void UIRect::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {};
-    anchoredPosition_ = {};
+    Redraw::Set(anchorMin_, Vector2{0, 0});
+    Redraw::Set(anchorMax_, Vector2{1, 1});
+    Redraw::Set(sizeDelta_, Vector2{});
+    Redraw::Set(anchoredPosition_, Vector2{});
 }
 
 Rect UIRect::LocalRect() const {

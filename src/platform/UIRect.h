@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -16,22 +17,22 @@ public:
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
     Vector2 Pivot() const { return pivot_; }
-    void SetAnchorMin(Vector2 a) { anchorMin_ = a; }
-    void SetAnchorMax(Vector2 a) { anchorMax_ = a; }
+    void SetAnchorMin(Vector2 a) { Redraw::Set(anchorMin_, a); }
+    void SetAnchorMax(Vector2 a) { Redraw::Set(anchorMax_, a); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        Redraw::Set(anchorMin_, min);
+        Redraw::Set(anchorMax_, max);
     }
-    void SetPivot(Vector2 p) { pivot_ = p; }
+    void SetPivot(Vector2 p) { Redraw::Set(pivot_, p); }
 
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 p) { anchoredPosition_ = p; }
+    void SetAnchoredPosition(Vector2 p) { Redraw::Set(anchoredPosition_, p); }
     /// The anchored position with the local z.
     Vector3 AnchoredPosition3D() const;
     void SetAnchoredPosition3D(Vector3 p);
 
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vector2 s) { Redraw::Set(sizeDelta_, s); }
     /// The resulting width and height.
     Vector2 Size() const;
     /// Sets SizeDelta so that the resulting size is `size` with the current anchors.

@@ -28,6 +28,8 @@ struct AppSettings {
     int watchVideoRewardAmount = 35;
     int rescueGameGemsAmount = 35;
     bool useDailyRewards = true;
+    /// The player's name on this device's leaderboards; empty shows the language's "you".
+    std::string localPlayerName;
     DailyRewardSettings dailyRewardsSettings;
 
     template <class V>
@@ -48,6 +50,7 @@ struct AppSettings {
         v("samsungReviewURL", samsungReviewURL);
         v("enableVibrations", enableVibrations);
         v("defaultGemsAmount", defaultGemsAmount);
+        v("localPlayerName", localPlayerName);
         v("watchVideoRewardAmount", watchVideoRewardAmount);
         v("rescueGameGemsAmount", rescueGameGemsAmount);
         v("useDailyRewards", useDailyRewards);

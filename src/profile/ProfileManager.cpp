@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/Assets.h"
+#include "platform/Formats.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "profile/LeaderboardManager.h"
 #include "shell/HapticFeedbackGenerator.h"
 
 namespace Tessera {
@@ -34,15 +36,6 @@ std::string BestScoreKey(GameMode mode) {
 
 std::string TotalScoreKey(GameMode mode) {
     return "totalScore_" + std::string(ModeName(mode));
-}
-
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 }  // namespace
@@ -134,6 +127,7 @@ int ProfileManager::GetBestScore(GameMode gameMode) const {
 
 void ProfileManager::SetBestScore(int score, GameMode gameMode) {
     Engine::Preferences().SetInt(BestScoreKey(gameMode), score);
+    LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::UPLOAD_SCORE);
 }
 
 int ProfileManager::GetTotalScore(GameMode gameMode) const {
@@ -142,6 +136,7 @@ int ProfileManager::GetTotalScore(GameMode gameMode) const {
 
 void ProfileManager::SetTotalScore(int score, GameMode gameMode) {
     Engine::Preferences().SetInt(TotalScoreKey(gameMode), score);
+    LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::UPLOAD_SCORE);
 }
 
 std::vector<int> ProfileManager::ParseSessionList(std::string_view text) {
@@ -149,7 +144,7 @@ std::vector<int> ProfileManager::ParseSessionList(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        std::string_view piece = Trim(text.substr(start, comma - start));
+        std::string_view piece = Engine::TrimBlanks(text.substr(start, comma - start));
         std::string_view digits = piece;
         if (!digits.empty() && digits.front() == '+')
             digits.remove_prefix(1);  // from_chars takes '-' but not '+'

@@ -34,6 +34,7 @@ public:
     static constexpr const char* kCommonMessageScreen = "CommonMessageScreen";
     static constexpr const char* kDailyRewardScreen = "DailyRewardScreen";
     static constexpr const char* kSelectLangauge = "SelectLangauge";
+    static constexpr const char* kLeaderboardScreen = "LeaderboardScreen";
 
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
@@ -61,6 +62,8 @@ public:
     ObjectRef dailyRewardScreen;
     ObjectRef gameOverScreen;
     ObjectRef lanagueSelectionScreen;
+    /// The local game centre's board screen (the desktop's; none where a platform has its own).
+    ObjectRef leaderboardScreen;
     ObjectRef currencyBalanceButton;
     ObjectRef tipView;
     ObjectRef toolUseQuery;

@@ -20,24 +20,34 @@ void LangaugeSelection::PrepareLanguageSelectionScreen() {
     const LocalizedLanguage* current = manager->GetCurrentLanguage();
     if (current == nullptr)
         return;
-    // A copy: adopting a language later must not move the list under the buttons.
+    // Copies: adopting a language later must not move the list under the buttons.
     const LocalizedLanguage active = *current;
+    languages_.clear();
+    int selected = 0;
     for (const LocalizedLanguage& lang : manager->allLocalizedLanaguages) {
-        if (lang.isLanguageEnabled)
-            GetLanguageButton(lang, lang.languageCode == active.languageCode);
+        if (!lang.isLanguageEnabled)
+            continue;
+        if (lang.languageCode == active.languageCode)
+            selected = static_cast<int>(languages_.size());
+        languages_.push_back(lang);
     }
+    SpawnRecyclingList(
+        languageButtonTemplate, languageListContent.Get(), static_cast<int>(languages_.size()),
+        itemSpacing, selected, [this](Engine::SceneObject* row, int entry) {
+            // The check mark follows the language in force when a row is filled.
+            const LocalizedLanguage* now = LocalizationManager::Instance()->GetCurrentLanguage();
+            const LocalizedLanguage& lang = languages_[entry];
+            GetLanguageButton(row, lang, now && now->languageCode == lang.languageCode);
+        });
 }
 
-Engine::SceneObject* LangaugeSelection::GetLanguageButton(const LocalizedLanguage& lang,
+Engine::SceneObject* LangaugeSelection::GetLanguageButton(Engine::SceneObject* row,
+                                                          const LocalizedLanguage& lang,
                                                           bool isActive) {
-    Engine::SceneObject* object = SpawnListRow(languageButtonTemplate, languageListContent.Get(),
-                                               lang.languageName, itemSpacing);
-    if (object == nullptr)
-        return nullptr;
-    if (auto* button = object->GetComponent<LanguageButton>())
+    row->SetName(lang.languageName);
+    if (auto* button = row->GetComponent<LanguageButton>())
         button->SetLanaguage(lang, isActive);
-    object->SetActive(true);
-    return object;
+    return row;
 }
 
 void LangaugeSelection::OnCloseButtonPressed() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "localization/LocalizedLanguage.h"
 #include "platform/Component.h"
 
 namespace Tessera {
 
-/// The language screen ("SelectLangauge"): one button per usable language, built from a
-/// template when the screen is first shown.
+/// The language screen ("SelectLangauge"): a recycling list of the usable languages (the
+/// list content must sit in a scroll view), built from a template when first shown.
 class LangaugeSelection : public Engine::Component {
 public:
     /// The registered template of one language button (it carries a LanguageButton).
@@ -18,11 +19,16 @@ public:
     float itemSpacing = 0.0f;
 
     void PrepareLanguageSelectionScreen();
-    Engine::SceneObject* GetLanguageButton(const LocalizedLanguage& lang, bool isActive);
+    /// Gives a row of the recycling list its language.
+    Engine::SceneObject* GetLanguageButton(Engine::SceneObject* row, const LocalizedLanguage& lang,
+                                           bool isActive);
     void OnCloseButtonPressed();
 
 protected:
     void OnFirstUpdate() override;
+
+private:
+    std::vector<LocalizedLanguage> languages_;
 };
 
 }  // namespace Tessera

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/SceneObject.h"
+
+namespace Support {
+class GridAndLoop;
+}
 
 namespace Tessera {
 
@@ -12,5 +17,14 @@ namespace Tessera {
 /// nullptr when the template is unknown.
 Engine::SceneObject* SpawnListRow(std::string_view templateName, Engine::SceneObject* list,
                                   std::string name, float spacing);
+
+/// Makes `content` (a child of a scroll view) a recycling list of `entries` rows of `spacing`
+/// height: only as many rows as the window shows plus two are spawned from the template, and
+/// `fill(row, entry)` gives a row its entry whenever scrolling moves it. The list opens with
+/// entry `selected` in view. nullptr when the template is unknown or no scroll view is above.
+Support::GridAndLoop* SpawnRecyclingList(std::string_view templateName,
+                                         Engine::SceneObject* content, int entries, float spacing,
+                                         int selected,
+                                         std::function<void(Engine::SceneObject*, int)> fill);
 
 }  // namespace Tessera

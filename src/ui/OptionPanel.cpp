@@ -1,5 +1,6 @@
 #include "ui/OptionPanel.h"
 
+#include "profile/LeaderboardManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
 #include "theme/ThemeManager.h"
@@ -10,9 +11,9 @@ namespace Tessera {
 void OptionPanel::OnFirstUpdate() {
     if (themeSettingButton && !ThemeManager::Instance()->UIThemeEnabled)
         themeSettingButton->SetActive(false);
-    // The leaderboard service is not offered from here.
+    // The boards are offered only where the platform has a game centre.
     if (rankButton)
-        rankButton->SetActive(false);
+        rankButton->SetActive(LeaderboardManager::HasService());
 }
 
 void OptionPanel::Open(const Engine::Ref<Engine::SceneObject>& screen) {
@@ -38,6 +39,13 @@ void OptionPanel::OnLanguageButtonPressed() {
 void OptionPanel::OnRateButtonPressed() {
     // Straight to the review screen, outside the popup queue.
     Open(UIController::Instance()->reviewScreen);
+}
+
+void OptionPanel::OnRankButtonPressed() {
+    if (!ButtonPress::GateOnly())
+        return;
+    ButtonPress::Feedback();
+    LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::SHOW_BOARD);
 }
 
 void OptionPanel::OnThemeButtonPressed() {

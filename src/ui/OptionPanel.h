@@ -15,6 +15,8 @@ public:
     void OnLanguageButtonPressed();
     void OnRateButtonPressed();
     void OnThemeButtonPressed();
+    /// Signs in to the game centre, then shows its boards.
+    void OnRankButtonPressed();
 
 protected:
     void OnFirstUpdate() override;

@@ -40,27 +40,35 @@ void SelectTheme::PrepareThemeSelectionScreen() {
         Engine::Log::Error(std::string("Theme list not built: ") + e.what());
         return;
     }
+    themes_.clear();
+    int selected = 0;
     for (const ThemeConfig& config : settings.allThemeConfigs) {
-        if (config.IsListed())
-            GetThemeButton(config, config.defaultStatus,
-                           config.themeName == manager->GetCurrentThemeName());
+        if (!config.IsListed())
+            continue;
+        // Themes that ship unlocked are recorded so, whether or not a row ever shows them.
+        if (config.defaultStatus == 1)
+            Engine::Preferences().SetInt(ThemeManager::UnlockKey(config.themeName), 1);
+        if (config.themeName == manager->GetCurrentThemeName())
+            selected = static_cast<int>(themes_.size());
+        themes_.push_back(config);
     }
+    SpawnRecyclingList(
+        themeButtonTemplate, themeListContent.Get(), static_cast<int>(themes_.size()), itemSpacing,
+        selected, [this](Engine::SceneObject* row, int entry) {
+            const ThemeConfig& config = themes_[entry];
+            GetThemeButton(row, config,
+                           config.themeName == ThemeManager::Instance()->GetCurrentThemeName());
+        });
 }
 
-Engine::SceneObject* SelectTheme::GetThemeButton(const ThemeConfig& setting,
-                                                 int defaultUnlockStatus, bool isActive) {
-    Engine::SceneObject* object =
-        SpawnListRow(themeButtonTemplate, themeListContent.Get(), setting.themeName, itemSpacing);
-    if (object == nullptr)
-        return nullptr;
-    object->SetActive(true);
-    const std::string key = ThemeManager::UnlockKey(setting.themeName);
-    if (defaultUnlockStatus == 1)
-        Engine::Preferences().SetInt(key, 1);
-    const bool unlocked = Engine::Preferences().GetInt(key, 0) == 1;
-    if (auto* button = object->GetComponent<ThemeButton>())
+Engine::SceneObject* SelectTheme::GetThemeButton(Engine::SceneObject* row,
+                                                 const ThemeConfig& setting, bool isActive) {
+    row->SetName(setting.themeName);
+    const bool unlocked =
+        Engine::Preferences().GetInt(ThemeManager::UnlockKey(setting.themeName), 0) == 1;
+    if (auto* button = row->GetComponent<ThemeButton>())
         button->SetTheme(setting, unlocked, isActive);
-    return object;
+    return row;
 }
 
 void SelectTheme::OnCloseButtonPressed() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "theme/ThemeConfig.h"
 
 namespace Tessera {
 
-/// The theme selection screen: one button per listed theme, built from a template the first
-/// time the screen is shown.
+/// The theme selection screen: a recycling list of the listed themes (the list content must
+/// sit in a scroll view), built from a template the first time the screen is shown.
 class SelectTheme : public Engine::Component {
 public:
     /// The registered template of one theme button (it carries a ThemeButton).
@@ -18,7 +19,8 @@ public:
     float itemSpacing = 0.0f;
 
     void PrepareThemeSelectionScreen();
-    Engine::SceneObject* GetThemeButton(const ThemeConfig& setting, int defaultUnlockStatus,
+    /// Gives a row of the recycling list its theme.
+    Engine::SceneObject* GetThemeButton(Engine::SceneObject* row, const ThemeConfig& setting,
                                         bool isActive);
     void OnCloseButtonPressed();
 
@@ -26,6 +28,9 @@ protected:
     void OnEnabled() override;
     void OnFirstUpdate() override;
     void OnDisabled() override;
+
+private:
+    std::vector<ThemeConfig> themes_;
 };
 
 }  // namespace Tessera

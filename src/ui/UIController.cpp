@@ -191,6 +191,8 @@ void UIController::ProcessBackButton(const std::string& currentScreen) {
         close(reviewScreen);
     } else if (currentScreen == kCommonMessageScreen) {
         close(commonMessageScreen);
+    } else if (currentScreen == kLeaderboardScreen) {
+        close(leaderboardScreen);
     } else if (currentScreen == kRescueGame) {
         // The rescue is refused first, so the game ends before its screen goes.
         if (GamePlayUI* game = GamePlayUI::InstanceIfExists())

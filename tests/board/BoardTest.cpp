@@ -6,6 +6,7 @@
 #include "board/BoardLook.h"
 #include "board/GameFixture.h"
 #include "board/ProgressData.h"
+#include "platform/HitArea.h"
 #include "platform/UIRect.h"
 
 namespace Tessera::Testing {
@@ -217,6 +218,40 @@ TEST_F(BoardTest, RescueClearsTheMiddleLinesOfEveryBoardSize) {
     EXPECT_TRUE(ui->rescueDone);
     EXPECT_EQ(ui->scoreManager->Score - before,
               6 * settings->singleLineBreakScore + 30 * settings->multiLineScoreMultiplier);
+}
+
+// The cell under a point comes from arithmetic over the grid; it must be the cell the test of
+// every hit area finds, on every board size, with taken cells, gaps, and a moved and scaled board.
+TEST_F(BoardTest, TheCellUnderAPointIsTheOneTheHitAreasFind) {
+    for (int n : {5, 8, 12}) {
+        ui->ResetGame();
+        settings->classicModeSettings.boardSize = static_cast<BoardSize>(n);
+        Start();
+        for (int r = 0; r < n; ++r)
+            for (int c = (r % 3); c < n; c += 3)
+                Cell(r, c).PlaceBlock("B1");
+        for (const bool moved : {false, true}) {
+            if (moved) {
+                Engine::Transform& board = Cell(0, 0).Owner()->Parent()->GetTransform();
+                board.SetLocalScale({0.8f, 0.8f, 1});
+                board.SetPosition(board.Position() + Engine::Vector3{37, -21, 0});
+                h.Step();
+            }
+            const Engine::Rect a = Cell(0, 0).thisCollider->WorldRect();
+            const Engine::Rect b = Cell(n - 1, n - 1).thisCollider->WorldRect();
+            int cells = 0;
+            for (float y = b.y - 30; y < a.y + a.height + 30; y += 3.7f) {
+                for (float x = a.x - 30; x < b.x + b.width + 30; x += 3.7f) {
+                    Engine::HitArea* area = Engine::HitAreas::FirstAt({x, y});
+                    const Block* expected = area == nullptr ? nullptr : area->GetComponent<Block>();
+                    const Block* found = gamePlay->GetHittingBlock({x, y});
+                    ASSERT_EQ(found, expected) << n << " " << moved << " at " << x << ", " << y;
+                    cells += found != nullptr;
+                }
+            }
+            EXPECT_GT(cells, n * n) << "free cells are found";
+        }
+    }
 }
 
 }  // namespace

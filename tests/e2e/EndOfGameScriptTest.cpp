@@ -7,6 +7,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "support/Launcher.h"
+#include "support/NearlyFullGame.h"
 #include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
@@ -18,30 +19,6 @@ using Json = nlohmann::ordered_json;
 
 Json ReadJson(const fs::path& p) {
     return Json::parse(ReadAll(p));
-}
-
-// A stored Classic game on the 8 x 8 board: every cell filled but the diagonal and the cell
-// right of the top-left corner, a dot and two 3 x 3 squares in the tray. The dot fills that
-// cell without completing a line, and then no square fits anywhere.
-std::string NearlyFullGame() {
-    Json game;
-    game["gridData"] = Json::array();
-    for (int r = 0; r < 8; ++r) {
-        std::string row;
-        for (int c = 0; c < 8; ++c) {
-            const bool free = r == c || (r == 0 && c == 1);
-            row += std::string(c ? "," : "") + (free ? "True-Empty" : "False-B1");
-        }
-        game["gridData"].push_back(row);
-    }
-    game["currentShapesInfo"] = Json::array();
-    for (const char* shape : {"Dot", "Square3", "Square3"})
-        game["currentShapesInfo"].push_back(
-            {{"isAdvanceShape", false}, {"shapeName", shape}, {"shapeRotation", 0.0}});
-    game["allBombInfo"] = Json::array();
-    game["score"] = 100;
-    game["totalShapesPlaced"] = 30;
-    return game.dump();
 }
 
 }  // namespace

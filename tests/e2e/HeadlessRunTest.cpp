@@ -103,6 +103,14 @@ TEST(HeadlessRun, ScriptPlaysTakesScreenshotsAndDumpsIdenticallyEachRun) {
     const auto end = nlohmann::json::parse(ReadAll(dir / "end.json"));
     EXPECT_GT(end["frame"].get<int>(), step["frame"].get<int>());
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "preferences.db"));
+    // The support framework's configuration file and daily log sit beside the preferences.
+    EXPECT_EQ(ReadAll(dir / "data" / "config" / "AppConfig.txt"),
+              ReadAll(QUADRIX_SOURCE_DIR "/assets/AppConfig.txt"));
+    std::string logText;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "data" / "log"))
+        logText += ReadAll(entry.path());
+    EXPECT_NE(logText.find("[DEBUG]: start....."), std::string::npos);
+    EXPECT_NE(logText.find("InitConfig start tm:"), std::string::npos);
 }
 
 TEST(HeadlessRun, FaultsGiveTheirExitStatusAndSayWhy) {

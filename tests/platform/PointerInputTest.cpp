@@ -27,8 +27,10 @@ public:
     void OnPointerClick(const PointerEvent& e) override { Write("click", e); }
     bool TakesPress() const override { return press_; }
     bool TakesDrag() const override { return drag_; }
+    bool NeedsDragTarget() const override { return dragTarget; }
 
     std::vector<PointerEvent> events;
+    bool dragTarget = true;
 
 private:
     void Write(const char* kind, const PointerEvent& e) {
@@ -135,6 +137,14 @@ TEST(PointerInput, PressDragReleaseGoToThePressedHandler) {
     PointerInput::Press(UiFixture::Screen({0, 0}));
     PointerInput::Move(UiFixture::Screen({0, 0}) + Vector2{5, 0});
     EXPECT_EQ(f.Take(), (Log{"piece:down@Piece", "piece:begin@Piece", "piece:drag@Piece"}));
+
+    // A handler that ignores the target of its drags is spared the scene test for them.
+    rec->dragTarget = false;
+    PointerInput::Move(UiFixture::Screen({300, 0}));
+    EXPECT_EQ(f.Take(), (Log{"piece:drag@-"}));
+    EXPECT_EQ(rec->events.back().pressPosition, UiFixture::Screen({0, 0}));
+    PointerInput::Release(UiFixture::Screen({300, 0}));
+    EXPECT_EQ(f.Take(), (Log{"piece:up@Other", "piece:end@Other"}));
 }
 
 TEST(PointerInput, EventsBubbleToAncestorsByKindAndADragElsewhereEndsThePress) {

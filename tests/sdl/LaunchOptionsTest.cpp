@@ -6,11 +6,12 @@ using Engine::LaunchOptions;
 
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
-    const auto o = LaunchOptions::Parse(
-        {"--data-dir", "/tmp/d", "--assets", "a", "--headless", "--size", "300x400", "--seed", "42",
-         "--frames", "7", "--script", "s.json", "--screenshot", "out.png", "--dump-state",
-         "dump.json", "--check-assets"},
-        error);
+    const auto o = LaunchOptions::Parse({"--data-dir", "/tmp/d",         "--assets", "a",
+                                         "--headless", "--size",         "300x400",  "--seed",
+                                         "42",         "--frames",       "7",        "--script",
+                                         "s.json",     "--screenshot",   "out.png",  "--dump-state",
+                                         "dump.json",  "--check-assets", "--draw",   "changed"},
+                                        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o->assetsDir, std::filesystem::path("a"));
@@ -23,6 +24,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(o->dumpState, std::filesystem::path("dump.json"));
     EXPECT_TRUE(o->checkAssets);
+    EXPECT_EQ(o->draw, LaunchOptions::DrawMode::Changed);
 }
 
 TEST(LaunchOptions, DefaultsToAPortraitWindow) {
@@ -30,6 +32,7 @@ TEST(LaunchOptions, DefaultsToAPortraitWindow) {
     const auto o = LaunchOptions::Parse({}, error);
     ASSERT_TRUE(o);
     EXPECT_FALSE(o->headless);
+    EXPECT_FALSE(o->draw);
     EXPECT_EQ(o->width, 540);
     EXPECT_EQ(o->height, 960);
     EXPECT_FALSE(o->seed);
@@ -49,6 +52,7 @@ TEST(LaunchOptions, RefusesBadArgumentsNamingThem) {
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "12abc"}, "--seed"},
         {{"--frames", "0"}, "--frames"},
+        {{"--draw", "sometimes"}, "--draw wants needed, changed or every"},
         {{"--script"}, "--script needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
@@ -64,7 +68,7 @@ TEST(LaunchOptions, HelpListsEveryOption) {
     const std::string help = LaunchOptions::HelpText();
     for (const char* option :
          {"--data-dir", "--assets", "--headless", "--size", "--seed", "--frames", "--script",
-          "--screenshot", "--dump-state", "--check-assets"}) {
+          "--screenshot", "--dump-state", "--check-assets", "--draw"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

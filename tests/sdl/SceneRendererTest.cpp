@@ -3,10 +3,15 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Redraw.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/Text3D.h"
 #include "platform/UIGroup.h"
 #include "platform/UiFixture.h"
 #include "platform/sdl/PixelImage.h"
@@ -206,4 +211,180 @@ TEST(SceneRenderer, ParticlesDrawWhereTheEffectThrowsThem) {
     const PixelImage img = f.Draw();
     EXPECT_GT(Red(img, 108, 192), 100);
     EXPECT_EQ(Red(img, 108 + 30, 192), 0);
+}
+
+// A frame is drawn again only when something visible changed (Redraw::Needed); otherwise the
+// target keeps the last picture. For every kind of change, what the screen would then show must
+// be the full repaint of the changed scene, and the change must show.
+TEST(SceneRenderer, EveryKindOfVisibleChangeMarksARedrawThatMatchesAFullRepaint) {
+    RenderFixture f;
+    Scene& s = f.harness.GetScene();
+    PixelImage green(2, 2);
+    for (int i = 0; i < 4; ++i) {
+        green.rgba[i * 4 + 1] = 255;
+        green.rgba[i * 4 + 3] = 255;
+    }
+    f.sprites->Add("Green", green);
+    SceneObject* panel = s.CreateObject("Panel", f.canvas);
+    panel->AddComponent<UIRect>()->SetSize({900, 900});
+    auto* group = panel->AddComponent<UIGroup>();
+    Image* back = f.Plain("Back", {0, 0}, {600, 600}, {0, 0, 1, 1}, panel);
+    Image* bar = f.Plain("Bar", {0, -600}, {400, 100}, {1, 0, 0, 1}, panel);
+    Image* extra = f.Plain("Extra", {0, 600}, {200, 200}, {1, 1, 0, 1});
+    f.Plain("Under", {-300, 300}, {200, 200}, {1, 0, 0, 1});
+    Image* over = f.Plain("Over", {-250, 300}, {200, 200}, {0, 1, 0, 1});
+    SceneObject* label = s.CreateObject("Label", f.canvas);
+    label->AddComponent<UIRect>()->SetSize({800, 200});
+    label->GetTransform().SetPosition({0, 800, 0});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Quadrix");
+    text->SetFontSize(100);
+    SceneObject* counter = s.CreateObject("Counter", f.canvas);
+    counter->GetTransform().SetPosition({-300, -800, 0});
+    auto* text3d = counter->AddComponent<Text3D>();
+    text3d->SetText("7");
+    text3d->SetFontSize(150);
+    SceneObject* world = s.CreateObject("World", f.canvas);
+    world->GetTransform().SetPosition({300, -800, 0});
+    auto* sprite = world->AddComponent<SpriteRenderer>();
+    auto* effect = s.CreateObject("Burst", f.canvas)->AddComponent<ParticleEffect>();
+    effect->SetPlayOnEnable(false);
+    effect->SetStartColor({0, 1, 1, 1});
+    ParticleBurst burst;
+    burst.speedMin = burst.speedMax = 600.0f;
+    burst.gravity = 0.0f;
+    burst.sizeMin = burst.sizeMax = 60.0f;
+    burst.lifetime = 0.1f;
+    effect->SetBurst(burst);
+    SceneObject* destroyed = nullptr;
+    f.harness.Step();
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"position",
+         [&] {
+             back->GetTransform().SetPosition({50, 0, 0});
+         }},
+        {"rotation",
+         [&] {
+             bar->GetTransform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"scale",
+         [&] {
+             back->GetTransform().SetLocalScale({0.5f, 1, 1});
+         }},
+        {"size",
+         [&] {
+             bar->Owner()->Rect()->SetSizeDelta({300, 150});
+         }},
+        {"pivot",
+         [&] {
+             bar->Owner()->Rect()->SetPivot({0, 0});
+         }},
+        {"anchors",
+         [&] {
+             bar->Owner()->Rect()->SetAnchors({0, 0}, {0, 0});
+         }},
+        {"anchored position",
+         [&] {
+             bar->Owner()->Rect()->SetAnchoredPosition({40, 40});
+         }},
+        {"offsets",
+         [&] {
+             back->Owner()->Rect()->SetOffsetMax({400, 400});
+         }},
+        {"stretch", [&] { back->Owner()->Rect()->Stretch(); }},
+        {"colour",
+         [&] {
+             back->SetColor({0, 1, 0, 1});
+         }},
+        {"sprite", [&] { extra->SetSprite("Green"); }},
+        {"fill", [&] { back->SetFilled(true), back->SetFillAmount(0.5f); }},
+        {"fill amount", [&] { back->SetFillAmount(0.3f); }},
+        {"fill method", [&] { back->SetFillMethod(FillMethod::Radial360); }},
+        {"fill origin", [&] { back->SetFillOrigin(FillOrigin::Top); }},
+        {"fill direction", [&] { back->SetClockwise(false); }},
+        {"wide",
+         [&] {
+             extra->Owner()->Rect()->SetSizeDelta({400, 200});
+         }},
+        {"preserve aspect", [&] { extra->SetPreserveAspect(true); }},
+        {"opacity", [&] { group->SetAlpha(0.5f); }},
+        {"hidden", [&] { bar->Owner()->SetActive(false); }},
+        {"shown", [&] { bar->Owner()->SetActive(true); }},
+        {"disabled", [&] { extra->SetEnabled(false); }},
+        {"enabled", [&] { extra->SetEnabled(true); }},
+        {"text", [&] { text->SetText("Blocks"); }},
+        {"font size", [&] { text->SetFontSize(60); }},
+        {"text colour",
+         [&] {
+             text->SetColor({1, 0, 1, 1});
+         }},
+        {"alignment", [&] { text->SetAlignment(HorizontalAlign::Left, VerticalAlign::Top); }},
+        {"bold", [&] { text->SetBold(true); }},
+        {"world text", [&] { text3d->SetText("3"); }},
+        {"world text colour",
+         [&] {
+             text3d->SetColor({1, 0, 0, 1});
+         }},
+        {"world text size", [&] { text3d->SetFontSize(100); }},
+        {"world sprite", [&] { sprite->SetSprite("Green"); }},
+        {"world sprite colour",
+         [&] {
+             sprite->SetColor({0, 0.5f, 0, 1});
+         }},
+        {"world sprite size",
+         [&] {
+             sprite->SetSize({200, 60});
+         }},
+        {"particles start", [&] { effect->Play(); }},
+        {"particles move", [&] { f.harness.Step(); }},
+        {"particles end", [&] { f.harness.Advance(0.2); }},
+        {"sibling order", [&] { over->Owner()->SetAsFirstSibling(); }},
+        {"parent",
+         [&] {
+             bar->Owner()->SetParent(f.canvas, true), bar->SetColor({1, 1, 1, 1});
+         }},
+        {"new object",
+         [&] {
+             destroyed = f.Plain("New", {300, 300}, {200, 200}, {1, 0, 0, 1})->Owner();
+         }},
+        {"destroyed", [&] { destroyed->Destroy(), f.harness.Step(); }},
+        {"new component",
+         [&] {
+             label->AddComponent<Image>()->SetColor({0.5f, 0.5f, 0.5f, 1});
+         }},
+        {"screen size",
+         [&] {
+             Canvas::SetScreenSize({216, 300});
+         }},
+    };
+    for (const Change& c : changes) {
+        const PixelImage before = f.Draw();
+        ASSERT_FALSE(Redraw::Needed()) << c.what;
+        c.apply();
+        const bool marked = Redraw::Needed();
+        const PixelImage shown = marked ? f.Draw() : before;
+        const PixelImage full = f.Draw();
+        EXPECT_TRUE(marked) << c.what;
+        EXPECT_NE(before.rgba, full.rgba) << c.what << " shows";
+        EXPECT_EQ(shown.rgba, full.rgba) << c.what;
+    }
+}
+
+TEST(SceneRenderer, SettingWhatIsShownAgainOrSteppingAnIdleSceneMarksNoRedraw) {
+    RenderFixture f;
+    Image* box = f.Plain("Box", {0, 0}, {500, 500}, {1, 0, 0, 1});
+    f.harness.Step();
+    f.Draw();
+    box->SetColor({1, 0, 0, 1});
+    box->GetTransform().SetPosition(box->GetTransform().Position());
+    box->Owner()->Rect()->SetSizeDelta(box->Owner()->Rect()->SizeDelta());
+    box->Owner()->SetActive(true);
+    box->SetEnabled(true);
+    f.harness.Step(10);
+    EXPECT_FALSE(Redraw::Needed());
 }

@@ -23,3 +23,9 @@ inline void SeedReturningPlayer(const std::filesystem::path& dataFolder) {
     auto store = Engine::PreferenceStore::OpenFile(dataFolder);
     SeedReturningPlayer(*store, Engine::DesktopDevice().Now());
 }
+
+// A first start in every other way, by a player who has played the tutorial already.
+inline void SeedTutorialSeen(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    Engine::PreferenceStore::OpenFile(dataFolder)->SetInt("tutorialShown", 1);
+}

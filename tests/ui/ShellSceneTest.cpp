@@ -140,12 +140,14 @@ TEST_F(ShellSceneTest, ListsFillFromTheShippedThemesAndLanguages) {
     Start();
     Tap("Canvas/SafeArea/HomeScreen/OptionPanel/ThemeButton");
     harness->Step(2);
-    EXPECT_NE(harness->GetScene().FindByPath("Canvas/SafeArea/SelectTheme/Panel/List/Classic"),
-              nullptr);
+    EXPECT_NE(
+        harness->GetScene().FindByPath("Canvas/SafeArea/SelectTheme/Panel/List/Items/Classic"),
+        nullptr);
     Tap("Canvas/SafeArea/SelectTheme/Panel/Close");
     Tap("Canvas/SafeArea/HomeScreen/OptionPanel/LanguageButton");
-    EXPECT_NE(harness->GetScene().FindByPath("Canvas/SafeArea/SelectLangauge/Panel/List/German"),
-              nullptr);
+    EXPECT_NE(
+        harness->GetScene().FindByPath("Canvas/SafeArea/SelectLangauge/Panel/List/Items/German"),
+        nullptr);
 }
 
 }  // namespace

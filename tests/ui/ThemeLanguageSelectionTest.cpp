@@ -4,6 +4,7 @@
 #include "localization/LocalizedText.h"
 #include "platform/Assets.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "profile/CurrencyManager.h"
 #include "shell/UIExtentions.h"
@@ -53,10 +54,21 @@ protected:
     SceneObject* ThemeScreen() {
         SceneObject* screen = c().selectThemeScreen.Get();
         auto* select = screen->AddComponent<SelectTheme>();
-        select->themeListContent = S().CreateObject("List", screen);
+        select->themeListContent = ScrolledList(screen);
+        select->itemSpacing = 150;
         UIExtentions::Activate(screen, true);
         Step(2);  // the list is built in the first frame, its buttons start in the next
         return select->themeListContent.Get();
+    }
+    // A list content inside a scroll view, as the recycling list needs it.
+    SceneObject* ScrolledList(SceneObject* screen, float height = 1000) {
+        SceneObject* view = S().CreateObject("Scroll", screen);
+        view->AddComponent<Engine::UIRect>()->SetSize({800, height});
+        auto* scroll = view->AddComponent<Engine::ScrollView>();
+        SceneObject* list = S().CreateObject("List", view);
+        list->AddComponent<Engine::UIRect>();
+        scroll->SetContent(list);
+        return list;
     }
     static ThemeButton* Theme(SceneObject* list, const char* name) {
         SceneObject* o = list->FindChild(name);
@@ -136,7 +148,8 @@ TEST_F(ThemeLanguageSelectionTest, ALanguageChosenOnItsScreenRetranslatesTexts) 
 
     SceneObject* screen = c().lanagueSelectionScreen.Get();
     auto* selection = screen->AddComponent<LangaugeSelection>();
-    selection->languageListContent = S().CreateObject("List", screen);
+    selection->languageListContent = ScrolledList(screen);
+    selection->itemSpacing = 150;
     UIExtentions::Activate(screen, true);
     Step();
     SceneObject* list = selection->languageListContent.Get();
@@ -158,6 +171,33 @@ TEST_F(ThemeLanguageSelectionTest, ALanguageChosenOnItsScreenRetranslatesTexts) 
     Advance(0.3);
     ru->GetComponent<Engine::Button>()->Click();
     EXPECT_TRUE(ru->isActiveLangauge) << "pressing the active language changes nothing";
+}
+
+TEST_F(ThemeLanguageSelectionTest, AShortWindowRecyclesLanguageRowsAndTheLastOneStillWorks) {
+    Step();
+    SceneObject* screen = c().lanagueSelectionScreen.Get();
+    auto* selection = screen->AddComponent<LangaugeSelection>();
+    selection->languageListContent = ScrolledList(screen, 300);  // two rows show
+    selection->itemSpacing = 150;
+    UIExtentions::Activate(screen, true);
+    Step(2);
+    SceneObject* list = selection->languageListContent.Get();
+    std::vector<const LocalizedLanguage*> enabled;
+    for (const LocalizedLanguage& l : LocalizationManager::Instance()->allLocalizedLanaguages) {
+        if (l.isLanguageEnabled)
+            enabled.push_back(&l);
+    }
+    ASSERT_GT(enabled.size(), 4u);
+    EXPECT_EQ(list->ChildCount(), 4u) << "the window's rows plus two, not one per language";
+
+    list->Parent()->GetComponent<Engine::ScrollView>()->SetVerticalNormalizedPosition(0.0f);
+    SceneObject* last = list->FindChild(enabled.back()->languageName);
+    ASSERT_NE(last, nullptr) << "a recycled row took the last language";
+    EXPECT_TRUE(last->ActiveSelf());
+    EXPECT_EQ(list->FindChild(enabled.front()->languageName), nullptr);
+    last->GetComponent<Engine::Button>()->Click();
+    EXPECT_EQ(Engine::Preferences().GetString("currentLang"), enabled.back()->languageCode);
+    EXPECT_TRUE(last->GetComponent<LanguageButton>()->imgCheckMark->ActiveSelf());
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_
         std::string_view v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw") {
+            if (!value(v))
+                return std::nullopt;
+            if (v == "needed") {
+                o.draw = DrawMode::Needed;
+            } else if (v == "changed") {
+                o.draw = DrawMode::Changed;
+            } else if (v == "every") {
+                o.draw = DrawMode::Every;
+            } else {
+                error = "--draw wants needed, changed or every, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--check-assets") {
             o.checkAssets = true;
         } else if (arg == "--audit-ui") {
@@ -111,6 +124,8 @@ std::string LaunchOptions::HelpText() {
   --data-dir DIR      folder of the saved preferences (default: the user's data folder)
   --assets DIR        folder of the game's assets (default: assets/ beside the program)
   --headless          no window: draw into memory at a fixed 1/60 s per frame, as fast as possible
+  --draw WHICH        frames drawn: needed (by a screenshot; headless default), changed
+                      (something visible changed; window default) or every (in full)
   --size WxH          window or screen size in pixels (default 540x960)
   --seed N            seed every random draw of the run, so a script plays the same game
   --frames N          quit after N frames

@@ -14,6 +14,10 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     bool headless = false;
+    /// Which frames are drawn: only those a screenshot needs, those in which something visible
+    /// changed, or every one in full. None: Needed headless, Changed in a window.
+    enum class DrawMode { Needed, Changed, Every };
+    std::optional<DrawMode> draw;
     int width = 540;
     int height = 960;
     std::optional<std::uint64_t> seed;

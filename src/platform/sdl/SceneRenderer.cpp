@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -63,6 +64,7 @@ void SceneRenderer::Draw(const Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         DrawObject(*scene.Root(i), 1.0f);
     texts_.EndFrame();
+    Redraw::Done();
 }
 
 void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
@@ -105,7 +107,7 @@ float SceneRenderer::PixelsPerLocalUnit(const SceneObject& obj) const {
 }
 
 void SceneRenderer::Fill(const SceneObject& obj, SDL_Texture* texture,
-                         const std::vector<Corner>& corners, bool fan, Color color) {
+                         std::span<const Corner> corners, bool fan, Color color) {
     if (corners.size() < 3)
         return;
     vertices_.clear();
@@ -119,7 +121,7 @@ void SceneRenderer::Fill(const SceneObject& obj, SDL_Texture* texture,
         for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i)
             indices_.insert(indices_.end(), {0, i, i + 1});
     } else {
-        indices_ = {0, 1, 2, 0, 2, 3};
+        indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
@@ -156,7 +158,7 @@ void SceneRenderer::DrawImage(const SceneObject& obj, const Image& image, float 
         return Corner{{r.x + u * r.width, r.y + v * r.height}, {u, 1.0f - v}};
     };
     if (!image.Filled()) {
-        Fill(obj, texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, false, color);
+        FillQuad(obj, texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, color);
         return;
     }
     const float f = image.FillAmount();
@@ -167,15 +169,15 @@ void SceneRenderer::DrawImage(const SceneObject& obj, const Image& image, float 
         case FillMethod::Horizontal: {
             const float u0 = fromEnd ? 1.0f - f : 0.0f;
             const float u1 = fromEnd ? 1.0f : f;
-            Fill(obj, texture, {corner(u0, 0), corner(u1, 0), corner(u1, 1), corner(u0, 1)}, false,
-                 color);
+            FillQuad(obj, texture, {corner(u0, 0), corner(u1, 0), corner(u1, 1), corner(u0, 1)},
+                     color);
             return;
         }
         case FillMethod::Vertical: {
             const float v0 = fromEnd ? 1.0f - f : 0.0f;
             const float v1 = fromEnd ? 1.0f : f;
-            Fill(obj, texture, {corner(0, v0), corner(1, v0), corner(1, v1), corner(0, v1)}, false,
-                 color);
+            FillQuad(obj, texture, {corner(0, v0), corner(1, v0), corner(1, v1), corner(0, v1)},
+                     color);
             return;
         }
         case FillMethod::Radial360: {
@@ -183,23 +185,28 @@ void SceneRenderer::DrawImage(const SceneObject& obj, const Image& image, float 
             // it passes: the edges between corners are straight.
             const float start = RadialStart(image.GetFillOrigin());
             const float sweep = 360.0f * f * (image.Clockwise() ? -1.0f : 1.0f);
-            std::vector<float> angles{0.0f};
+            // At most the start, four corners and the end: fixed arrays, nothing allocated.
+            std::array<float, 6> angles{0.0f};
+            std::size_t count = 1;
             for (float cornerAngle : {45.0f, 135.0f, 225.0f, 315.0f}) {
                 float offset = NormalizeAngle(cornerAngle - start);
                 if (sweep < 0.0f)
                     offset -= 360.0f;
                 if (std::abs(offset) < std::abs(sweep))
-                    angles.push_back(offset);
+                    angles[count++] = offset;
             }
-            angles.push_back(sweep);
-            std::sort(angles.begin(), angles.end(),
-                      [&](float a, float b) { return std::abs(a) < std::abs(b); });
-            std::vector<Corner> fan{corner(0.5f, 0.5f)};
-            for (float a : angles) {
-                const Vector2 p = SquareEdge(start + a);
-                fan.push_back(corner(p.x, p.y));
+            angles[count++] = sweep;
+            // In order of distance from the start (a stable insertion sort of a handful).
+            for (std::size_t i = 1; i < count; ++i) {
+                for (std::size_t j = i; j > 0 && std::abs(angles[j]) < std::abs(angles[j - 1]); --j)
+                    std::swap(angles[j], angles[j - 1]);
             }
-            Fill(obj, texture, fan, true, color);
+            std::array<Corner, 7> fan{corner(0.5f, 0.5f)};
+            for (std::size_t i = 0; i < count; ++i) {
+                const Vector2 p = SquareEdge(start + angles[i]);
+                fan[i + 1] = corner(p.x, p.y);
+            }
+            Fill(obj, texture, std::span<const Corner>(fan.data(), count + 1), true, color);
             return;
         }
     }
@@ -238,9 +245,10 @@ void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alp
         y = r.y + r.height - h;
     else if (text.GetVerticalAlign() == VerticalAlign::Bottom)
         y = r.y;
-    Fill(obj, rendered->texture,
-         {{{x, y}, {0, 1}}, {{x + w, y}, {1, 1}}, {{x + w, y + h}, {1, 0}}, {{x, y + h}, {0, 0}}},
-         false, color);
+    FillQuad(
+        obj, rendered->texture,
+        {{{{x, y}, {0, 1}}, {{x + w, y}, {1, 1}}, {{x + w, y + h}, {1, 0}}, {{x, y + h}, {0, 0}}}},
+        color);
 }
 
 void SceneRenderer::DrawSprite(const SceneObject& obj, const SpriteRenderer& sprite, float alpha) {
@@ -251,12 +259,12 @@ void SceneRenderer::DrawSprite(const SceneObject& obj, const SpriteRenderer& spr
     SDL_Texture* texture =
         sprite.Sprite().empty() ? nullptr : sprites_.Get(sprite.Sprite()).texture;
     const Vector2 h = sprite.Size() * 0.5f;
-    Fill(obj, texture,
-         {{{-h.x, -h.y}, {0, 1}},
-          {{h.x, -h.y}, {1, 1}},
-          {{h.x, h.y}, {1, 0}},
-          {{-h.x, h.y}, {0, 0}}},
-         false, color);
+    FillQuad(obj, texture,
+             {{{{-h.x, -h.y}, {0, 1}},
+               {{h.x, -h.y}, {1, 1}},
+               {{h.x, h.y}, {1, 0}},
+               {{-h.x, h.y}, {0, 0}}}},
+             color);
 }
 
 void SceneRenderer::DrawParticles(const ParticleEffect& effect, float alpha) {
@@ -295,9 +303,8 @@ void SceneRenderer::DrawText3D(const SceneObject& obj, const Text3D& text, float
         return;
     const float w = static_cast<float>(rendered->width) / scale * 0.5f;
     const float h = static_cast<float>(rendered->height) / scale * 0.5f;
-    Fill(obj, rendered->texture,
-         {{{-w, -h}, {0, 1}}, {{w, -h}, {1, 1}}, {{w, h}, {1, 0}}, {{-w, h}, {0, 0}}}, false,
-         color);
+    FillQuad(obj, rendered->texture,
+             {{{{-w, -h}, {0, 1}}, {{w, -h}, {1, 1}}, {{w, h}, {1, 0}}, {{-w, h}, {0, 0}}}}, color);
 }
 
 }  // namespace Engine

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Redraw.h"
 
 namespace Engine {
 
@@ -27,9 +30,10 @@ class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
 
-    void SetClearColor(Color c) { clear_ = c; }
+    void SetClearColor(Color c) { Redraw::Set(clear_, c); }
     /// Leaves the texts out (to see what lies behind them); on by default.
-    void SetDrawTexts(bool draw) { drawTexts_ = draw; }
+    void SetDrawTexts(bool draw) { Redraw::Set(drawTexts_, draw); }
+    /// Repaints the whole frame and clears the redraw mark.
     void Draw(const Scene& scene);
 
 private:
@@ -48,8 +52,12 @@ private:
     float PixelsPerLocalUnit(const SceneObject& obj) const;
     Vector2 ToScreen(const SceneObject& obj, Vector2 local) const;
     /// A triangle fan from the first corner (or two triangles for four corners as a quad).
-    void Fill(const SceneObject& obj, SDL_Texture* texture, const std::vector<Corner>& corners,
+    void Fill(const SceneObject& obj, SDL_Texture* texture, std::span<const Corner> corners,
               bool fan, Color color);
+    void FillQuad(const SceneObject& obj, SDL_Texture* texture, const std::array<Corner, 4>& quad,
+                  Color color) {
+        Fill(obj, texture, quad, false, color);
+    }
 
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;

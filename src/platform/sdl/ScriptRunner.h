@@ -27,6 +27,8 @@ public:
     /// False on a step that cannot run (an object that is not there); see Error().
     bool Update(double time);
     FrameRequests TakeRequests();
+    /// This frame's steps asked for a screenshot, so the frame must be drawn.
+    bool WantsScreenshot() const { return !requests_.screenshots.empty(); }
     /// Every step has run to its end.
     bool Finished() const { return next_ >= steps_.size() && phase_ == Phase::Idle; }
     const std::string& Error() const { return error_; }

@@ -11,10 +11,12 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetChecks.h"
 #include "platform/sdl/DesktopDevice.h"
@@ -189,7 +191,10 @@ void SdlApp::PollEvents() {
                 SetPaused(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    // The window system lost what was shown.
+                    Redraw::Mark();
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0;
                     int h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -327,8 +332,9 @@ int SdlApp::Run(const SceneBuilder& build) {
     }
     if (options_.seed)
         Random::Seed(*options_.seed);
-    PreferenceStore::InstallFile(
+    DataFolder::Set(
         PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
+    PreferenceStore::InstallFile(DataFolder::Get());
 
     std::string error;
     if (!Start(error)) {
@@ -383,7 +389,21 @@ int SdlApp::Run(const SceneBuilder& build) {
                                       {"position", {lastPointer_.x, lastPointer_.y}}};
     });
     scene_->SetInputHook([this] { DeliverInput(); });
-    scene_->SetDrawHook([this] { sceneRenderer_->Draw(*scene_); });
+    // Drawing changes nothing in the scene, so the logic, timing and dumps are the same
+    // whichever frames are drawn. Headless, a frame nobody looks at is not drawn; a frame in
+    // which nothing visible changed is not drawn again: the target still holds its picture.
+    using DrawMode = LaunchOptions::DrawMode;
+    const DrawMode mode =
+        options_.draw.value_or(options_.headless ? DrawMode::Needed : DrawMode::Changed);
+    scene_->SetDrawHook([this, mode] {
+        drewFrame_ = false;
+        if (mode == DrawMode::Needed && !(script_ && script_->WantsScreenshot()))
+            return;
+        if (mode != DrawMode::Every && !Redraw::Needed())
+            return;
+        sceneRenderer_->Draw(*scene_);
+        drewFrame_ = true;
+    });
 
     // Headless with nothing to play draws one frame.
     const long long frameLimit =
@@ -425,7 +445,8 @@ int SdlApp::Run(const SceneBuilder& build) {
         if (frameLimit > 0 && frames >= frameLimit)
             quit_ = true;
         if (window_ != nullptr) {
-            SDL_RenderPresent(renderer_);
+            if (drewFrame_)
+                SDL_RenderPresent(renderer_);
             // Frames are paced at 60 per second; drawing may take part of the frame.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
                                  static_cast<double>(ticksPerSecond);

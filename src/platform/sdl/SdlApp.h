@@ -77,6 +77,7 @@ private:
     bool ttf_ = false;
     bool quit_ = false;
     bool paused_ = false;
+    bool drewFrame_ = false;
     bool failed_ = false;
     int exitCode_ = kExitOk;
 };

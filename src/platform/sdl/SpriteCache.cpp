@@ -5,6 +5,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Redraw.h"
 #include "platform/SpriteSource.h"
 #include "platform/sdl/SpriteRasterizer.h"
 
@@ -61,12 +62,20 @@ void SpriteCache::Add(const std::string& name, const PixelImage& image) {
     if (!fresh)
         SDL_DestroyTexture(it->second.texture);
     it->second = {t, image.width, image.height};
+    unpainted_.erase(name);
+    Redraw::Mark();
 }
 
 std::vector<std::string> SpriteCache::LoadAll() {
     std::vector<std::string> problems;
-    for (const SpriteDescription& d : SpriteSource::LoadAll(problems))
-        Add(d.name, SpriteRasterizer::Rasterize(d));
+    for (SpriteDescription& d : SpriteSource::LoadAll(problems)) {
+        if (const auto painted = sprites_.find(d.name); painted != sprites_.end()) {
+            SDL_DestroyTexture(painted->second.texture);
+            sprites_.erase(painted);
+        }
+        std::string name = d.name;
+        unpainted_.insert_or_assign(std::move(name), std::move(d));
+    }
     // Drawn sprites beside the descriptions replace generated ones of the same name.
     const std::filesystem::path folder = Assets::Root() / "sprites";
     std::error_code ec;
@@ -91,6 +100,13 @@ const SpriteCache::Sprite& SpriteCache::Get(std::string_view name) const {
     const auto it = sprites_.find(name);
     if (it != sprites_.end())
         return it->second;
+    if (const auto d = unpainted_.find(name); d != unpainted_.end()) {
+        const PixelImage image = SpriteRasterizer::Rasterize(d->second);
+        Sprite& s = sprites_[d->first];
+        s = {MakeTexture(image), image.width, image.height};
+        unpainted_.erase(d);
+        return s;
+    }
     if (reported_.insert(std::string(name)).second)
         Log::Warning("Missing sprite \"" + std::string(name) + "\": drawing a placeholder");
     return placeholder_;

@@ -138,8 +138,9 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
         return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     wrapPixels = std::max(wrapPixels, 0);
-    Key key{text, pixelSize, bold, wrapPixels, static_cast<int>(align)};
-    if (auto it = cache_.find(key); it != cache_.end()) {
+    const std::tuple<std::string_view, int, bool, int, int> lookup{
+        text, pixelSize, bold, wrapPixels, static_cast<int>(align)};
+    if (auto it = cache_.find(lookup); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
@@ -160,7 +161,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const std::string& text, int 
     if (texture == nullptr)
         return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return &(cache_[std::move(key)] = r);
+    return &(cache_[Key{text, pixelSize, bold, wrapPixels, static_cast<int>(align)}] = r);
 }
 
 const TextLayout& TextRenderer::Layout(const std::string& text, int pixelSize, int minPixelSize,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -67,7 +68,8 @@ private:
     std::vector<std::string> fallbackPaths_;
     std::vector<std::string> missingPaths_;
     std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> fonts_;
-    std::map<Key, Rendered> cache_;
+    // Looked up by a view of the text, so finding a cached text copies nothing.
+    std::map<Key, Rendered, std::less<>> cache_;
     using LayoutKey = std::tuple<std::string, int, int, bool, int, int>;
     std::map<LayoutKey, std::pair<TextLayout, std::uint64_t>> layouts_;
     std::uint64_t frame_ = 0;

@@ -1,0 +1,209 @@
+// Frames of the whole game scene drawn headless as the window draws them, beside the bare SDL
+// frame (one clear and present on the same software renderer) as the yardstick:
+//   - an idle Classic game frame, drawn when something changed (as the window does) and
+//     repainted in full every frame (as it did before);
+//   - a drag frame (a finger holding a tray piece over the board), with and without drawing,
+//     on the 8 x 8 and the 12 x 12 board;
+//   - heap allocations per frame for each.
+// Instructions per idle frame, repeatably, from the difference of two runs of N and 2N frames:
+//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/100$'
+//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/200$'
+//   (the second total minus the first) / 100; the same with BareFrames for the yardstick.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include "support/CountingAllocator.h"
+
+#include <memory>
+
+#include "app/GameDriver.h"
+#include "app/GameScene.h"
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Device.h"
+#include "platform/Harness.h"
+#include "platform/Pointer.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Redraw.h"
+#include "platform/StoredDateTime.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextRenderer.h"
+#include "session/GamePlayUI.h"
+#include "ui/UIController.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// A software renderer drawing into a surface in memory, as the headless program has.
+struct Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Target() {
+        SDL_Init(0);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Target() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        SDL_Quit();
+    }
+};
+
+enum class Drawing { None, Changed, Every };
+
+// The scene the program opens with, past the home screen into a Classic game, with the
+// sprites and fonts of the shipped assets; a returning player, so no popup opens.
+struct Game {
+    Target target;
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<SpriteCache> sprites;
+    std::unique_ptr<TextRenderer> texts;
+    std::unique_ptr<SceneRenderer> drawer;
+    Drawing drawing;
+
+    Game(int boardSide, Drawing mode) : drawing(mode) {
+        TTF_Init();
+        Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+        h = std::make_unique<Harness>();
+        Canvas::SetScreenSize({kWidth, kHeight});
+        sprites = std::make_unique<SpriteCache>(target.renderer);
+        texts = std::make_unique<TextRenderer>(target.renderer);
+        sprites->LoadAll();
+        std::string error;
+        texts->Open(error);
+        drawer = std::make_unique<SceneRenderer>(target.renderer, *sprites, *texts);
+        Random::Seed(5);
+        Preferences().SetInt("currentSessionCount", 100);
+        Preferences().SetInt("lastRewardDay", 1);
+        Preferences().SetString("lastRewardCollectionDate",
+                                StoredDateTime::ToText(GetDevice().Now()));
+        Scene& scene = h->GetScene();
+        Tessera::BuildScene(scene);
+        auto settings = std::make_shared<Tessera::GamePlaySettings>(
+            Assets::LoadRecord<Tessera::GamePlaySettings>("GamePlaySettings"));
+        settings->classicModeSettings.boardSize = static_cast<Tessera::BoardSize>(boardSide);
+        Tessera::GamePlayUI::Instance()->SetGamePlaySettings(settings);
+        scene.SetDrawHook([this] {
+            if (drawing == Drawing::Every || (drawing == Drawing::Changed && Redraw::Needed()))
+                drawer->Draw(h->GetScene());
+        });
+        h->Advance(0.5);
+        Tessera::UIController::Instance()->LoadGamePlay(Tessera::GameMode::Classic);
+        h->Advance(3.0);  // the board and tray have come in; tips and tweens are over
+    }
+    ~Game() {
+        h->GetScene().SetDrawHook({});
+        h.reset();
+        drawer.reset();
+        texts.reset();
+        sprites.reset();
+        TTF_Quit();
+    }
+
+    void Frame() {
+        h->GetScene().Step(Harness::kFrameSeconds);
+        PointerInput::EndFrame();
+    }
+};
+
+void ReportAllocations(benchmark::State& state, long before) {
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) /
+                                     static_cast<double>(state.iterations());
+}
+
+// The yardstick: the bare SDL program's frame.
+void BM_BareSdlFrame(benchmark::State& state) {
+    Target t;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(t.renderer, 27, 35, 64, 255);
+        SDL_RenderClear(t.renderer);
+        SDL_RenderPresent(t.renderer);
+    }
+}
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleGameFrame(benchmark::State& state) {
+    Game game(8, static_cast<Drawing>(state.range(0)));
+    game.Frame();
+    const long before = bench::allocations.load();
+    for (auto _ : state)
+        game.Frame();
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_IdleGameFrame)
+    ->ArgName("draw")
+    ->Arg(static_cast<int>(Drawing::Changed))
+    ->Arg(static_cast<int>(Drawing::Every))
+    ->Unit(benchmark::kMicrosecond);
+
+// A finger holds the first tray piece over the board and moves it one way and back.
+void BM_DragFrame(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)), static_cast<Drawing>(state.range(1)));
+    const auto from = Tessera::GameDriver::TrayCentre(0);
+    const auto over = Tessera::GameDriver::CellCentre(2, 2);
+    if (!from || !over) {
+        state.SkipWithError("no piece or no cell");
+        return;
+    }
+    const Vector2 start = Camera::WorldToScreen(*from);
+    const Vector2 a = Camera::WorldToScreen(*over);
+    const Vector2 b = a + Vector2{40, 25};
+    PointerInput::Press(start);
+    game.Frame();
+    PointerInput::Move(a);
+    game.Frame();
+    PointerInput::Move(b);
+    game.Frame();
+    const long before = bench::allocations.load();
+    bool there = false;
+    for (auto _ : state) {
+        PointerInput::Move(there ? a : b);
+        there = !there;
+        game.Frame();
+    }
+    ReportAllocations(state, before);
+    PointerInput::Release(there ? a : b);
+    game.Frame();
+}
+BENCHMARK(BM_DragFrame)
+    ->ArgNames({"board", "draw"})
+    ->Args({8, static_cast<int>(Drawing::None)})
+    ->Args({12, static_cast<int>(Drawing::None)})
+    ->Args({8, static_cast<int>(Drawing::Changed)})
+    ->Unit(benchmark::kMicrosecond);
+
+// Fixed frame counts for callgrind (see the top of the file).
+void BM_IdleFrames(benchmark::State& state) {
+    Game game(8, Drawing::Changed);
+    game.Frame();
+    for (auto _ : state) {
+        for (int i = 0; i < state.range(0); ++i)
+            game.Frame();
+    }
+}
+BENCHMARK(BM_IdleFrames)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareFrames(benchmark::State& state) {
+    Target t;
+    for (auto _ : state) {
+        for (int i = 0; i < state.range(0); ++i) {
+            SDL_SetRenderDrawColor(t.renderer, 27, 35, 64, 255);
+            SDL_RenderClear(t.renderer);
+            SDL_RenderPresent(t.renderer);
+        }
+    }
+}
+BENCHMARK(BM_BareFrames)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

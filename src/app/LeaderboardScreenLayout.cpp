@@ -1,0 +1,82 @@
+#include "app/LeaderboardScreenLayout.h"
+
+#include <string>
+
+#include "app/LayoutKit.h"
+#include "platform/Scene.h"
+#include "platform/UIRect.h"
+#include "ui/LeaderboardScreen.h"
+
+namespace Tessera {
+
+namespace {
+
+constexpr int kRows = 10;
+constexpr float kRowHeight = 80.0f;
+
+// A tab: a button with a label and a strip along its bottom that marks the chosen one.
+Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
+                         const std::string& textTag, Engine::Vector2 position, float width,
+                         std::function<void()> onClick) {
+    Engine::Button* b = LayoutKit::ActionButton(parent, name, textTag, position, {width, 110},
+                                                std::move(onClick), "ButtonSecondary");
+    LayoutKit::ButtonLabel(b)->SetFontSize(42);
+    return LayoutKit::Panel(b->Owner(), "Selected", {0, -49}, {width - 24, 10}, "ButtonPrimary");
+}
+
+}  // namespace
+
+Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent) {
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, "LeaderboardScreen");
+    LayoutKit::Backdrop(screen);
+    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
+    auto* boards = screen->AddComponent<LeaderboardScreen>();
+    Engine::Ref<LeaderboardScreen> self = boards;
+    LayoutKit::Title(panel, "txtLeaderboardTitle", 655, 72);
+    boards->txtPlayerName =
+        LayoutKit::Label(panel, "Player", "", {0, 570}, {760, 70}, 44, "BodyText");
+
+    const char* modeTags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode"};
+    // Two by two: mode names run long in some languages.
+    for (int i = 0; i < 4; ++i) {
+        const Engine::Vector2 at{i % 2 == 0 ? -211.0f : 211.0f, i < 2 ? 470.0f : 350.0f};
+        boards->modeTabMarkers.emplace_back(
+            Tab(panel, "Mode" + std::to_string(i), modeTags[i], at, 410, [self, i] {
+                if (LeaderboardScreen* s = self.Get())
+                    s->OnModeTabPressed(i);
+            }));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const bool total = i == 1;
+        boards->kindTabMarkers.emplace_back(
+            Tab(panel, total ? "Total" : "Best", total ? "txtTotalScore" : "txtBestScore",
+                {total ? 211.0f : -211.0f, 215}, 410, [self, total] {
+                    if (LeaderboardScreen* s = self.Get())
+                        s->OnKindTabPressed(total);
+                }));
+    }
+
+    Engine::SceneObject* table = LayoutKit::Panel(panel, "Table", {0, -320}, {880, 840}, "PanelBG");
+    for (int i = 0; i < kRows; ++i) {
+        Engine::SceneObject* row = table->GetScene().CreateObject("Row" + std::to_string(i), table);
+        auto* rect = row->AddComponent<Engine::UIRect>();
+        rect->SetSize({840, kRowHeight});
+        rect->SetAnchoredPosition({0, 360.0f - kRowHeight * static_cast<float>(i)});
+        LeaderboardScreen::Row r;
+        r.root = row;
+        r.rank = LayoutKit::Label(row, "Rank", "", {-330, 0}, {140, 80}, 46, "BodyText");
+        r.score = LayoutKit::Label(row, "Score", "", {-20, 0}, {400, 80}, 50);
+        r.date = LayoutKit::Label(row, "Date", "", {280, 0}, {280, 80}, 40, "BodyText");
+        boards->rows.push_back(r);
+    }
+    boards->emptyLabel =
+        LayoutKit::Label(table, "Empty", "txtLeaderboardEmpty", {0, 0}, {800, 260}, 48, "BodyText")
+            ->Owner();
+    LayoutKit::CloseButton(panel, [self] {
+        if (LeaderboardScreen* s = self.Get())
+            s->OnCloseButtonPressed();
+    });
+    return screen;
+}
+
+}  // namespace Tessera

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace Support {
+
+/// Reads the start-up configuration file (config/AppConfig.txt in the data folder) when it
+/// starts, creating it first from the "AppConfig" text asset when it is absent, and publishes
+/// the values in AppConfig and the logger. The file is never rewritten afterwards, so hand
+/// edits persist.
+///
+/// One setting a line: "key value". A line without a value, or a value a key cannot take, is
+/// skipped with a warning that names the line; "#" starts a comment line; unknown keys are
+/// kept in AppConfig::otherValues. Values of identifiers and keys are never logged.
+class InitConfig : public Engine::Component {
+public:
+    static constexpr int LOW_MEMORY = 1500;
+    static constexpr const char* kRelativePath = "config/AppConfig.txt";
+    /// Used when the "AppConfig" asset is missing.
+    static const char* const kFallbackTemplate;
+
+    // Designer-set switches, copied into AppConfig by ReadConfigInside.
+    bool noUpdate = false;
+    bool useLocalUrl = false;
+    bool useLocalIP = true;
+    bool useInsideData = true;
+    bool useOutsideResource = false;
+    bool useOutsideData = false;
+    bool useOutsideLua = false;
+    bool useOutsideUI = false;
+    bool useInsideUI = false;
+    bool ShowLogOnUI = false;
+    bool ShowFPS = false;
+    bool isDebug = false;
+    bool useSdk = false;
+    bool showDie = false;
+    bool UseLocalLua = false;
+    float timeScale = 1.0f;
+    int testPtId = 0;
+    bool noServiceState = false;
+    std::string verStr = "1.0.1";
+    int LanguageType = 1;
+    std::map<std::string, std::string> versonTranslateDict;
+
+    static inline int systemMemorySize = 2000;
+
+    static InitConfig* Instance();
+
+    void CheckConfig();
+    void ReadConfigOutside();
+    void ResetAllConfig() { ReadConfigOutside(); }
+    void ReadConfigInside();
+    static void CreateConfigOutSide(const std::filesystem::path& path);
+    void CheckSystemInfo();
+
+    /// Applies the text of a configuration file; `source` names it in warnings.
+    void ApplyConfigText(std::string_view text, std::string_view source);
+    static std::filesystem::path ConfigPath();
+
+protected:
+    void OnFirstUpdate() override;
+    void OnDestroyed() override;
+    void OnAppQuit() override;
+
+private:
+    bool ApplyLine(std::string_view key, std::string_view value);
+};
+
+}  // namespace Support

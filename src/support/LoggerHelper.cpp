@@ -1,0 +1,350 @@
+#include "support/LoggerHelper.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+#include "platform/ClassState.h"
+#include "platform/DataFolder.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "support/LogWriter.h"
+
+namespace Support {
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::NONE:
+            return "NONE";
+        case LogLevel::DEBUG:
+            return "DEBUG";
+        case LogLevel::INFO:
+            return "INFO";
+        case LogLevel::WARNING:
+            return "WARNING";
+        case LogLevel::ERROR:
+            return "ERROR";
+        case LogLevel::EXCEPT:
+            return "EXCEPT";
+        case LogLevel::CRITICAL:
+            return "CRITICAL";
+    }
+    return "";
+}
+
+namespace {
+
+Engine::LocalDateTime DeviceNow() {
+    return Engine::GetDevice().Now();
+}
+
+struct State final : Engine::ClassState {
+    std::recursive_mutex lock;
+    LogLevel levels = LogLevelMask(63);
+    std::string debugFilter;
+    std::uint64_t index = 0;
+    bool showLocal = false;
+    std::filesystem::path dataFolder;
+    bool writerTried = false;
+    std::unique_ptr<LogWriter> writer;
+    std::function<Engine::LocalDateTime()> clock = DeviceNow;
+    std::function<void(const std::string&, LogLevel)> onLog;
+    std::vector<std::string> secrets;
+    std::deque<std::string> shown, shownNormal, shownError;
+    std::string contextInfo;
+    std::unique_ptr<ErrorReporter> reporter;
+
+    void Reset() override {
+        std::unique_ptr<ErrorReporter> stopping;
+        {
+            std::lock_guard guard(lock);
+            stopping = std::move(reporter);
+            levels = LogLevelMask(63);
+            debugFilter.clear();
+            index = 0;
+            showLocal = false;
+            dataFolder.clear();
+            writerTried = false;
+            writer.reset();
+            clock = DeviceNow;
+            onLog = nullptr;
+            secrets.clear();
+            shown.clear();
+            shownNormal.clear();
+            shownError.clear();
+            contextInfo.clear();
+        }
+    }
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string TimeStamp(const Engine::LocalDateTime& t) {
+    const std::int64_t ticks = t.LocalTicks();
+    const int millis = static_cast<int>((ticks % Engine::LocalDateTime::kTicksPerSecond) / 10000);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d,%03d", t.Year(), t.Month(),
+                  t.Day(), t.Hour(), t.Minute(), t.Second(), millis);
+    return text;
+}
+
+void Trim(std::deque<std::string>& lines) {
+    while (lines.size() > LoggerHelper::kMaxShownLines)
+        lines.pop_front();
+}
+
+std::string Caller(bool show, const std::source_location& where) {
+    return show ? std::string(where.function_name()) + "(): " : std::string();
+}
+
+std::string Stack(bool show, const std::source_location& where) {
+    return show ? "\n  at " + std::string(where.file_name()) + ":" + std::to_string(where.line())
+                : std::string();
+}
+
+}  // namespace
+
+LogLevel LoggerHelper::CurrentLogLevels() {
+    std::lock_guard guard(S().lock);
+    return S().levels;
+}
+
+void LoggerHelper::SetCurrentLogLevels(LogLevel mask) {
+    std::lock_guard guard(S().lock);
+    S().levels = mask;
+}
+
+void LoggerHelper::SetDebugFilterStr(std::string filter) {
+    std::lock_guard guard(S().lock);
+    S().debugFilter = std::move(filter);
+}
+
+bool LoggerHelper::ShowLogLocal() {
+    std::lock_guard guard(S().lock);
+    return S().showLocal;
+}
+
+void LoggerHelper::SetShowLogLocal(bool on) {
+    std::lock_guard guard(S().lock);
+    S().showLocal = on;
+}
+
+void LoggerHelper::Debug(std::string_view message, bool isShowStack, std::source_location where) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    if (!HasLevel(s.levels, LogLevel::DEBUG) || !s.debugFilter.empty())
+        return;
+    Write(
+        " [DEBUG]: ",
+        Caller(isShowStack, where) + std::string(message) + " Index = " + std::to_string(++s.index),
+        LogLevel::DEBUG, false);
+}
+
+void LoggerHelper::Debug(std::string_view filter, std::string_view message, bool isShowStack,
+                         std::source_location where) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    if (!HasLevel(s.levels, LogLevel::DEBUG) || (!s.debugFilter.empty() && s.debugFilter != filter))
+        return;
+    Write(" [DEBUG]: ", Caller(isShowStack, where) + std::string(message), LogLevel::DEBUG, false);
+}
+
+void LoggerHelper::Info(std::string_view message, bool isShowStack, std::source_location where) {
+    if (HasLevel(CurrentLogLevels(), LogLevel::INFO))
+        Write(" [INFO]: ", Caller(isShowStack, where) + std::string(message), LogLevel::INFO,
+              false);
+}
+
+void LoggerHelper::Warning(std::string_view message, bool isShowStack, std::source_location where) {
+    if (HasLevel(CurrentLogLevels(), LogLevel::WARNING))
+        Write(" [WARNING]: ", Caller(isShowStack, where) + std::string(message), LogLevel::WARNING,
+              false);
+}
+
+void LoggerHelper::Error(std::string_view message, bool isShowStack, std::source_location where) {
+    if (HasLevel(CurrentLogLevels(), LogLevel::ERROR))
+        Write(" [ERROR]: ", std::string(message) + Stack(isShowStack, where), LogLevel::ERROR,
+              true);
+}
+
+void LoggerHelper::Except(const std::exception& ex, std::string_view message) {
+    if (!HasLevel(CurrentLogLevels(), LogLevel::EXCEPT))
+        return;
+    std::string text = message.empty() ? std::string() : std::string(message) + "\n";
+    text += ex.what();
+    Write(" [EXCEPT]: ", text, LogLevel::CRITICAL, false);
+}
+
+void LoggerHelper::Critical(std::string_view message, bool isShowStack,
+                            std::source_location where) {
+    if (HasLevel(CurrentLogLevels(), LogLevel::CRITICAL))
+        Write(" [CRITICAL]: ", std::string(message) + Stack(isShowStack, where), LogLevel::CRITICAL,
+              true);
+}
+
+void LoggerHelper::Critical2(std::string_view message) {
+    if (HasLevel(CurrentLogLevels(), LogLevel::CRITICAL))
+        Write(" [CRITICAL]: ", std::string(message), LogLevel::DEBUG, false);
+}
+
+void LoggerHelper::Write(std::string_view tag, std::string_view text, LogLevel level, bool report) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    const std::string message = Redact(std::string(tag) + std::string(text));
+    Log(message, level, true);
+    if (report && s.reporter)
+        s.reporter->Queue(s.contextInfo, message);
+}
+
+void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEditorLog) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    const std::filesystem::path folder =
+        s.dataFolder.empty() ? Engine::DataFolder::Get() : s.dataFolder;
+    if (!s.writerTried && !folder.empty()) {
+        s.writerTried = true;
+        s.writer = std::make_unique<LogWriter>(folder, s.clock);
+        if (s.writer->Error() != "success")
+            s.contextInfo = s.writer->Error();
+        s.writer->Write(TimeStamp(s.clock()) + " [DEBUG]: start.....");
+    }
+    const std::string line = TimeStamp(s.clock()) + Redact(std::string(message));
+    if (s.writer)
+        s.writer->Write(line);
+    if (writeEditorLog) {
+        switch (level) {
+            case LogLevel::DEBUG:
+                Engine::Log::Debug(line);
+                break;
+            case LogLevel::INFO:
+                Engine::Log::Info(line);
+                break;
+            case LogLevel::WARNING:
+                Engine::Log::Warning(line);
+                break;
+            default:
+                Engine::Log::Error(line);
+                break;
+        }
+    }
+    if (s.onLog)
+        s.onLog(line, level);
+    if (!s.showLocal || level == LogLevel::WARNING)
+        return;
+    if (level == LogLevel::ERROR) {
+        const std::string wrapped = "[ff0000]" + line + "[-]";
+        s.shown.push_back(wrapped);
+        s.shownError.push_back(wrapped);
+        Trim(s.shownError);
+    } else {
+        s.shown.push_back(line);
+        s.shownNormal.push_back(line);
+        Trim(s.shownNormal);
+    }
+    Trim(s.shown);
+}
+
+void LoggerHelper::SetSecrets(std::vector<std::string> secrets) {
+    std::lock_guard guard(S().lock);
+    S().secrets.clear();
+    for (std::string& v : secrets) {
+        if (v.size() >= kMinSecretLength && v.find_first_not_of(' ') != std::string::npos)
+            S().secrets.push_back(std::move(v));
+    }
+}
+
+std::string LoggerHelper::Redact(std::string text) {
+    std::lock_guard guard(S().lock);
+    for (const std::string& secret : S().secrets) {
+        for (std::size_t at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at + 3)) {
+            text.replace(at, secret.size(), "***");
+        }
+    }
+    return text;
+}
+
+void LoggerHelper::SetOnLog(std::function<void(const std::string&, LogLevel)> onLog) {
+    std::lock_guard guard(S().lock);
+    S().onLog = std::move(onLog);
+}
+
+std::vector<std::string> LoggerHelper::localShowLog() {
+    std::lock_guard guard(S().lock);
+    return {S().shown.begin(), S().shown.end()};
+}
+
+std::vector<std::string> LoggerHelper::localShowLog_normal() {
+    std::lock_guard guard(S().lock);
+    return {S().shownNormal.begin(), S().shownNormal.end()};
+}
+
+std::vector<std::string> LoggerHelper::localShowLog_error() {
+    std::lock_guard guard(S().lock);
+    return {S().shownError.begin(), S().shownError.end()};
+}
+
+void LoggerHelper::SetDataFolder(std::filesystem::path folder) {
+    std::lock_guard guard(S().lock);
+    S().dataFolder = std::move(folder);
+    S().writerTried = false;
+    S().writer.reset();
+}
+
+void LoggerHelper::SetClock(std::function<Engine::LocalDateTime()> clock) {
+    std::lock_guard guard(S().lock);
+    S().clock = clock ? std::move(clock) : DeviceNow;
+    S().writerTried = false;
+    S().writer.reset();
+}
+
+std::filesystem::path LoggerHelper::LogFile() {
+    std::lock_guard guard(S().lock);
+    return S().writer ? S().writer->CurrentLogFile() : std::filesystem::path();
+}
+
+void LoggerHelper::StartPostError(ErrorReporter::Settings settings) {
+    ErrorReporter::Fields fields;
+    Engine::Device& device = Engine::GetDevice();
+    fields.appVer = device.AppVersion();
+    fields.operatingSystem = device.OperatingSystem();
+    fields.deviceModel = "desktop";
+    auto reporter = std::make_unique<ErrorReporter>(std::move(settings), std::move(fields));
+    std::unique_ptr<ErrorReporter> old;
+    {
+        std::lock_guard guard(S().lock);
+        old = std::move(S().reporter);
+        if (reporter->IsRunning())
+            S().reporter = std::move(reporter);
+    }
+}
+
+void LoggerHelper::Dispose() {
+    std::unique_ptr<ErrorReporter> stopping;
+    {
+        std::lock_guard guard(S().lock);
+        stopping = std::move(S().reporter);
+    }
+}
+
+const ErrorReporter* LoggerHelper::Reporter() {
+    std::lock_guard guard(S().lock);
+    return S().reporter.get();
+}
+
+void LoggerHelper::SetContextInfo(std::string info) {
+    std::lock_guard guard(S().lock);
+    S().contextInfo = Redact(std::move(info));
+}
+
+std::string LoggerHelper::GetInfo() {
+    std::lock_guard guard(S().lock);
+    if (!S().writer)
+        return ",";
+    return S().writer->LogPath().string() + "," + S().writer->Error();
+}
+
+}  // namespace Support

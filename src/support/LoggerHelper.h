@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/LocalDateTime.h"
+#include "support/ErrorReporter.h"
+#include "support/LogLevel.h"
+
+namespace Support {
+
+class LogWriter;
+
+/// The framework's logger. Every message passes the level mask, gets a time stamp and a level
+/// tag and is appended to the daily log file of the data folder (created, with the pruning of
+/// old files, by the first line); it is echoed to the platform's debug log, can be mirrored
+/// into on-screen lists, and error lines can be queued for the background error report.
+///
+/// Values registered as secrets (the identifiers and keys of the configuration file) are
+/// replaced by "***" in every line before it goes anywhere. Safe to call from any thread.
+class LoggerHelper {
+public:
+    static constexpr std::size_t kMaxShownLines = 2000;
+    /// Secrets shorter than this are not masked: masking "1" would garble every line.
+    static constexpr std::size_t kMinSecretLength = 4;
+
+    static LogLevel CurrentLogLevels();
+    static void SetCurrentLogLevels(LogLevel mask);
+    static void SetDebugFilterStr(std::string filter);
+    static bool ShowLogLocal();
+    static void SetShowLogLocal(bool on);
+
+    static void Debug(std::string_view message, bool isShowStack = false,
+                      std::source_location where = std::source_location::current());
+    static void Debug(std::string_view filter, std::string_view message, bool isShowStack,
+                      std::source_location where = std::source_location::current());
+    static void Info(std::string_view message, bool isShowStack = false,
+                     std::source_location where = std::source_location::current());
+    static void Warning(std::string_view message, bool isShowStack = false,
+                        std::source_location where = std::source_location::current());
+    static void Error(std::string_view message, bool isShowStack = false,
+                      std::source_location where = std::source_location::current());
+    static void Except(const std::exception& ex, std::string_view message = {});
+    static void Critical(std::string_view message, bool isShowStack = false,
+                         std::source_location where = std::source_location::current());
+    /// The critical line at debug level, never reported.
+    static void Critical2(std::string_view message);
+    static void Log(std::string_view message, LogLevel level, bool writeEditorLog = true);
+
+    /// Masks these values in every later line (empty and short values are ignored).
+    static void SetSecrets(std::vector<std::string> secrets);
+    static std::string Redact(std::string text);
+
+    /// Called with every written line.
+    static void SetOnLog(std::function<void(const std::string&, LogLevel)> onLog);
+    static std::vector<std::string> localShowLog();
+    static std::vector<std::string> localShowLog_normal();
+    static std::vector<std::string> localShowLog_error();
+
+    /// Where the writer puts its files (the app's data folder unless set); without a folder
+    /// no file is written.
+    static void SetDataFolder(std::filesystem::path folder);
+    /// The clock of the time stamps and the day of the file (the device's clock by default).
+    static void SetClock(std::function<Engine::LocalDateTime()> clock);
+    /// The current log file, empty before the writer exists.
+    static std::filesystem::path LogFile();
+
+    /// Starts the error report towards the address (nothing when it is empty or refused).
+    static void StartPostError(ErrorReporter::Settings settings);
+    /// Stops the report thread (a post in flight is cancelled); queued reports are dropped.
+    static void Dispose();
+    static const ErrorReporter* Reporter();
+    static void SetContextInfo(std::string info);
+    static std::string GetInfo();
+
+private:
+    static void Write(std::string_view tag, std::string_view text, LogLevel level, bool report);
+};
+
+}  // namespace Support

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/Assets.h"
+#include "platform/ClassState.h"
+#include "platform/DataFolder.h"
+#include "platform/Harness.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "support/AppConfig.h"
+#include "support/InitConfig.h"
+#include "support/LoggerHelper.h"
+#include "support/ReadAll.h"
+#include "support/TempFolder.h"
+
+using namespace Support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder and an asset folder of the test's own; the config component runs in a scene.
+class ConfigTest : public ::testing::Test {
+protected:
+    ConfigTest() : previousAssets(Engine::Assets::Root()) {
+        fs::create_directories(assets.Path());
+        Engine::Assets::SetRoot(assets.Path());
+        AppConfig::ResetToDefaults();
+    }
+    ~ConfigTest() override {
+        Engine::Assets::SetRoot(previousAssets);
+        AppConfig::ResetToDefaults();
+    }
+    void Start() {
+        Engine::DataFolder::Set(data.Path());
+        harness = std::make_unique<Engine::Harness>();
+        Engine::DataFolder::Set(data.Path());  // the harness resets class-level state
+        harness->GetScene().CreateObject("Config")->AddComponent<InitConfig>();
+        harness->Step();
+    }
+    void WriteTemplate(const std::string& text) {
+        std::ofstream(assets.Path() / "AppConfig.txt") << text;
+    }
+    fs::path File() const { return data.Path() / "config" / "AppConfig.txt"; }
+
+    TempFolder data, assets;
+    fs::path previousAssets;
+    std::unique_ptr<Engine::Harness> harness;
+};
+
+TEST_F(ConfigTest, WithoutATemplateTheElevenDefaultLinesAreWrittenOnce) {
+    Engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains("找不到AppConfig配置", Engine::LogLevel::Error));
+    EXPECT_EQ(ReadAll(File()), InitConfig::kFallbackTemplate);
+    EXPECT_FALSE(AppConfig::encryptPath) << "the default text sets it although it starts true";
+    EXPECT_FALSE(AppConfig::useSDK);
+    EXPECT_TRUE(log.Contains("\"noDebug\"") == false) << "an unknown key is no warning";
+    EXPECT_EQ(AppConfig::otherValues.at("noDebug"), "true") << "unknown keys are kept";
+    EXPECT_EQ(LoggerHelper::CurrentLogLevels(), LogLevelMask(62));
+}
+
+TEST_F(ConfigTest, TheTemplateIsCopiedOnceAndAHandEditIsReadBackAtTheNextStart) {
+    WriteTemplate("isDebug false\nShowFPS true\n");
+    Start();
+    EXPECT_TRUE(AppConfig::ShowFPS);
+    std::ofstream(File(), std::ios::app) << "isDebug true\nShowFPS True\n";
+    WriteTemplate("ShowFPS true\n");  // a new template does not replace the player's file
+    harness.reset();
+    AppConfig::ResetToDefaults();
+    Start();
+    EXPECT_TRUE(AppConfig::isDebug) << "a later line overrides an earlier one";
+    EXPECT_FALSE(AppConfig::ShowFPS) << "\"True\" is not true";
+    EXPECT_EQ(LoggerHelper::CurrentLogLevels(), LogLevelMask(63));
+    EXPECT_NE(ReadAll(File()).find("isDebug true"), std::string::npos);
+}
+
+TEST_F(ConfigTest, MalformedLinesAreSkippedWithAWarningNamingTheLine) {
+    Engine::LogCapture log;
+    InitConfig config;
+    config.ApplyConfigText(
+        "ShowFPS true\nlonely\n\ntestPTID 12x\ntestPTID 7\ntestDownRate  5\n"
+        "# a comment\nmyKey some value\n",
+        "AppConfig.txt");
+    EXPECT_TRUE(
+        log.Contains("AppConfig.txt line 2: \"lonely\" has no value", Engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("AppConfig.txt line 4: the value of \"testPTID\"", Engine::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("12x")) << "a value is never repeated in the log";
+    EXPECT_FALSE(log.Contains("line 7"));
+    EXPECT_EQ(AppConfig::testPTID, 7);
+    EXPECT_EQ(AppConfig::testDownRate, 0) << "two spaces make the value empty";
+    EXPECT_TRUE(AppConfig::ShowFPS);
+    EXPECT_EQ(AppConfig::otherValues.at("myKey"), "some");
+}
+
+TEST_F(ConfigTest, EmptyLinesStillClearTheInsideUiSwitchAndCipherKeysArePaddedOrCut) {
+    AppConfig::useInsideUI = true;
+    InitConfig config;
+    config.ApplyConfigText("\n\n", "f");
+    EXPECT_FALSE(AppConfig::useInsideUI);
+
+    struct Case {
+        const char* line;
+        const char* key;
+    };
+    for (const Case& c :
+         {Case{"testEncryptKey abc", "abc     "}, Case{"testEncryptKey abcdefghijkl", "abcdefgh"},
+          Case{"testEncryptKey  ", "abcdefgh"}}) {
+        config.ApplyConfigText(c.line, "f");
+        EXPECT_EQ(AppConfig::cipherKey, c.key) << c.line;
+    }
+}
+
+TEST_F(ConfigTest, IdentifiersAndKeysFromTheFileNeverReachALogLine) {
+    WriteTemplate("secretKey Zq7-top-secret\nappkey AK99887766\nisDebug true\n");
+    Engine::LogCapture log;
+    Start();
+    LoggerHelper::Info("signing with Zq7-top-secret and AK99887766");
+    LoggerHelper::Error("failed: Zq7-top-secret");
+    ASSERT_TRUE(log.Contains("signing with *** and ***"));
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("Zq7-top-secret"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("AK99887766"), std::string::npos) << line.text;
+    }
+    const std::string file = ReadAll(LoggerHelper::LogFile());
+    EXPECT_NE(file.find("failed: ***"), std::string::npos);
+    EXPECT_EQ(file.find("Zq7-top-secret"), std::string::npos);
+}
+
+TEST_F(ConfigTest, TheReportStartsOnlyForAnAddressFromTheFileThatIsAccepted) {
+    struct Case {
+        const char* line;
+        bool starts;
+    };
+    for (const Case& c : {Case{"", false}, Case{"reportUrl http://reports.example.org/c\n", false},
+                          Case{"reportUrl http://127.0.0.1:9/c\nreportTimeoutMs 200\n", true}}) {
+        harness.reset();
+        AppConfig::ResetToDefaults();
+        fs::remove_all(data.Path() / "config");
+        WriteTemplate(std::string("isDebug false\n") + c.line);
+        Engine::LogCapture log;
+        Start();
+        EXPECT_EQ(LoggerHelper::Reporter() != nullptr, c.starts) << c.line;
+        EXPECT_EQ(log.Contains("no error reports are sent", Engine::LogLevel::Warning),
+                  !c.starts && *c.line != '\0')
+            << c.line;
+    }
+    EXPECT_EQ(AppConfig::reportTimeoutMs, 200);
+}
+
+}  // namespace

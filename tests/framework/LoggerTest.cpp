@@ -1,0 +1,299 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ClassState.h"
+#include "platform/Device.h"
+#include "platform/RecordingDevice.h"
+#include "support/ErrorReporter.h"
+#include "support/LogWriter.h"
+#include "support/LoggerHelper.h"
+#include "support/ReadAll.h"
+#include "support/TempFolder.h"
+
+using namespace Support;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Lines(const fs::path& p) {
+    std::vector<std::string> lines;
+    std::ifstream in(p);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+// The logger writes into the test's own data folder on a clock the test sets.
+class LoggerTest : public ::testing::Test {
+protected:
+    LoggerTest() {
+        Engine::ClassState::ResetAll();
+        LoggerHelper::SetClock([this] { return now; });
+        LoggerHelper::SetDataFolder(data.Path());
+    }
+    ~LoggerTest() override { Engine::ClassState::ResetAll(); }
+
+    void Touch(const fs::path& p, double hoursAgo) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+        fs::last_write_time(p, fs::file_time_type::clock::now() -
+                                   std::chrono::seconds(static_cast<long>(hoursAgo * 3600)));
+    }
+
+    TempFolder data;
+    Engine::LocalDateTime now = Engine::LocalDateTime::FromCivil(2026, 3, 14, 9, 26, 53);
+};
+
+TEST_F(LoggerTest, LevelsFilterLinesAndEachLineIsStampedAndTagged) {
+    LoggerHelper::SetCurrentLogLevels(LogLevelMask(62));
+    now.utcTicks += 589 * 10000;  // ,589 milliseconds
+    LoggerHelper::Debug("hidden");
+    LoggerHelper::Info("shown");
+    LoggerHelper::Except(std::runtime_error("bad cast"), "while loading");
+    const fs::path file = data.Path() / "log" / "log_20260314.txt";
+    EXPECT_EQ(LoggerHelper::LogFile(), file);
+    const std::vector<std::string> lines = Lines(file);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "2026-03-14 09:26:53,589 [DEBUG]: start.....");
+    EXPECT_EQ(lines[1], "2026-03-14 09:26:53,589 [INFO]: shown");
+    EXPECT_EQ(lines[2], "2026-03-14 09:26:53,589 [EXCEPT]: while loading");
+    EXPECT_EQ(lines[3], "bad cast");
+    EXPECT_TRUE(fs::exists(data.Path() / "runlog" / "runlog_20260314.txt"));
+
+    LoggerHelper::SetCurrentLogLevels(LogLevelMask(63));
+    LoggerHelper::Debug("now shown");
+    LoggerHelper::SetDebugFilterStr("net");
+    LoggerHelper::Debug("filtered out");
+    LoggerHelper::Debug("audio", "other filter", false);
+    LoggerHelper::Debug("net", "matching filter", false);
+    const std::string text = ReadAll(file);
+    EXPECT_NE(text.find("[DEBUG]: now shown Index = 1"), std::string::npos);
+    EXPECT_NE(text.find("[DEBUG]: matching filter"), std::string::npos);
+    EXPECT_EQ(text.find("filtered out"), std::string::npos);
+    EXPECT_EQ(text.find("other filter"), std::string::npos);
+}
+
+TEST_F(LoggerTest, ALineOfANewDayGoesToThatDaysFile) {
+    now = Engine::LocalDateTime::FromCivil(2026, 3, 14, 23, 59, 59);
+    LoggerHelper::Info("before midnight");
+    now = Engine::LocalDateTime::FromCivil(2026, 3, 15, 0, 0, 1);
+    LoggerHelper::Info("after midnight");
+    EXPECT_NE(ReadAll(data.Path() / "log" / "log_20260314.txt").find("before"), std::string::npos);
+    const std::string second = ReadAll(data.Path() / "log" / "log_20260315.txt");
+    EXPECT_NE(second.find("after midnight"), std::string::npos);
+    EXPECT_EQ(second.find("before"), std::string::npos);
+}
+
+TEST_F(LoggerTest, TheMirrorListsSplitErrorsKeepNoWarningsAndHoldTheNewest2000) {
+    LoggerHelper::SetShowLogLocal(true);
+    LoggerHelper::Warning("not mirrored");
+    LoggerHelper::Error("broken");
+    LoggerHelper::Except(std::runtime_error("thrown"));
+    ASSERT_EQ(LoggerHelper::localShowLog_error().size(), 1u);
+    const std::string error = LoggerHelper::localShowLog_error()[0];
+    EXPECT_EQ(error.rfind("[ff0000]", 0), 0u);
+    EXPECT_NE(error.find("[ERROR]: broken"), std::string::npos);
+    EXPECT_EQ(error.substr(error.size() - 3), "[-]");
+    ASSERT_EQ(LoggerHelper::localShowLog_normal().size(), 1u) << "an exception is critical";
+    EXPECT_NE(LoggerHelper::localShowLog_normal()[0].find("[EXCEPT]: thrown"), std::string::npos);
+
+    for (int i = 0; i < 2000; ++i)
+        LoggerHelper::Info("line " + std::to_string(i));
+    const std::vector<std::string> all = LoggerHelper::localShowLog();
+    ASSERT_EQ(all.size(), LoggerHelper::kMaxShownLines);
+    EXPECT_NE(all.front().find("[INFO]: line 0"), std::string::npos) << "the oldest went first";
+    EXPECT_NE(all.back().find("line 1999"), std::string::npos);
+}
+
+TEST_F(LoggerTest, PruningDeletesOldFilesOnlyInsideItsOwnFoldersAndNeverFollowsALink) {
+    TempFolder outside;
+    const fs::path d = data.Path();
+    Touch(d / "log" / "log_old.txt", 25);
+    Touch(d / "log" / "log_recent.txt", 23);
+    Touch(d / "log" / "deep" / "log_old.txt", 30);
+    Touch(d / "log" / "notes.md", 100);  // not a log file
+    Touch(d / "runlog" / "runlog_old.txt", 25);
+    Touch(d / "cache" / "blob", 25);
+    Touch(d / "Download" / "half.bin", 13);
+    Touch(d / "Download" / "fresh.bin", 11);
+    Touch(d / "preferences.db", 100);
+    // Links out of the app's folders: one file link, one folder link.
+    Touch(outside.Path() / "victim.txt", 100);
+    Touch(outside.Path() / "inner" / "victim.txt", 100);
+    fs::create_symlink(outside.Path() / "victim.txt", d / "log" / "link.txt");
+    fs::create_directory_symlink(outside.Path() / "inner", d / "log" / "linked");
+    fs::create_directory_symlink(outside.Path() / "inner", d / "cache" / "linked");
+
+    LoggerHelper::Info("first line creates the writer");
+
+    EXPECT_FALSE(fs::exists(d / "log" / "log_old.txt"));
+    EXPECT_FALSE(fs::exists(d / "log" / "deep" / "log_old.txt"));
+    EXPECT_FALSE(fs::exists(d / "runlog" / "runlog_old.txt"));
+    EXPECT_FALSE(fs::exists(d / "cache" / "blob"));
+    EXPECT_FALSE(fs::exists(d / "Download" / "half.bin"));
+    EXPECT_TRUE(fs::exists(d / "Download" / "fresh.bin"));
+    EXPECT_TRUE(fs::exists(d / "log" / "log_recent.txt"));
+    EXPECT_TRUE(fs::exists(d / "log" / "notes.md"));
+    EXPECT_TRUE(fs::exists(d / "preferences.db"));
+    EXPECT_TRUE(fs::exists(outside.Path() / "victim.txt"));
+    EXPECT_TRUE(fs::exists(outside.Path() / "inner" / "victim.txt"));
+    EXPECT_TRUE(fs::is_symlink(d / "log" / "link.txt")) << "a link is not deleted either";
+}
+
+TEST_F(LoggerTest, AFolderThatIsItselfALinkOutIsLeftAlone) {
+    TempFolder outside;
+    Touch(outside.Path() / "log_old.txt", 100);
+    fs::create_directory_symlink(outside.Path(), data.Path() / "runlog");
+    LogWriter::DeleteLogs(data.Path());
+    EXPECT_TRUE(fs::exists(outside.Path() / "log_old.txt"));
+}
+
+// A one-connection-at-a-time HTTP listener on the loopback address. With `answer` off it
+// accepts and never replies (a stuck collector).
+class LocalCollector {
+public:
+    explicit LocalCollector(bool answer) : answer_(answer) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        listen(fd_, 16);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LocalCollector() {
+        stop_ = true;
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/collect"; }
+    // Waits (a few seconds at most) for n requests.
+    std::vector<std::string> WaitFor(std::size_t n) {
+        std::unique_lock lock(lock_);
+        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return requests_.size() >= n; });
+        return requests_;
+    }
+
+private:
+    void Serve() {
+        while (!stop_) {
+            const int c = accept(fd_, nullptr, nullptr);
+            if (c < 0)
+                return;
+            std::string request;
+            char buffer[4096];
+            for (;;) {
+                const auto head = request.find("\r\n\r\n");
+                if (head != std::string::npos) {
+                    const auto at = request.find("Content-Length: ");
+                    const std::size_t length =
+                        at == std::string::npos ? 0 : std::stoul(request.substr(at + 16));
+                    if (request.size() >= head + 4 + length)
+                        break;
+                }
+                const ssize_t got = recv(c, buffer, sizeof buffer, 0);
+                if (got <= 0)
+                    break;
+                request.append(buffer, static_cast<std::size_t>(got));
+            }
+            if (answer_) {
+                const char reply[] =
+                    "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+                send(c, reply, sizeof reply - 1, MSG_NOSIGNAL);
+            } else {
+                while (!stop_ && recv(c, buffer, sizeof buffer, 0) > 0) {
+                }
+            }
+            close(c);
+            std::lock_guard lock(lock_);
+            requests_.push_back(request);
+            changed_.notify_all();
+        }
+    }
+
+    bool answer_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<std::string> requests_;
+};
+
+TEST_F(LoggerTest, AnErrorIsPostedToTheCollectorEscapedAndWithoutSecrets) {
+    LocalCollector collector(true);
+    LoggerHelper::SetSecrets({"hunter2-key"});
+    LoggerHelper::Error("before the report starts");
+    LoggerHelper::StartPostError({collector.Url(), 2000, 8});
+    ASSERT_NE(LoggerHelper::Reporter(), nullptr);
+    LoggerHelper::Error("tap & score=100% ü key hunter2-key");
+    LoggerHelper::Info("an info line is not reported");
+
+    const std::vector<std::string> requests = collector.WaitFor(1);
+    ASSERT_EQ(requests.size(), 1u) << "the earlier error was never queued";
+    const std::string& r = requests[0];
+    EXPECT_EQ(r.rfind("POST /collect HTTP/1.1", 0), 0u);
+    EXPECT_NE(r.find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
+    const std::string body = r.substr(r.find("\r\n\r\n") + 4);
+    EXPECT_EQ(body.rfind("ptid=&msg=%0A%20%5BERROR%5D%3A%20tap%20%26%20score%3D100%25%20%C3%BC%20"
+                         "key%20%2A%2A%2A&tp=0&appVer=",
+                         0),
+              0u)
+        << body;
+    EXPECT_EQ(body.find("hunter2"), std::string::npos);
+    EXPECT_NE(body.find("&userid="), std::string::npos);
+    LoggerHelper::Dispose();
+    EXPECT_EQ(LoggerHelper::Reporter(), nullptr);
+}
+
+TEST_F(LoggerTest, AStuckCollectorNeitherBlocksLoggingNorGrowsTheQueue) {
+    LocalCollector collector(false);
+    LoggerHelper::StartPostError({collector.Url(), 60000, 16});
+    for (int i = 0; i < 3000; ++i)
+        LoggerHelper::Error("error " + std::to_string(i));
+    const ErrorReporter* reporter = LoggerHelper::Reporter();
+    ASSERT_NE(reporter, nullptr);
+    EXPECT_LE(reporter->Pending(), 16u);
+    EXPECT_GE(reporter->Dropped(), 3000u - 16u - 1u) << "the oldest reports made room";
+    // Stopping cancels the post that waits on the collector, long before its time-out.
+    LoggerHelper::Dispose();
+    EXPECT_EQ(LoggerHelper::Reporter(), nullptr);
+}
+
+TEST(ErrorReporter, OnlyHttpsOrLoopbackHttpAddressesAreAccepted) {
+    struct Case {
+        const char* url;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"https://reports.example.org/c", true}, Case{"http://127.0.0.1:8080/c", true},
+          Case{"http://localhost/c", true}, Case{"http://[::1]:9/c", true}, Case{"", false},
+          Case{"http://reports.example.org/c", false}, Case{"http://127.0.0.1.evil.org/c", false},
+          Case{"http://localhost@evil.org/", false}, Case{"ftp://x/y", false},
+          Case{"https:///nohost", false}, Case{"https://a b/", false},
+          Case{"file:///etc/passwd", false}}) {
+        EXPECT_EQ(ErrorReporter::IsAcceptedUrl(c.url), c.accepted) << c.url;
+    }
+    ErrorReporter refused({"http://example.org/", 100, 4}, {});
+    EXPECT_FALSE(refused.IsRunning());
+}
+
+}  // namespace
