@@ -25,7 +25,7 @@ struct Board {
     Board() {
         SceneObject* canvas = harness.GetScene().CreateObject("Canvas");
         canvas->AddComponent<UIRect>()->SetSize({1080, 1920});
-        SceneObject* screen = harness.GetScene().CreateObject("GameScreen", canvas);
+        SceneObject* screen = harness.GetScene().CreateObject("GamePlay", canvas);
         screen->AddComponent<UIRect>()->Stretch();
         SceneObject* root = harness.GetScene().CreateObject("Board", screen);
         root->AddComponent<UIRect>()->SetSize({kSide * kStep, kSide * kStep});

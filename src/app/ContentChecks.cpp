@@ -1,5 +1,6 @@
 #include "app/ContentChecks.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -56,17 +57,26 @@ std::string Encode(std::uint32_t c) {
     return out;
 }
 
+// The record, or none with its fault added to the problems.
+template <class T>
+std::optional<T> LoadOrReport(const char* name, std::vector<std::string>& problems) {
+    try {
+        return Engine::Assets::LoadRecord<T>(name);
+    } catch (const Engine::AssetError& e) {
+        problems.push_back(e.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAudioClips() {
     std::vector<std::string> problems;
-    AudioClipNames clips;
-    try {
-        clips = Engine::Assets::LoadRecord<AudioClipNames>("AudioClips");
-    } catch (const Engine::AssetError& e) {
-        problems.push_back(e.what());
+    const std::optional<AudioClipNames> loadedAudioClipNames =
+        LoadOrReport<AudioClipNames>("AudioClips", problems);
+    if (!loadedAudioClipNames)
         return problems;
-    }
+    const AudioClipNames& clips = *loadedAudioClipNames;
     const auto sounds = SoundNames();
     const std::pair<const char*, const std::string*> named[] = {
         {"btnPressSound", &clips.btnPressSound},
@@ -92,13 +102,11 @@ std::vector<std::string> CheckAudioClips() {
 
 std::vector<std::string> CheckLanguageFlags() {
     std::vector<std::string> problems;
-    LocalizationSettings settings;
-    try {
-        settings = Engine::Assets::LoadRecord<LocalizationSettings>("LocalizationSettings");
-    } catch (const Engine::AssetError& e) {
-        problems.push_back(e.what());
+    const std::optional<LocalizationSettings> loadedLocalizationSettings =
+        LoadOrReport<LocalizationSettings>("LocalizationSettings", problems);
+    if (!loadedLocalizationSettings)
         return problems;
-    }
+    const LocalizationSettings& settings = *loadedLocalizationSettings;
     const auto sprites = SpriteNames();
     const std::string file = "LocalizationSettings.json";
     for (std::size_t i = 0; i < settings.localizedLanguages.size(); ++i) {
@@ -113,13 +121,11 @@ std::vector<std::string> CheckLanguageFlags() {
 
 std::vector<std::string> CheckLanguageFonts() {
     std::vector<std::string> problems;
-    LocalizationSettings settings;
-    try {
-        settings = Engine::Assets::LoadRecord<LocalizationSettings>("LocalizationSettings");
-    } catch (const Engine::AssetError& e) {
-        problems.push_back(e.what());
+    const std::optional<LocalizationSettings> loadedLocalizationSettings =
+        LoadOrReport<LocalizationSettings>("LocalizationSettings", problems);
+    if (!loadedLocalizationSettings)
         return problems;
-    }
+    const LocalizationSettings& settings = *loadedLocalizationSettings;
     const bool started = TTF_WasInit() == 0;
     if (started && TTF_Init() != 0) {
         problems.push_back(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());

@@ -21,8 +21,7 @@ Engine::SceneObject* CurrencyButtonLayout::Build(Engine::SceneObject* parent) {
     group->SetAlpha(0.0f);
     group->SetBlocksPointer(false);
     o->AddComponent<ShopButton>();
-    Engine::SceneObject* icon =
-        LayoutKit::Panel(o, "ShopButtonGemsIcon", {-110, 0}, {80, 80}, "IconTint");
+    Engine::SceneObject* icon = LayoutKit::Panel(o, "ShopButtonGemsIcon", {-110, 0}, {80, 80}, "");
     icon->GetComponent<Engine::Image>()->SetSprite("Gem");
     auto* display = o->AddComponent<CurrencyDisplay>();
     display->txtGemsBalance =

@@ -37,8 +37,7 @@ DailyRewardPanel* DayPanel(Engine::SceneObject* parent, int index) {
     face->GetComponent<Engine::Image>()->SetSprite("Panel");
     panel->txtDay = LayoutKit::Label(face, "txtDay", "", {-230, 0}, {300, 90}, 46);
     panel->txtDay->Owner()->AddComponent<LocalizedTextFormatted>("txtDay_FR", "1");
-    Engine::SceneObject* gem =
-        LayoutKit::Panel(face, "GemsRewardPlacement", {60, 0}, {76, 76}, "IconTint");
+    Engine::SceneObject* gem = LayoutKit::Panel(face, "GemsRewardPlacement", {60, 0}, {76, 76}, "");
     gem->GetComponent<Engine::Image>()->SetSprite("Gem");
     panel->GemsRewardPlacement = gem->Rect();
     panel->txtReward = LayoutKit::Label(face, "txtReward", "", {180, 0}, {160, 90}, 50, "GemText");

@@ -40,7 +40,7 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     rewardPanel->GetComponent<Engine::Image>()->SetPointerTarget(false);
     LayoutKit::Label(rewardPanel, "RewardCaption", "txtReward", {-150, 0}, {260, 80}, 44,
                      "BodyText");
-    Engine::Image* gem = LayoutKit::Icon(rewardPanel, "gemImage", {60, 0}, {90, 90}, "Gem");
+    Engine::Image* gem = LayoutKit::Picture(rewardPanel, "gemImage", {60, 0}, {90, 90}, "Gem");
     Engine::Text* reward =
         LayoutKit::Label(rewardPanel, "txtReward", "", {190, 0}, {160, 90}, 60, "GemText");
     reward->SetBold(true);

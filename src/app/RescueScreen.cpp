@@ -25,13 +25,13 @@ Engine::SceneObject* RescueScreen::Build(Engine::Scene& scene, Engine::SceneObje
     title->SetBold(true);
     LayoutKit::Label(panel, "txtRescueMessage", "txtRescueMessage", {0, 300}, {840, 100}, 48,
                      "BodyText");
-    Engine::Image* gems = LayoutKit::Icon(panel, "gemsIcon", {0, 110}, {180, 180}, "Gem");
+    Engine::Image* gems = LayoutKit::Picture(panel, "gemsIcon", {0, 110}, {180, 180}, "Gem");
 
     auto* rescue = root->AddComponent<RescueGame>();
     Engine::Button* withGems =
         LayoutKit::ActionButton(panel, "BtnRescueWithGems", "", {0, -90}, {620, 150},
                                 [rescue] { rescue->OnContinueWithGemsButtonPressed(); });
-    LayoutKit::Icon(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "Gem");
+    LayoutKit::Picture(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "Gem");
     Engine::Text* price = LayoutKit::Label(withGems->Owner(), "txtRescueGemAmount", "", {60, 0},
                                            {240, 100}, 60, "ButtonText");
     price->SetBold(true);

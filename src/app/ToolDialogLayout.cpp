@@ -21,8 +21,7 @@ Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
     };
     query->txtTitle = LayoutKit::Title(panel, "", 380, 68);
     query->txtContent = LayoutKit::Label(panel, "Content", "", {0, 190}, {780, 220}, 44);
-    Engine::SceneObject* icon =
-        LayoutKit::Panel(panel, "GemsIcon", {0, 10}, {130, 130}, "IconTint");
+    Engine::SceneObject* icon = LayoutKit::Panel(panel, "GemsIcon", {0, 10}, {130, 130}, "");
     icon->GetComponent<Engine::Image>()->SetSprite("Gem");
     icon->GetComponent<Engine::Image>()->SetPointerTarget(false);
     query->gemsIcon = icon->Rect();
@@ -31,7 +30,7 @@ Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
         LayoutKit::ActionButton(panel, "BtnUseWithGems", "", {0, -170}, {620, 150},
                                 call(&ToolUseQueryScript::OnContinueWithGemsButtonPressed));
     Engine::SceneObject* gem =
-        LayoutKit::Panel(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "IconTint");
+        LayoutKit::Panel(withGems->Owner(), "GemIcon", {-120, 0}, {80, 80}, "");
     gem->GetComponent<Engine::Image>()->SetSprite("Gem");
     gem->GetComponent<Engine::Image>()->SetPointerTarget(false);
     query->txtRescueGemAmount = LayoutKit::Label(withGems->Owner(), "txtRescueGemAmount", "",

@@ -224,17 +224,29 @@ void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alp
     if (scale <= 0.0f)
         return;
     const Rect r = rect->LocalRect();
-    const TextLayout& layout =
-        texts_.Layout(text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)),
-                      static_cast<int>(std::lround(text.MinFontSize() * scale)), text.Bold(),
-                      static_cast<int>(std::floor(r.width * scale)),
-                      static_cast<int>(std::floor(r.height * scale)));
+    const TextLayout& layout = LayoutText(texts_, text, r, scale);
     const auto* rendered =
         texts_.Render(layout.Joined(), layout.pixelSize, text.Bold(), 0, text.GetHorizontalAlign());
     if (rendered == nullptr)
         return;
     const float w = static_cast<float>(rendered->width) / scale;
     const float h = static_cast<float>(rendered->height) / scale;
+    const auto [x, y] = AlignText(text, r, w, h);
+    FillQuad(
+        obj, rendered->texture,
+        {{{{x, y}, {0, 1}}, {{x + w, y}, {1, 1}}, {{x + w, y + h}, {1, 0}}, {{x, y + h}, {0, 0}}}},
+        color);
+}
+
+const TextLayout& SceneRenderer::LayoutText(TextRenderer& texts, const Text& text, const Rect& r,
+                                            float scale) {
+    return texts.Layout(text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)),
+                        static_cast<int>(std::lround(text.MinFontSize() * scale)), text.Bold(),
+                        static_cast<int>(std::floor(r.width * scale)),
+                        static_cast<int>(std::floor(r.height * scale)));
+}
+
+Vector2 SceneRenderer::AlignText(const Text& text, const Rect& r, float w, float h) {
     float x = r.x + (r.width - w) * 0.5f;
     if (text.GetHorizontalAlign() == HorizontalAlign::Left)
         x = r.x;
@@ -245,10 +257,7 @@ void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alp
         y = r.y + r.height - h;
     else if (text.GetVerticalAlign() == VerticalAlign::Bottom)
         y = r.y;
-    FillQuad(
-        obj, rendered->texture,
-        {{{{x, y}, {0, 1}}, {{x + w, y}, {1, 1}}, {{x + w, y + h}, {1, 0}}, {{x, y + h}, {0, 0}}}},
-        color);
+    return {x, y};
 }
 
 void SceneRenderer::DrawSprite(const SceneObject& obj, const SpriteRenderer& sprite, float alpha) {

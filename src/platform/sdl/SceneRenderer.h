@@ -20,6 +20,7 @@ class Text3D;
 class ParticleEffect;
 class SpriteCache;
 class TextRenderer;
+struct TextLayout;
 
 /// Draws the scene tree with an SDL renderer: shown objects depth first in sibling order
 /// (later on top), each object's images, texts and particles in attach order. Opacity groups
@@ -29,6 +30,12 @@ class TextRenderer;
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
+
+    /// How a text is laid out in its local rectangle `r` at `scale` screen pixels per unit.
+    static const TextLayout& LayoutText(TextRenderer& texts, const Text& text, const Rect& r,
+                                        float scale);
+    /// The lower-left corner of a block of `w` x `h` units aligned in `r` as the text asks.
+    static Vector2 AlignText(const Text& text, const Rect& r, float w, float h);
 
     void SetClearColor(Color c) { Redraw::Set(clear_, c); }
     /// Leaves the texts out (to see what lies behind them); on by default.

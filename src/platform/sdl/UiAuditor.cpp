@@ -152,23 +152,10 @@ private:
         if (scale <= 0.0f)
             return;
         const Rect r = rect.LocalRect();
-        const TextLayout& layout =
-            texts_.Layout(text.GetText(), static_cast<int>(std::lround(text.FontSize() * scale)),
-                          static_cast<int>(std::lround(text.MinFontSize() * scale)), text.Bold(),
-                          static_cast<int>(std::floor(r.width * scale)),
-                          static_cast<int>(std::floor(r.height * scale)));
+        const TextLayout& layout = SceneRenderer::LayoutText(texts_, text, r, scale);
         const float w = static_cast<float>(layout.width) / scale;
         const float h = static_cast<float>(layout.height) / scale;
-        float x = r.x + (r.width - w) * 0.5f;
-        if (text.GetHorizontalAlign() == HorizontalAlign::Left)
-            x = r.x;
-        else if (text.GetHorizontalAlign() == HorizontalAlign::Right)
-            x = r.x + r.width - w;
-        float y = r.y + (r.height - h) * 0.5f;
-        if (text.GetVerticalAlign() == VerticalAlign::Top)
-            y = r.y + r.height - h;
-        else if (text.GetVerticalAlign() == VerticalAlign::Bottom)
-            y = r.y;
+        const auto [x, y] = SceneRenderer::AlignText(text, r, w, h);
         Element e{&obj, Kind::Text, ScreenBox(obj, {x, y, w, h}), text.GetColor().a * alpha};
         e.text = &text;
         e.layout = &layout;
