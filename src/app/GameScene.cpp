@@ -9,6 +9,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "app/TutorialScreen.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
@@ -120,6 +121,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::SceneObject* game = GameScreen::Build(scene, shell.root);
     game->SetActive(false);
     shell.controller->gameScreen = game;
+    shell.controller->gameScreen_Tutorial = TutorialScreen::Build(shell.root);
     // Game tips belong to the game screen: popups over the game cover them and they leave
     // with it.
     if (Engine::SceneObject* tip = shell.controller->tipView.Get())

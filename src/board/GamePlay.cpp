@@ -26,6 +26,10 @@ bool LineComplete(const std::vector<Block*>& line) {
 }
 }  // namespace
 
+GameSession* GamePlay::Session() const {
+    return GameSession::Instance();
+}
+
 void GamePlay::OnBoardGridReady() {
     allColumns.clear();
     if (allRows.empty())
@@ -120,7 +124,7 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
         std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    GameSession::Instance()->totalLinesCompleted += static_cast<int>(rowIds.size());
+    Session()->totalLinesCompleted += static_cast<int>(rowIds.size());
 }
 
 void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
@@ -128,10 +132,19 @@ void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
         std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    GameSession::Instance()->totalLinesCompleted += static_cast<int>(columnIds.size());
+    Session()->totalLinesCompleted += static_cast<int>(columnIds.size());
 }
 
 Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks) {
+    co_await ClearMiddleOut(std::move(allBlocks));
+    co_await AfterLineCleared();
+}
+
+Engine::Routine GamePlay::AfterLineCleared() {
+    co_await Engine::NextFrame();
+}
+
+Engine::Routine GamePlay::ClearMiddleOut(std::vector<Engine::Ref<Block>> allBlocks) {
     const int m = static_cast<int>(allBlocks.size());
     const int middle = m / 2 + m % 2;
     int left = middle - 1;
@@ -149,7 +162,6 @@ Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBloc
         --left;
         ++right;
     }
-    co_await Engine::NextFrame();
 }
 
 void GamePlay::ResetGame() {
@@ -166,7 +178,7 @@ void GamePlay::ResetGame() {
 }
 
 std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) const {
-    const int n = GameSession::Instance()->GetBoardSize();
+    const int n = Session()->GetBoardSize();
     const int k = std::clamp(noOfLines, 0, n);
     const int start = (n - k) / 2;
     std::vector<int> lines;
@@ -184,7 +196,7 @@ void GamePlay::ClearBoardLinesForRescue() {
     const int cleared = 2 * static_cast<int>(lines.size());
     const int mid = std::min(4, BoardSize() - 1);
     const Engine::Vector3 pos = allRows[mid][mid]->Owner()->GetTransform().Position();
-    GameSession::Instance()->AddScore(cleared, 0, pos);
+    Session()->AddScore(cleared, 0, pos);
     if (cleared >= 1)
         AudioController::Instance()->PlayLineBreakSound(cleared);
 }
@@ -196,9 +208,9 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
             ClearBoardLinesForRescue();
             break;
         case GameOverReason::TIME_OVER:
-            if (GameSession::Instance()->currentGameMode != GameMode::Timed)
+            if (Session()->currentGameMode != GameMode::Timed)
                 break;
-            GameSession::Instance()->AddTime(kRescueSeconds);
+            Session()->AddTime(kRescueSeconds);
             if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
                 ClearBoardLinesForRescue();
             break;
@@ -212,7 +224,7 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
 
 void GamePlay::PlaceBombAtRandomPlace() {
     if (Block* cell = GetRandomEmptyBlock())
-        cell->PlaceBomb(GameSession::Instance()->blastModeCounter());
+        cell->PlaceBomb(Session()->blastModeCounter());
 }
 
 Block* GamePlay::GetRandomEmptyBlock() const {

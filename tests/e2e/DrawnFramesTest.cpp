@@ -142,7 +142,7 @@ TEST(DrawnFrames, EveryScreenDrawnOnChangeMatchesAFullRepaintOfEveryFrame) {
     const fs::path every = folder.Path() / "every";
     const fs::path changed = folder.Path() / "changed";
     for (const fs::path& out : {every, changed})
-        fs::create_directories(out / "data");
+        SeedTutorialSeen(out / "data");
     const auto [everyStatus, everyOutput] = RunScript(every, script, {"--draw", "every"});
     ASSERT_EQ(everyStatus, 0) << everyOutput;
     const auto [changedStatus, changedOutput] = RunScript(changed, script, {"--draw", "changed"});

@@ -178,13 +178,10 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     h.Advance(0.5);
     UIController* c = UIController::Instance();
     EXPECT_EQ(c->Peek(), "HomeScreen");
-    EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
     c->LoadGamePlay(GameMode::Classic);
     h.Advance(0.5);
     EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_TRUE(c->IsGamePlay());
-    EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1)
-        << "no tutorial screen in this build: the first game is stored as seen";
     Engine::PointerInput::PressBack();
     h.Step();
     Engine::PointerInput::EndFrame();
