@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ads/AppLovinAdManager.h"
+#include "ads/CustomAdManager.h"
 #include "ads/GoogleMobileAdsManager.h"
 #include "ads/IronSourceAdManager.h"
 #include "ads/OrrinAdsManager.h"
@@ -25,6 +26,7 @@ std::map<AdNetworkSelection, AdManager::AdapterFactory>& Factories() {
          [] { return std::make_unique<GoogleMobileAdsManager>(); }},
         {AdNetworkSelection::IronSource, [] { return std::make_unique<IronSourceAdManager>(); }},
         {AdNetworkSelection::AppLovinMax, [] { return std::make_unique<AppLovinAdManager>(); }},
+        {AdNetworkSelection::Custom, [] { return std::make_unique<CustomAdManager>(); }},
     };
     return factories;
 }
@@ -139,6 +141,10 @@ void AdManager::ShowInterstitial() {
 
 bool AdManager::IsRewardedAvailable() {
     return Ready() && adSettings->rewardedAdsEnabled && adBehaviour->IsRewardedAvailable();
+}
+
+bool AdManager::CanRequestRewarded() const {
+    return Ready() && adSettings->rewardedAdsEnabled;
 }
 
 void AdManager::ShowRewardedWithTag(const std::string& _rewardedVideoTag) {

@@ -57,6 +57,11 @@ public:
     bool IsInterstitialAvailable();
     void ShowInterstitial();
     bool IsRewardedAvailable();
+    /// Whether a rewarded request would reach the network at all (adverts and rewarded videos
+    /// switched on, adapter made), loaded or not. Watch-video buttons stay pressable then, so
+    /// a press before the video has loaded waits for it with the loading toast, and a press
+    /// offline gets the network toast.
+    bool CanRequestRewarded() const;
     void ShowRewardedWithTag(const std::string& _rewardedVideoTag);
     /// The player's answer on the consent screen; may be given again later.
     void SetConsentStatus(bool allowed);

@@ -16,6 +16,7 @@
 #include "session/GameProgressTracker.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
+#include "tutorial/GamePlay.h"
 
 namespace Tessera {
 
@@ -23,8 +24,16 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
+// The board a finger would touch: the tutorial's while it shows, else the game's.
+GamePlay* ShownBoard() {
+    Tutorial::GamePlay* tutorial = Tutorial::GamePlay::InstanceIfExists();
+    if (tutorial != nullptr && tutorial->Owner()->ActiveInHierarchy())
+        return tutorial;
+    return GamePlay::InstanceIfExists();
+}
+
 BlockShape* PieceIn(int index) {
-    GamePlay* gamePlay = GamePlay::InstanceIfExists();
+    GamePlay* gamePlay = ShownBoard();
     if (gamePlay == nullptr)
         return nullptr;
     BlockShapesController* tray = gamePlay->blockShapeController.Get();
@@ -36,7 +45,7 @@ BlockShape* PieceIn(int index) {
 }  // namespace
 
 std::optional<Vector3> GameDriver::CellCentre(int row, int column) {
-    GamePlay* gamePlay = GamePlay::InstanceIfExists();
+    GamePlay* gamePlay = ShownBoard();
     if (gamePlay == nullptr || row < 0 || row >= gamePlay->BoardSize() || column < 0 ||
         column >= static_cast<int>(gamePlay->allRows[row].size()))
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "app/TutorialScreen.h"
 #include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Assets.h"
@@ -121,6 +122,7 @@ void BuildScene(Engine::Scene& scene) {
     Engine::SceneObject* game = GameScreen::Build(scene, shell.root);
     game->SetActive(false);
     shell.controller->gameScreen = game;
+    shell.controller->gameScreen_Tutorial = TutorialScreen::Build(shell.root);
     // Game tips belong to the game screen: popups over the game cover them and they leave
     // with it.
     if (Engine::SceneObject* tip = shell.controller->tipView.Get())

@@ -1,6 +1,7 @@
 #include "app/ShellScene.h"
 
 #include "ads/AdManager.h"
+#include "app/AdvertsScene.h"
 #include "app/ConsentScreenLayout.h"
 #include "app/CurrencyButtonLayout.h"
 #include "app/DailyRewardScreenLayout.h"
@@ -65,10 +66,12 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     Engine::SceneObject* effects = scene.CreateObject("RuntimeEffects", overlay);
     effects->AddComponent<Engine::UIRect>()->Stretch();
     c->RuntimeEffectSpawnParent = effects;
+    scene.CreateObject("AdManager")->AddComponent<AdManager>();
+    // The adverts cover every screen; only the toast goes over them.
+    AdvertsScene::Build(parts.canvas);
     // The toast goes over everything else, the flying gems included.
     FlowingTipsLayout::Build(parts.canvas);
 
-    scene.CreateObject("AdManager")->AddComponent<AdManager>();
     // The gem keeper is there from the start: it pays the free-gems video whenever it
     // completes, shop open or not.
     CurrencyManager::Instance();

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "ads/AdManager.h"
 #include "app/GameScene.h"
 #include "board/GamePlay.h"
 #include "localization/LocalizationManager.h"
@@ -213,6 +214,10 @@ int UiAudit::Run(const std::vector<Visit>& visits, std::ostream& out,
                                     Engine::StoredDateTime::ToText(Engine::GetDevice().Now()));
                 }
                 BuildScene(h.GetScene());
+                // The screens as they stand between adverts: an interstitial would cover the
+                // end screens. The advert card is a screen of its own.
+                AdManager::Instance()->GetAdSettings();
+                AdManager::Instance()->adSettings->adsEnabled = false;
                 UIController* c = UIController::Instance();
                 h.Advance(kSettleSeconds);
                 visit.go(h, *c);

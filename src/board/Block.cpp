@@ -31,28 +31,31 @@ std::shared_ptr<Engine::RandomSource> EffectRandom() {
 
 }  // namespace
 
-Block* Block::CreateCell(SceneObject* parent, const std::string& defaultSpriteTag) {
+SceneObject* Block::NewCellObject(SceneObject* parent) {
     SceneObject* obj = parent->GetScene().CreateObject("block", parent);
     obj->AddComponent<UIRect>();
     auto* background = obj->AddComponent<Image>();
     background->SetPointerTarget(false);
     background->SetColor(BoardLook::EmptyCellColor());
-    auto* area = obj->AddComponent<Engine::HitArea>();
-    auto* cell = obj->AddComponent<Block>();
-    cell->thisCollider = area;
-    cell->defaultSpriteTag = defaultSpriteTag;
-    cell->assignedSpriteTag = defaultSpriteTag;
+    obj->AddComponent<Engine::HitArea>();
+    return obj;
+}
 
-    SceneObject* overlay = obj->GetScene().CreateObject("blockImage", obj);
+void Block::FinishCell(const std::string& tag) {
+    thisCollider = GetComponent<Engine::HitArea>();
+    defaultSpriteTag = tag;
+    assignedSpriteTag = tag;
+
+    SceneObject* overlay = GetScene().CreateObject("blockImage", Owner());
     overlay->AddComponent<UIRect>()->Stretch();
     auto* image = overlay->AddComponent<Image>();
     image->SetPointerTarget(false);
     overlay->SetActive(false);
-    cell->blockImage = image;
+    blockImage = image;
     // The clearing effects: a burst in the colour of the piece when the spin ends, and a
     // second one when the fade ends. They sit over the overlay and play when asked.
     for (const char* name : {"startParticle", "clearParticle"}) {
-        SceneObject* effect = obj->GetScene().CreateObject(name, obj);
+        SceneObject* effect = GetScene().CreateObject(name, Owner());
         // Hidden before the effect is attached, so that nothing plays (and draws from the
         // random source) while the board is built.
         effect->SetActive(false);
@@ -60,10 +63,16 @@ Block* Block::CreateCell(SceneObject* parent, const std::string& defaultSpriteTa
         auto* particles = effect->AddComponent<Engine::ParticleEffect>();
         particles->SetPlayOnEnable(std::string_view(name) == "clearParticle");
         particles->SetRandomSource(EffectRandom());
-        (std::string_view(name) == "startParticle" ? cell->startParticle : cell->clearParticle) =
-            effect;
+        (std::string_view(name) == "startParticle" ? startParticle : clearParticle) = effect;
     }
-    return cell;
+}
+
+GamePlay* Block::LineRules() const {
+    return GamePlay::InstanceIfExists();
+}
+
+Color Block::ClearedCellColor() const {
+    return BoardLook::EmptyCellColor();
 }
 
 bool Block::HitAreaEnabled() const {
@@ -93,7 +102,7 @@ void Block::StopClearEffect() {
         image->SetColor(c);
     }
     if (auto* background = GetComponent<Image>())
-        background->SetColor(BoardLook::EmptyCellColor());
+        background->SetColor(ClearedCellColor());
 }
 
 void Block::Highlight(const std::string& sprite, Color color) {
@@ -162,7 +171,7 @@ void Block::Clear() {
 void Block::PlayClearEffect() {
     auto* background = GetComponent<Image>();
     if (background != nullptr) {
-        Color c = BoardLook::EmptyCellColor();
+        Color c = ClearedCellColor();
         c.a = 0.0f;
         background->SetColor(c);
     }
@@ -225,7 +234,7 @@ void Block::PlaceBomb(int remainCounter) {
     Image* image = blockImage.Get();
     if (image == nullptr)
         return;
-    const GamePlay* gamePlay = GamePlay::InstanceIfExists();
+    const GamePlay* gamePlay = LineRules();
     SceneObject* obj = Engine::Templates::Spawn(
         gamePlay != nullptr ? gamePlay->bombTemplate : std::string(Bomb::kTemplateName),
         image->Owner());
@@ -315,7 +324,7 @@ int Block::GetRemainingCounter() const {
 }
 
 void Block::OnDestroyed() {
-    if (GamePlay* gamePlay = GamePlay::InstanceIfExists())
+    if (GamePlay* gamePlay = LineRules())
         gamePlay->OnCellDestroyed(this);
 }
 

@@ -12,6 +12,7 @@
 namespace Tessera {
 
 class Bomb;
+class GamePlay;
 
 /// One cell of the board: its row and column, whether it is free, whether it counts as filled
 /// for the line tests (placed block, bomb, or a preview), and the overlay that shows a placed or
@@ -36,8 +37,20 @@ public:
     Engine::Ref<Engine::SceneObject> clearParticle;
     Engine::Ref<Engine::SceneObject> startParticle;
 
-    /// Builds a cell object (background image, overlay, hit area) under the parent.
-    static Block* CreateCell(Engine::SceneObject* parent, const std::string& defaultSpriteTag);
+    /// Builds a cell object (background image, overlay, hit area) under the parent, its cell
+    /// component of type Cell (a Block or a variant of it).
+    template <class Cell = Block>
+    static Cell* CreateCell(Engine::SceneObject* parent, const std::string& defaultSpriteTag) {
+        Engine::SceneObject* obj = NewCellObject(parent);
+        Cell* cell = obj->AddComponent<Cell>();
+        cell->FinishCell(defaultSpriteTag);
+        return cell;
+    }
+
+    /// The line rules of the board the cell belongs to, when they exist.
+    virtual GamePlay* LineRules() const;
+    /// The background a cleared cell fades in to (and an interrupted clear jumps to).
+    virtual Engine::Color ClearedCellColor() const;
 
     void SetBlockLocation(int rowIndex, int columnIndex) {
         _rowId = rowIndex;
@@ -68,6 +81,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static Engine::SceneObject* NewCellObject(Engine::SceneObject* parent);
+    void FinishCell(const std::string& defaultSpriteTag);
     void PlayClearEffect();
     void StopClearEffect();
     void RemoveBomb(bool hideOverlayAfter);

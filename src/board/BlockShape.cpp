@@ -24,46 +24,55 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
-const GameModeSettings& Mode() {
-    return *GameSession::Instance()->currentModeSettings;
-}
-
 template <class T>
 bool Has(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 }  // namespace
 
-BlockShape* BlockShape::Create(const BlockShapeInfo& info, bool isAdvance, SceneObject* parent) {
-    Engine::Scene& scene = parent->GetScene();
-    SceneObject* root = scene.CreateObject(info.blockShape.name, parent);
+GamePlay* BlockShape::LineRules() const {
+    return GamePlay::Instance();
+}
+
+GameSession* BlockShape::Session() const {
+    return LineRules()->Session();
+}
+
+const GameModeSettings& BlockShape::Mode() const {
+    return *Session()->currentModeSettings;
+}
+
+SceneObject* BlockShape::NewPieceObject(const BlockShapeInfo& info, SceneObject* parent) {
+    SceneObject* root = parent->GetScene().CreateObject(info.blockShape.name, parent);
     root->AddComponent<Engine::UIRect>();
     // The root is the touch area: transparent, but it takes the presses.
     auto* touch = root->AddComponent<Engine::Image>();
     touch->SetColor(Engine::Color::Clear());
     root->AddComponent<Engine::UIGroup>();
-    auto* shape = root->AddComponent<BlockShape>();
-    shape->template_ = info.blockShape;
-    shape->rowSize = info.blockShape.RowSize();
-    shape->columnSize = info.blockShape.ColumnSize();
-    shape->isAdvanceShape = isAdvance;
-    shape->SetSpriteTag(info.blockSpriteTag);
+    return root;
+}
+
+void BlockShape::FinishPiece(const BlockShapeInfo& info, bool isAdvance) {
+    template_ = info.blockShape;
+    rowSize = info.blockShape.RowSize();
+    columnSize = info.blockShape.ColumnSize();
+    isAdvanceShape = isAdvance;
+    SetSpriteTag(info.blockSpriteTag);
     for (int q = 0; q < 4; ++q)
-        shape->masks_[q] = ShapeMask::FromTemplate(info.blockShape, q);
-    for (int r = 0; r < shape->rowSize; ++r) {
-        for (int c = 0; c < shape->columnSize; ++c) {
+        masks_[q] = ShapeMask::FromTemplate(info.blockShape, q);
+    for (int r = 0; r < rowSize; ++r) {
+        for (int c = 0; c < columnSize; ++c) {
             SceneObject* child =
-                scene.CreateObject("b" + std::to_string(r * shape->columnSize + c), root);
+                GetScene().CreateObject("b" + std::to_string(r * columnSize + c), Owner());
             child->AddComponent<Engine::UIRect>();
             child->AddComponent<Engine::Image>()->SetPointerTarget(false);
             child->SetActive(info.blockShape.IsBlock(r, c));
         }
     }
-    if (GameSession* ui = GameSession::InstanceIfExists(); ui != nullptr && ui->currentModeSettings)
-        shape->dragOffset = ui->currentModeSettings->shapeDragPositionOffset;
+    if (GameSession* session = Session(); session != nullptr && session->currentModeSettings)
+        dragOffset = session->currentModeSettings->shapeDragPositionOffset;
     // Laid out at once so that a fit check before the first frame sees the real geometry.
-    shape->PrepareBlockShape();
-    return shape;
+    PrepareBlockShape();
 }
 
 void BlockShape::OnFirstUpdate() {
@@ -127,16 +136,12 @@ Vector3 BlockShape::PointerWorld(Vector2 screen) const {
     return Engine::Camera::ScreenToWorld(screen);
 }
 
-namespace {
-
 // A game whose end has begun (the banner, the rescue offer, the game-over screen) takes no
 // more moves.
-bool GameHasEnded() {
-    const GameSession* session = GameSession::InstanceIfExists();
+bool BlockShape::GameHasEnded() const {
+    const GameSession* session = Session();
     return session != nullptr && session->IsEnding();
 }
-
-}  // namespace
 
 void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
     lastPointerScreen_ = e.screenPosition;
@@ -180,14 +185,14 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
         // Picked up before the end: it goes back untouched.
         if (dragged) {
             StopHighlight();
-            GamePlay::Instance()->StopHighlight();
+            LineRules()->StopHighlight();
             ResetShape();
         }
         return;
     }
     if (TryPlacingShape()) {
         UIFeedback::Instance()->PlayBlockShapePlaceEffect();
-        GameSession::Instance()->OnShapePlaced();
+        Session()->OnShapePlaced();
         // Detached first so that the container reads as empty from now on.
         Owner()->SetParent(nullptr);
         Owner()->SetActive(false);
@@ -205,11 +210,11 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
 
 Block* BlockShape::GetHittingBlock(const SceneObject* draggingBlock) const {
     const Vector3 p = draggingBlock->GetTransform().Position();
-    return GamePlay::Instance()->GetHittingBlock(p.XY());
+    return LineRules()->GetHittingBlock(p.XY());
 }
 
 bool BlockShape::FindCellsUnderBlocks() {
-    GamePlay* gamePlay = GamePlay::Instance();
+    GamePlay* gamePlay = LineRules();
     hits_.clear();
     rows_.clear();
     columns_.clear();
@@ -232,7 +237,7 @@ bool BlockShape::FindCellsUnderBlocks() {
 bool BlockShape::CheckCanPlaceShape() {
     if (!FindCellsUnderBlocks())
         return false;
-    GamePlay* gamePlay = GamePlay::Instance();
+    GamePlay* gamePlay = LineRules();
     for (Block* cell : hits_)
         cell->Highlight(thisBlockSprite, thisBlockColor);
     gamePlay->HighlightAllRows(rows_, thisBlockSprite, thisBlockColor);
@@ -249,7 +254,7 @@ bool BlockShape::CheckCanPlaceShape() {
 bool BlockShape::TryPlacingShape() {
     if (!FindCellsUnderBlocks())
         return false;
-    GamePlay* gamePlay = GamePlay::Instance();
+    GamePlay* gamePlay = LineRules();
     // Placing and clearing may run code that checks this piece again.
     const std::vector<Block*> hits = hits_;
     const std::vector<int> rows = rows_;
@@ -279,7 +284,7 @@ bool BlockShape::TryPlacingShape() {
         p.x = 0;
         p.y = 0;
     }
-    GameSession* session = GameSession::Instance();
+    GameSession* session = Session();
     session->AddScore(lines, static_cast<int>(activeBlocks.size()), p, lastPointerScreen_);
     if (lines > 0)
         AudioController::Instance()->PlayLineBreakSound(lines);

@@ -14,6 +14,9 @@
 namespace Tessera {
 
 class Block;
+class GamePlay;
+class GameSession;
+struct GameModeSettings;
 
 /// One piece: a small grid of blocks made from a catalogue template, resting scaled down in a
 /// tray container. Pressed and dragged over the board it previews the cells it would take and
@@ -35,9 +38,21 @@ public:
     /// Seconds a press may last and still count as a quick tap that turns the piece.
     static constexpr float kQuickTapSeconds = 0.3f;
 
-    /// Builds a piece object of the template under the parent (named like the template).
-    static BlockShape* Create(const BlockShapeInfo& info, bool isAdvance,
-                              Engine::SceneObject* parent);
+    /// Builds a piece object of the template under the parent (named like the template), its
+    /// piece component of type Shape (a BlockShape or a variant of it).
+    template <class Shape = BlockShape>
+    static Shape* Create(const BlockShapeInfo& info, bool isAdvance, Engine::SceneObject* parent) {
+        Shape* shape = NewPieceObject(info, parent)->AddComponent<Shape>();
+        shape->FinishPiece(info, isAdvance);
+        return shape;
+    }
+
+    /// The board the piece is dropped on; the game it serves is that board's.
+    virtual GamePlay* LineRules() const;
+    GameSession* Session() const;
+    const GameModeSettings& Mode() const;
+    /// Whether the game the piece serves has begun to end.
+    bool GameHasEnded() const;
 
     const BlockShapeTemplate& Template() const { return template_; }
     /// The blocks in a quarter turn (counter-clockwise), for the fast fit check.
@@ -73,6 +88,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static Engine::SceneObject* NewPieceObject(const BlockShapeInfo& info,
+                                               Engine::SceneObject* parent);
+    void FinishPiece(const BlockShapeInfo& info, bool isAdvance);
     // Reused every drag frame, so a drag allocates nothing.
     std::vector<Block*> hits_;
     std::vector<int> rows_;

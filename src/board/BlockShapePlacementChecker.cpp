@@ -16,14 +16,16 @@ namespace Tessera {
 using Engine::SceneObject;
 using Engine::Vector3;
 
-namespace {
-bool RotationAllowed() {
-    return GameSession::Instance()->currentModeSettings->allowRotation;
+GamePlay* BlockShapePlacementChecker::LineRules() const {
+    return GamePlay::Instance();
 }
-}  // namespace
+
+bool BlockShapePlacementChecker::RotationAllowed() const {
+    return LineRules()->Session()->currentModeSettings->allowRotation;
+}
 
 bool BlockShapePlacementChecker::CheckShapeCanbePlaced(const BlockShape& blockShape) const {
-    const BoardMask board = BoardMask::FromGrid(GamePlay::Instance()->allRows);
+    const BoardMask board = BoardMask::FromGrid(LineRules()->allRows);
     if (!RotationAllowed())
         return board.Fits(
             blockShape.Mask(ShapeMask::QuarterOf(blockShape.GetTransform().LocalEulerAngles().z)));
@@ -73,7 +75,7 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlacedByScan(const BlockShape& b
 }
 
 bool BlockShapePlacementChecker::Scan() {
-    for (const auto& row : GamePlay::Instance()->allRows) {
+    for (const auto& row : LineRules()->allRows) {
         for (const Block* cell : row) {
             if (cell->isAvailable &&
                 CheckCanPlaceShapeAtPosition(cell->Owner()->GetTransform().Position()))
@@ -100,7 +102,7 @@ bool BlockShapePlacementChecker::CheckCanPlaceShapeAtPosition(Vector3 blockPosit
 }
 
 Block* BlockShapePlacementChecker::GetHittingBlock(const SceneObject* draggingBlock) const {
-    return GamePlay::Instance()->GetHittingBlock(draggingBlock->GetTransform().Position().XY());
+    return LineRules()->GetHittingBlock(draggingBlock->GetTransform().Position().XY());
 }
 
 }  // namespace Tessera

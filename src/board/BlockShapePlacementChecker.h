@@ -10,6 +10,7 @@ namespace Tessera {
 
 class Block;
 class BlockShape;
+class GamePlay;
 
 /// Answers whether a piece fits anywhere on the board (in some quarter turn where rotation is
 /// allowed). The game asks the bit-mask check; the trial scan, which moves an invisible copy of
@@ -20,6 +21,9 @@ public:
     std::vector<Engine::SceneObject*> activeBlocks;
     Engine::Ref<Engine::SceneObject> shapeClone;
 
+    /// The board the pieces are tried on.
+    virtual GamePlay* LineRules() const;
+
     bool CheckShapeCanbePlaced(const BlockShape& blockShape) const;
     /// The trial scan with a copy of the piece.
     bool CheckShapeCanbePlacedByScan(const BlockShape& blockShape);
@@ -27,6 +31,7 @@ public:
     Block* GetHittingBlock(const Engine::SceneObject* draggingBlock) const;
 
 private:
+    bool RotationAllowed() const;
     bool Scan();
 };
 

@@ -23,27 +23,39 @@ namespace Tessera {
 
 using Engine::SceneObject;
 
+GamePlay* BlockShapesController::LineRules() const {
+    return GamePlay::Instance();
+}
+
+GameSession* BlockShapesController::Session() const {
+    return LineRules()->Session();
+}
+
+Engine::Event<>& BlockShapesController::ShapePlacedEvent() const {
+    return GameSession::OnShapePlacedEvent;
+}
+
 void BlockShapesController::OnCreated() {
     if (!blockShapePlacementChecker)
         blockShapePlacementChecker = GetComponent<BlockShapePlacementChecker>();
 }
 
 void BlockShapesController::OnEnabled() {
-    GameSession::OnShapePlacedEvent.Attach([this] { GamePlayUI_OnShapePlacedEvent(); }, this);
+    ShapePlacedEvent().Attach([this] { GamePlayUI_OnShapePlacedEvent(); }, this);
 }
 
 void BlockShapesController::OnDisabled() {
-    GameSession::OnShapePlacedEvent.DetachOwner(this);
+    ShapePlacedEvent().DetachOwner(this);
 }
 
 const BlockShapeInfo& BlockShapesController::Info(const PoolEntry& e) const {
-    const GamePlaySettings& settings = GameSession::Instance()->GetGamePlaySettings();
+    const GamePlaySettings& settings = Session()->GetGamePlaySettings();
     return e.isAdvanceShape ? settings.advancedBlockShapesInfo[e.index]
                             : settings.standardBlockShapesInfo[e.index];
 }
 
 void BlockShapesController::PrepareShapeContainer(const ProgressData* progressData) {
-    const float k = GameSession::Instance()->currentModeSettings->shapeInactiveSize;
+    const float k = Session()->currentModeSettings->shapeInactiveSize;
     shapeInactiveScale = {k, k, k};
     PrepareShapePool();
     PrepareUpcomingShapes();
@@ -61,7 +73,7 @@ void BlockShapesController::PrepareShapeContainer(const ProgressData* progressDa
 void BlockShapesController::PrepareShapePool() {
     if (hasInitialized)
         return;
-    GameSession* ui = GameSession::Instance();
+    GameSession* ui = Session();
     const GamePlaySettings& settings = ui->GetGamePlaySettings();
     auto add = [this](const std::vector<BlockShapeInfo>& catalogue, bool advance) {
         for (std::size_t i = 0; i < catalogue.size(); ++i) {
@@ -89,9 +101,12 @@ void BlockShapesController::PrepareUpcomingShapes() {
     }
 }
 
+float BlockShapesController::DealtRotation() {
+    return 90.0f * static_cast<float>(Engine::Random::Range(0, 4));
+}
+
 BlockShape* BlockShapesController::MakePiece(const PoolEntry& e) {
-    const float rotation = 90.0f * static_cast<float>(Engine::Random::Range(0, 4));
-    return GetBlockShape(Info(e), e.isAdvanceShape, rotation);
+    return GetBlockShape(Info(e), e.isAdvanceShape, DealtRotation());
 }
 
 BlockShape* BlockShapesController::GetBlockShape() {
@@ -117,7 +132,7 @@ BlockShape* BlockShapesController::GetSingleBlockShape() {
 
 BlockShape* BlockShapesController::GetBlockShape(const BlockShapeInfo& info, bool isAdvance,
                                                  float rotation) {
-    BlockShape* piece = BlockShape::Create(info, isAdvance, Owner());
+    BlockShape* piece = CreatePiece(info, isAdvance);
     piece->GetTransform().SetLocalEulerAngles({0, 0, rotation});
     piece->PrepareBlockShape();
     return piece;
@@ -129,10 +144,11 @@ void BlockShapesController::PutInContainer(ShapeContainer& container, BlockShape
     piece->GetTransform().SetLocalScale(shapeInactiveScale);
 }
 
-namespace {
+BlockShape* BlockShapesController::CreatePiece(const BlockShapeInfo& info, bool isAdvance) {
+    return BlockShape::Create(info, isAdvance, Owner());
+}
 
-// A new piece rises from below the screen, overshoots its slot a little and settles back.
-void SlideIntoContainer(Engine::UIRect& rect) {
+void BlockShapesController::SlideIn(Engine::UIRect& rect) {
     rect.SetAnchoredPosition3D({0, -1000, 0});
     Engine::Ref<Engine::UIRect> ref(&rect);
     TSTweenExtentions::AnchorY(rect, 60, 0.4f)
@@ -144,8 +160,6 @@ void SlideIntoContainer(Engine::UIRect& rect) {
         });
 }
 
-}  // namespace
-
 void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer, bool isSingle) {
     if (!shapeContainer.IsEmpty())
         return;
@@ -153,7 +167,7 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
     if (piece == nullptr)
         return;
     PutInContainer(shapeContainer, piece);
-    SlideIntoContainer(*piece->Owner()->Rect());
+    SlideIn(*piece->Owner()->Rect());
 }
 
 void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
@@ -163,12 +177,12 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer& shapeContainer,
         return;
     BlockShape* piece = GetBlockShape(*info, isAdvance, rotation);
     PutInContainer(shapeContainer, piece);
-    SlideIntoContainer(*piece->Owner()->Rect());
+    SlideIn(*piece->Owner()->Rect());
 }
 
 void BlockShapesController::FillAllShapeContainers(
     const std::vector<ShapeInfo>& currentShapesInfo) {
-    const GamePlaySettings& settings = GameSession::Instance()->GetGamePlaySettings();
+    const GamePlaySettings& settings = Session()->GetGamePlaySettings();
     for (std::size_t i = 0; i < currentShapesInfo.size() && i < allShapeContainers.size(); ++i) {
         ShapeContainer* container = allShapeContainers[i].Get();
         if (container == nullptr)
@@ -286,7 +300,7 @@ void BlockShapesController::UpdateShapeContainers() {
 }
 
 void BlockShapesController::fillShapeContainers() {
-    GameSession* ui = GameSession::Instance();
+    GameSession* ui = Session();
     if (IsAllShapeContainerEmpty()) {
         ui->resetRotationState();
         FillAllShapeContainers();
@@ -297,7 +311,7 @@ void BlockShapesController::fillShapeContainers() {
 }
 
 void BlockShapesController::rotationObjectShow() {
-    GameSession* ui = GameSession::Instance();
+    GameSession* ui = Session();
     const bool markers = ui->AllowRotaionInGame() && ui->currentGameMode != GameMode::Advance;
     for (std::size_t i = 0; i < allRotaionGameObject.size(); ++i) {
         SceneObject* marker = allRotaionGameObject[i].Get();
@@ -331,17 +345,17 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
 void BlockShapesController::CheckAllShapesCanbePlaced() {
     fillShapeContainers();
     if (!CheckBlockShapeCanPlaced())
-        GameSession::Instance()->TryRescueGame(GameOverReason::GRID_FILLED);
+        Session()->TryRescueGame(GameOverReason::GRID_FILLED);
 }
 
 void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", 0.1, [this] { UpdateShapeContainers(); });
     totalShapesPlaced = Engine::AddSaturated(totalShapesPlaced, 1);
-    GameSession* ui = GameSession::Instance();
+    GameSession* ui = Session();
     const int every = ui->addBombAfterMoves();
     if (ui->currentGameMode != GameMode::Blast || every <= 0 || totalShapesPlaced % every != 0)
         return;
-    GamePlay::Instance()->PlaceBombAtRandomPlace();
+    LineRules()->PlaceBombAtRandomPlace();
     if (!Engine::Preferences().HasKey(kBombTipKey)) {
         if (Screens* controller = Screens::InstanceIfExists())
             controller->ShowBombPlaceTip();

@@ -5,13 +5,20 @@
 #include "board/BlockShapeInfo.h"
 #include "board/ShapeInfo.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+
+namespace Engine {
+class UIRect;
+}
 
 namespace Tessera {
 
 class BlockShape;
 class BlockShapePlacementChecker;
+class GamePlay;
+class GameSession;
 class ShapeContainer;
 struct ProgressData;
 
@@ -41,9 +48,15 @@ public:
     /// Stored once the bomb tip has been offered.
     static constexpr const char* kBombTipKey = "bombTip";
 
+    /// The board the tray deals for; the game it serves is that board's.
+    virtual GamePlay* LineRules() const;
+    GameSession* Session() const;
+
     void PrepareShapeContainer(const ProgressData* progressData = nullptr);
-    void PrepareShapePool();
-    void PrepareUpcomingShapes();
+    /// The kinds a fresh bag is made of, each weighted by its spawn probability (once).
+    virtual void PrepareShapePool();
+    /// The bag grows by the pool, shuffled.
+    virtual void PrepareUpcomingShapes();
     void FillAllShapeContainers(const std::vector<ShapeInfo>& currentShapesInfo);
     std::vector<ShapeInfo> GetCurrentShapesInfo() const;
     int GetTotalShapesPlaced() const { return totalShapesPlaced; }
@@ -74,8 +87,18 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// The event after which the tray refills: the session's placement event.
+    virtual Engine::Event<>& ShapePlacedEvent() const;
+    /// The template a pool entry stands for.
+    virtual const BlockShapeInfo& Info(const PoolEntry& e) const;
+    /// The rotation a dealt piece gets: a random quarter turn.
+    virtual float DealtRotation();
+    /// A new piece of the kind under the tray.
+    virtual BlockShape* CreatePiece(const BlockShapeInfo& info, bool isAdvance);
+    /// A freshly dealt piece moves into its container: up from below, a little past, back.
+    virtual void SlideIn(Engine::UIRect& piece);
+
 private:
-    const BlockShapeInfo& Info(const PoolEntry& e) const;
     BlockShape* MakePiece(const PoolEntry& e);
     void PutInContainer(ShapeContainer& container, BlockShape* piece);
 };

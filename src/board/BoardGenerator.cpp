@@ -37,8 +37,16 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+GamePlay* BoardGenerator::LineRules() const {
+    return GamePlay::Instance();
+}
+
+GameSession* BoardGenerator::Session() const {
+    return LineRules()->Session();
+}
+
 float BoardGenerator::BlockSpace() const {
-    return GameSession::Instance()->currentModeSettings->blockSpace;
+    return Session()->currentModeSettings->blockSpace;
 }
 
 float BoardGenerator::GetStartPointX(float blockSize, int rowSize) const {
@@ -51,15 +59,19 @@ float BoardGenerator::GetStartPointY(float blockSize, int columnSize) const {
     return (columnSize * blockSize + g * (columnSize - 1)) * 0.5f - blockSize * 0.5f;
 }
 
+Block* BoardGenerator::CreateCell() {
+    return Block::CreateCell(blockRoot.Get(), defaultSpriteTag);
+}
+
 Block* BoardGenerator::GetBlockInsideGrid() {
-    Block* cell = Block::CreateCell(blockRoot.Get(), defaultSpriteTag);
+    Block* cell = CreateCell();
     cell->Owner()->GetTransform().SetLocalScale(Engine::Vector3::One());
     return cell;
 }
 
 void BoardGenerator::GenerateBoard(const ProgressData* progressData) {
-    GameSession* ui = GameSession::Instance();
-    GamePlay* gamePlay = GamePlay::Instance();
+    GameSession* ui = Session();
+    GamePlay* gamePlay = LineRules();
     const int n = ui->GetBoardSize();
     const float s = ui->currentModeSettings->blockSize;
     const float step = s + BlockSpace();

@@ -10,6 +10,8 @@
 namespace Tessera {
 
 class Block;
+class GamePlay;
+class GameSession;
 struct ProgressData;
 
 /// Builds the square grid of cells for the current mode around the centre of `blockRoot`,
@@ -20,6 +22,9 @@ public:
     Engine::Ref<Engine::SceneObject> blockRoot;
     /// The empty-cell sprite tag of the cell template.
     std::string defaultSpriteTag = "Empty";
+
+    /// The line rules that take the grid (and through them the game it serves).
+    virtual GamePlay* LineRules() const;
 
     void GenerateBoard(const ProgressData* progressData);
     void SetBlockStatus(Block& block, std::string_view statusData);
@@ -34,7 +39,12 @@ public:
     static std::string CellStatus(const Block& block);
     static std::string RowStatus(const std::vector<Block*>& row);
 
+protected:
+    /// A new cell under blockRoot.
+    virtual Block* CreateCell();
+
 private:
+    GameSession* Session() const;
     float BlockSpace() const;
 };
 

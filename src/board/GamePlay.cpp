@@ -27,6 +27,10 @@ bool LineComplete(const std::vector<Block*>& line) {
 }
 }  // namespace
 
+GameSession* GamePlay::Session() const {
+    return GameSession::Instance();
+}
+
 void GamePlay::OnBoardGridReady() {
     allColumns.clear();
     if (allRows.empty())
@@ -123,7 +127,7 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
         std::vector<Engine::Ref<Block>> line(allRows[id].begin(), allRows[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    int& lines = GameSession::Instance()->totalLinesCompleted;
+    int& lines = Session()->totalLinesCompleted;
     lines = Engine::AddSaturated(lines, static_cast<int>(rowIds.size()));
 }
 
@@ -134,11 +138,20 @@ void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
         std::vector<Engine::Ref<Block>> line(allColumns[id].begin(), allColumns[id].end());
         StartRoutine(ClearAllBlocks(std::move(line)));
     }
-    int& lines = GameSession::Instance()->totalLinesCompleted;
+    int& lines = Session()->totalLinesCompleted;
     lines = Engine::AddSaturated(lines, static_cast<int>(columnIds.size()));
 }
 
 Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks) {
+    co_await ClearMiddleOut(std::move(allBlocks));
+    co_await AfterLineCleared();
+}
+
+Engine::Routine GamePlay::AfterLineCleared() {
+    co_await Engine::NextFrame();
+}
+
+Engine::Routine GamePlay::ClearMiddleOut(std::vector<Engine::Ref<Block>> allBlocks) {
     const int m = static_cast<int>(allBlocks.size());
     const int middle = m / 2 + m % 2;
     int left = middle - 1;
@@ -156,7 +169,6 @@ Engine::Routine GamePlay::ClearAllBlocks(std::vector<Engine::Ref<Block>> allBloc
         --left;
         ++right;
     }
-    co_await Engine::NextFrame();
 }
 
 void GamePlay::ResetGame() {
@@ -173,7 +185,7 @@ void GamePlay::ResetGame() {
 }
 
 std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) const {
-    const int n = GameSession::Instance()->GetBoardSize();
+    const int n = Session()->GetBoardSize();
     const int k = std::clamp(noOfLines, 0, n);
     const int start = (n - k) / 2;
     std::vector<int> lines;
@@ -191,7 +203,7 @@ void GamePlay::ClearBoardLinesForRescue() {
     const int cleared = 2 * static_cast<int>(lines.size());
     const int mid = std::min(4, BoardSize() - 1);
     const Engine::Vector3 pos = allRows[mid][mid]->Owner()->GetTransform().Position();
-    GameSession::Instance()->AddScore(cleared, 0, pos);
+    Session()->AddScore(cleared, 0, pos);
     if (cleared >= 1)
         AudioController::Instance()->PlayLineBreakSound(cleared);
 }
@@ -203,9 +215,9 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
             ClearBoardLinesForRescue();
             break;
         case GameOverReason::TIME_OVER:
-            if (GameSession::Instance()->currentGameMode != GameMode::Timed)
+            if (Session()->currentGameMode != GameMode::Timed)
                 break;
-            GameSession::Instance()->AddTime(kRescueSeconds);
+            Session()->AddTime(kRescueSeconds);
             if (tray != nullptr && !tray->CheckBlockShapeCanPlaced())
                 ClearBoardLinesForRescue();
             break;
@@ -219,7 +231,7 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
 
 void GamePlay::PlaceBombAtRandomPlace() {
     if (Block* cell = GetRandomEmptyBlock())
-        cell->PlaceBomb(GameSession::Instance()->blastModeCounter());
+        cell->PlaceBomb(Session()->blastModeCounter());
 }
 
 Block* GamePlay::GetRandomEmptyBlock() const {

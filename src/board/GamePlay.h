@@ -16,6 +16,7 @@ namespace Tessera {
 class Block;
 class BoardGenerator;
 class BlockShapesController;
+class GameSession;
 
 /// The line rules: the grid as rows and columns, which lines are complete, the preview of the
 /// lines a dragged piece would complete, the middle-out clearing, and the rescue clearing.
@@ -34,6 +35,10 @@ public:
 
     /// Seconds between the pairs of cells of a middle-out clear.
     static constexpr float kClearStepSeconds = 0.03f;
+
+    /// The game these line rules serve: the session controller here; a practice board serves
+    /// its own.
+    virtual GameSession* Session() const;
 
     void OnBoardGridReady();
     const std::vector<Block*>& GetEntireRow(int rowId) const { return allRows[rowId]; }
@@ -58,8 +63,10 @@ public:
 
     void ClearRows(const std::vector<int>& rowIds);
     void ClearColumns(const std::vector<int>& columnIds);
-    /// The middle-out clear of one line.
+    /// The clear of one line: middle-out, then what follows a cleared line.
     Engine::Routine ClearAllBlocks(std::vector<Engine::Ref<Block>> allBlocks);
+    /// The middle-out part of a line clear.
+    Engine::Routine ClearMiddleOut(std::vector<Engine::Ref<Block>> allBlocks);
 
     void ResetGame();
     void PerfromRescueAction(GameOverReason reason);
@@ -86,6 +93,10 @@ public:
     void OnCellDestroyed(const Block* cell);
 
     int BoardSize() const { return static_cast<int>(allRows.size()); }
+
+protected:
+    /// The end of a line clear's routine: one frame here.
+    virtual Engine::Routine AfterLineCleared();
 
 private:
     struct Grid {

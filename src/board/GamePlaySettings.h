@@ -7,8 +7,8 @@
 
 namespace Tessera {
 
-/// The game settings asset ("GamePlaySettings"): catalogues, one record per mode, and the
-/// score, timer, bomb and reward values.
+/// The game settings asset ("GamePlaySettings"): catalogues, one record per mode, the score,
+/// timer, bomb and reward values, and the pieces the first-game tutorial deals.
 struct GamePlaySettings {
     std::vector<BlockShapeInfo> standardBlockShapesInfo;
     std::vector<BlockShapeInfo> advancedBlockShapesInfo;
@@ -28,6 +28,10 @@ struct GamePlaySettings {
     int blockScore = 20;
     int singleLineBreakScore = 100;
     int multiLineScoreMultiplier = 50;
+    /// The tutorial's pieces in the order they are dealt (upright for its column, turned a
+    /// quarter for its row), and a second list that is authored but not dealt.
+    std::vector<BlockShapeInfo> tutorialBlockShapes_1;
+    std::vector<BlockShapeInfo> tutorialBlockShapes_2;
 
     template <class V>
     void Visit(V& v) {
@@ -49,6 +53,8 @@ struct GamePlaySettings {
         v("blockScore", blockScore);
         v("singleLineBreakScore", singleLineBreakScore);
         v("multiLineScoreMultiplier", multiLineScoreMultiplier);
+        v("tutorialBlockShapes_1", tutorialBlockShapes_1);
+        v("tutorialBlockShapes_2", tutorialBlockShapes_2);
     }
 };
 

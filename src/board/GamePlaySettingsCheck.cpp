@@ -110,6 +110,8 @@ std::vector<std::string> CheckGamePlaySettings(const GamePlaySettings& settings,
     Report report{file, {}};
     CheckCatalogue(settings.standardBlockShapesInfo, "/standardBlockShapesInfo", report);
     CheckCatalogue(settings.advancedBlockShapesInfo, "/advancedBlockShapesInfo", report);
+    CheckCatalogue(settings.tutorialBlockShapes_1, "/tutorialBlockShapes_1", report);
+    CheckCatalogue(settings.tutorialBlockShapes_2, "/tutorialBlockShapes_2", report);
     // The tutorial deals its own scripted pieces, so only its board is checked.
     CheckMode(settings, settings.tutorialModeSettings, "/tutorialModeSettings", false, report);
     CheckMode(settings, settings.classicModeSettings, "/classicModeSettings", true, report);

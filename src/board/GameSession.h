@@ -35,9 +35,12 @@ public:
     /// The loaded settings asset ("GamePlaySettings"), loaded at the first need.
     virtual const GamePlaySettings& GetGamePlaySettings() = 0;
     virtual int GetBoardSize() const = 0;
-    virtual int blastModeCounter() = 0;
-    virtual int addBombAfterMoves() = 0;
-    virtual float timeModeAddSecondsOnLineBreak() = 0;
+    /// The bomb and countdown values, read from the settings.
+    virtual int blastModeCounter() { return GetGamePlaySettings().blastModeCounter; }
+    virtual int addBombAfterMoves() { return GetGamePlaySettings().addBombAfterMoves; }
+    virtual float timeModeAddSecondsOnLineBreak() {
+        return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
+    }
     virtual bool AllowRotaionInGame() const = 0;
     virtual void resetRotationState() = 0;
 

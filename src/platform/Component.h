@@ -45,6 +45,9 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    /// The single-instance slot the component registers in (Singleton), or none.
+    virtual const void* SingletonSlot() const { return nullptr; }
+
     template <class T>
     T* GetComponent() const;
 

@@ -17,8 +17,12 @@ namespace Engine {
 /// object is destroyed at the end of the frame, so the first one wins. Destroying the
 /// registered instance unregisters it. While a scene is being taken down, Instance() creates
 /// nothing and may return nullptr.
-template <class T>
-class Singleton : public Component {
+///
+/// `Base` lets a variant of a manager be a manager of its own: `Singleton<Variant, Manager>`
+/// derives from Manager but registers, finds and rejects in Variant's own slot, so one
+/// Manager and one Variant live side by side and Manager::Instance() never returns the Variant.
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     static T* Instance() {
         if (slot_.instance != nullptr)
@@ -26,16 +30,20 @@ public:
         Scene* scene = Scene::Current();
         if (scene == nullptr || scene->IsTearingDown())
             return nullptr;
-        if (T* found = scene->FindComponent<T>(true)) {
-            slot_.instance = found;
-            return found;
+        for (T* found : scene->FindComponents<T>(true)) {
+            if (found->SingletonSlot() == &slot_) {
+                slot_.instance = found;
+                return found;
+            }
         }
         SceneObject* obj = scene->CreateObject("Controller");
-        return obj->AddComponent<T>();
+        return obj->template AddComponent<T>();
     }
 
     /// The registered instance without creating one.
     static T* InstanceIfExists() { return slot_.instance; }
+
+    const void* SingletonSlot() const override { return &slot_; }
 
 protected:
     bool RegisterSelf() override {

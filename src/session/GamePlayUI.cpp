@@ -105,15 +105,6 @@ int GamePlayUI::multiLineScoreMultiplier() {
 float GamePlayUI::timeModeInitialTimer() {
     return static_cast<float>(GetGamePlaySettings().initialTime);
 }
-float GamePlayUI::timeModeAddSecondsOnLineBreak() {
-    return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
-}
-int GamePlayUI::blastModeCounter() {
-    return GetGamePlaySettings().blastModeCounter;
-}
-int GamePlayUI::addBombAfterMoves() {
-    return GetGamePlaySettings().addBombAfterMoves;
-}
 bool GamePlayUI::rewardOnGameOver() {
     return GetGamePlaySettings().rewardOnGameOver;
 }

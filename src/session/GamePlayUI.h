@@ -85,9 +85,6 @@ public:
     int singleLineBreakScore();
     int multiLineScoreMultiplier();
     float timeModeInitialTimer();
-    float timeModeAddSecondsOnLineBreak() override;
-    int blastModeCounter() override;
-    int addBombAfterMoves() override;
     bool rewardOnGameOver();
     bool giveFixedReward();
     int fixedRewardAmount();

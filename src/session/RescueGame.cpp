@@ -62,7 +62,7 @@ void RescueGame::RefreshAdButton() {
     if (button == nullptr)
         return;
     const bool available = ScreenLinks::IsRewardedAvailable();
-    button->SetInteractable(available);
+    button->SetInteractable(ScreenLinks::CanRequestRewarded());
     if (auto* group = button->GetComponent<Engine::UIGroup>())
         group->SetAlpha(available ? 1.0f : kDimmedOpacity);
 }
@@ -113,7 +113,7 @@ void RescueGame::OnContinueWithWatchVideoButtonPressed() {
 }
 
 void RescueGame::ShowRewardedToRescue() {
-    if (ScreenLinks::IsRewardedAvailable())
+    if (ScreenLinks::CanRequestRewarded())
         ScreenLinks::ShowRewardedWithTag(rescueVideoTag);
 }
 

@@ -53,6 +53,10 @@ bool ScreenLinks::IsRewardedAvailable() {
     return AdManager::Instance()->IsRewardedAvailable();
 }
 
+bool ScreenLinks::CanRequestRewarded() {
+    return AdManager::Instance()->CanRequestRewarded();
+}
+
 void ScreenLinks::ShowRewardedWithTag(const std::string& tag) {
     AdManager::Instance()->ShowRewardedWithTag(tag);
 }

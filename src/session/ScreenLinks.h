@@ -38,6 +38,7 @@ public:
 
     /// Whether a rewarded advert can be shown now; asks the advert facade.
     static bool IsRewardedAvailable();
+    static bool CanRequestRewarded();
     static void ShowRewardedWithTag(const std::string& tag);
     /// Listens to the facade's reward and rewarded-loaded events for `owner` until detached.
     static void AttachRewardedEvents(const void* owner,

@@ -59,8 +59,9 @@ void ToolUseQueryScript::updateRewardButton() {
     Engine::Button* button = BtnRescueWithAds.Get();
     if (button == nullptr)
         return;
-    const bool available = AdManager::Instance()->IsRewardedAvailable();
-    button->SetInteractable(available);
+    AdManager* ads = AdManager::Instance();
+    const bool available = ads->IsRewardedAvailable();
+    button->SetInteractable(ads->CanRequestRewarded());
     if (auto* group = button->GetComponent<Engine::UIGroup>())
         group->SetAlpha(available ? 1.0f : kDimmedOpacity);
 }
@@ -162,7 +163,7 @@ void ToolUseQueryScript::OnContinueWithWatchVideoButtonPressed() {
         return;
     UIFeedback::Instance()->PlayButtonPressEffect();
     AdManager* ads = AdManager::Instance();
-    if (ads->IsRewardedAvailable())
+    if (ads->CanRequestRewarded())
         ads->ShowRewardedWithTag(toolVideoTag);
 }
 

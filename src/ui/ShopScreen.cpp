@@ -33,9 +33,10 @@ void ShopScreen::UpdateShopScreen() {
         txtWatchVideoReward->SetText(UIText::Format("txtGems_FR", std::to_string(reward)));
     }
     if (btnWatchVideo) {
-        const bool ready = AdManager::Instance()->IsRewardedAvailable();
+        AdManager* ads = AdManager::Instance();
+        const bool ready = ads->IsRewardedAvailable();
         btnWatchVideo->SetAlpha(ready ? 1.0f : 0.5f);
-        btnWatchVideo->SetInteractable(ready);
+        btnWatchVideo->SetInteractable(ads->CanRequestRewarded());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "ui/AdvertCard.h"
+
 #include <algorithm>
 
 #include "platform/Animator.h"
@@ -51,6 +53,9 @@ void UIController::OnFirstUpdate() {
 
 void UIController::OnUpdate(float /*dt*/) {
     if (!Engine::PointerInput::BackKeyDown())
+        return;
+    // An advert on screen answers the back key itself.
+    if (AdvertCard::Showing() != nullptr)
         return;
     if (!ButtonPress::GateOnly())
         return;

@@ -76,18 +76,20 @@ protected:
     std::vector<std::pair<bool, bool>> consentEvents;
 };
 
-TEST_F(AdManagerTest, ShippedSettingsTurnAdvertsOffAndSettleConsentWithoutAsking) {
+// The game ships with the custom network (the house adverts) switched on and no consent
+// dialogue: consent is recorded as not allowed and the adapter is made 0.1 s later.
+TEST_F(AdManagerTest, ShippedSettingsSwitchTheCustomNetworkOnAndSettleConsentWithoutAsking) {
     AdManager& a = Start();
-    EXPECT_FALSE(a.adSettings->adsEnabled);
+    EXPECT_TRUE(a.adSettings->adsEnabled);
+    EXPECT_EQ(a.adSettings->selectedAdNetwork, AdNetworkSelection::Custom);
     EXPECT_EQ(Engine::Preferences().GetInt("consentVerified", -1), 1);
     EXPECT_EQ(Engine::Preferences().GetInt("consentAllowed", -1), 0);
     EXPECT_EQ(consentEvents, (std::vector<std::pair<bool, bool>>{{true, false}}));
     EXPECT_TRUE(UIController::Instance()->orderedPopupStack.empty());
     h.Advance(0.2);
-    EXPECT_FALSE(a.hasInitialised);
-    EXPECT_EQ(adaptersMade, 0);
-    EXPECT_FALSE(a.IsRewardedAvailable());
-    EXPECT_FALSE(a.IsInterstitialAvailable());
+    EXPECT_TRUE(a.hasInitialised);
+    EXPECT_EQ(adaptersMade, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Initialize"}));
     a.ShowRewardedWithTag("FreeGems");
     EXPECT_EQ(a.rewardedVideoTag, "FreeGems");
 }

@@ -13,6 +13,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
+#include "support/AdvertsOff.h"
 #include "theme/SpriteLibrary.h"
 
 // The game's sprite descriptions, as the executable installs them at start-up.
@@ -48,6 +49,7 @@ struct BootSceneFrame {
         std::string error;
         EXPECT_TRUE(texts->Open(error)) << error;
         Tessera::BuildScene(harness.GetScene());
+        SwitchAdvertsOff();
     }
     ~BootSceneFrame() {
         texts.reset();

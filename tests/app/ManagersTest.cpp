@@ -13,6 +13,7 @@
 #include "shell/BackgroundMusic.h"
 #include "shell/InputManager.h"
 #include "shell/UIFeedback.h"
+#include "support/AdvertsOff.h"
 #include "theme/ThemeManager.h"
 
 using namespace Tessera;
@@ -34,6 +35,7 @@ bool OneInScene(Engine::Scene& scene) {
 
 TEST_F(SceneFixture, TheBootSceneHoldsEveryManagerOnceAndStartsTheMusicAfterASecond) {
     BuildScene(harness.GetScene());
+    SwitchAdvertsOff();
     harness.Step();
     Engine::Scene& scene = harness.GetScene();
     EXPECT_TRUE(OneInScene<ProfileManager>(scene));

@@ -1,11 +1,10 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "support/Launcher.h"
+#include "support/ReadAll.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 
@@ -14,33 +13,32 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 Json Tap(const std::string& object) {
     return {{"tap", {{"object", object}}}};
 }
 
 // Runs the script, seeded, headless, into its own folder `out`, which gets every dump and
-// screenshot of the run. Returns the exit status with the output for the message.
-std::pair<int, std::string> RunScript(const fs::path& out, const Json& script,
-                                      const std::string& extraArgs) {
-    const auto file = [&](const char* name) { return (out / name).string(); };
+// screenshot of the run (the script names them by file name) and the end state.
+std::pair<int, std::string> RunScript(const fs::path& out, Json script,
+                                      std::vector<std::string> drawArgs) {
+    for (Json& step : script) {
+        for (const char* key : {"screenshot", "dump"})
+            if (step.contains(key))
+                step[key] = (out / step[key].get<std::string>()).string();
+    }
     std::ofstream(out / "script.json") << script.dump(2);
-    const std::string command =
-        "cd '" + out.string() +
-        "' && '" QUADRIX_BINARY_DIR "/quadrix' --headless --seed 11 --size 270x480 " + extraArgs +
-        " --data-dir data --script script.json " + "--dump-state end.json > output.txt 2>&1";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(file("output.txt"))};
+    std::vector<std::string> args = {"--seed",       "11",
+                                     "--size",       "270x480",
+                                     "--data-dir",   (out / "data").string(),
+                                     "--script",     (out / "script.json").string(),
+                                     "--dump-state", (out / "end.json").string()};
+    args.insert(args.end(), drawArgs.begin(), drawArgs.end());
+    const RunResult r = RunHeadless(args);
+    return {r.status, r.output};
 }
 
 // A Classic game played from the home screen by a returning player.
-std::pair<int, std::string> Play(const fs::path& out, const std::string& extraArgs) {
+std::pair<int, std::string> Play(const fs::path& out, std::vector<std::string> drawArgs) {
     fs::create_directories(out);
     SeedReturningPlayer(out / "data");
     const Json script = Json::array({
@@ -62,7 +60,7 @@ std::pair<int, std::string> Play(const fs::path& out, const std::string& extraAr
         {{"dump", "paused.json"}},
         {{"quit", true}},
     });
-    return RunScript(out, script, extraArgs);
+    return RunScript(out, script, std::move(drawArgs));
 }
 
 }  // namespace
@@ -73,9 +71,9 @@ TEST(DrawnFrames, AnUndrawnRunDumpsAndScreenshotsAsARunThatDrawsEveryFrame) {
     TempFolder folder;
     const fs::path drawn = folder.Path() / "drawn";
     const fs::path undrawn = folder.Path() / "undrawn";
-    const auto [drawnStatus, drawnOutput] = Play(drawn, "--draw every");
+    const auto [drawnStatus, drawnOutput] = Play(drawn, {"--draw", "every"});
     ASSERT_EQ(drawnStatus, 0) << drawnOutput;
-    const auto [undrawnStatus, undrawnOutput] = Play(undrawn, "");
+    const auto [undrawnStatus, undrawnOutput] = Play(undrawn, {});
     ASSERT_EQ(undrawnStatus, 0) << undrawnOutput;
 
     for (const char* name :
@@ -144,10 +142,10 @@ TEST(DrawnFrames, EveryScreenDrawnOnChangeMatchesAFullRepaintOfEveryFrame) {
     const fs::path every = folder.Path() / "every";
     const fs::path changed = folder.Path() / "changed";
     for (const fs::path& out : {every, changed})
-        fs::create_directories(out / "data");
-    const auto [everyStatus, everyOutput] = RunScript(every, script, "--draw every");
+        SeedTutorialSeen(out / "data");
+    const auto [everyStatus, everyOutput] = RunScript(every, script, {"--draw", "every"});
     ASSERT_EQ(everyStatus, 0) << everyOutput;
-    const auto [changedStatus, changedOutput] = RunScript(changed, script, "--draw changed");
+    const auto [changedStatus, changedOutput] = RunScript(changed, script, {"--draw", "changed"});
     ASSERT_EQ(changedStatus, 0) << changedOutput;
     for (const Json& step : script) {
         if (!step.contains("screenshot"))

@@ -53,8 +53,8 @@ struct Beat {
 };
 
 // Timed games that deal only dots (every drop fits), end by the clock with no rescue, and pay
-// two gems per cleared line at the end: a run of a few seconds passes through play, saves,
-// the end of a game, its reward and a replay.
+// two gems per cleared line at the end, with adverts off: a run of a few seconds passes through
+// play, saves, the end of a game, its reward and a replay.
 void MakeAssets(const fs::path& to) {
     fs::copy(QUADRIX_SOURCE_DIR "/assets", to, fs::copy_options::recursive);
     Json settings = Json::parse(ReadAll(to / "GamePlaySettings.json"), nullptr, true, true);
@@ -67,6 +67,10 @@ void MakeAssets(const fs::path& to) {
     settings["giveFixedReward"] = false;
     settings["rewardPerLineCompleted"] = 2.0;
     std::ofstream(to / "GamePlaySettings.json") << settings.dump(1);
+    // No interstitial over the game-over screen: the script taps replay at a fixed moment.
+    Json adverts = Json::parse(ReadAll(to / "AdSettings.json"), nullptr, true, true);
+    adverts["adsEnabled"] = false;
+    std::ofstream(to / "AdSettings.json") << adverts.dump(1);
 }
 
 // Dots along the top row, a state dump into `dumps` after each, then dumps through the end of

@@ -7,6 +7,7 @@
 
 #include "platform/Formats.h"
 #include "platform/PreferenceStore.h"
+#include "support/HeadlessScript.h"
 #include "support/Launcher.h"
 #include "support/NearlyFullGame.h"
 #include "support/ReadAll.h"
@@ -57,9 +58,10 @@ TEST(LeaderboardRun, ANewBestAfterAGameHeadsTheBoardOnTheRankScreen) {
     });
     std::ofstream(dir / "play.json") << play.dump(2);
     std::ofstream(dir / "look.json") << look.dump(2);
+    const fs::path assets = HeadlessScript::AssetsWithoutAdverts(dir);
     const auto run = [&](const char* script) {
-        return RunHeadless(
-            {"--seed", "5", "--data-dir", (dir / "data").string(), "--script", file(script)});
+        return RunHeadless({"--seed", "5", "--assets", assets.string(), "--data-dir",
+                            (dir / "data").string(), "--script", file(script)});
     };
     for (const char* script : {"play.json", "look.json"}) {
         const RunResult result = run(script);

@@ -80,3 +80,35 @@ TEST(SingletonTest, PlainSingleObjectIsMadeOnFirstUse) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Board : Singleton<Board> {};
+// A variant of a manager that is a manager of its own, beside the main one.
+struct PracticeBoard : Singleton<PracticeBoard, Board> {};
+
+TEST(SingletonTest, AVariantWithItsOwnSlotLivesBesideTheMainInstance) {
+    Harness h;
+    PracticeBoard* practice = h.GetScene().CreateObject("Practice")->AddComponent<PracticeBoard>();
+    Board* main = h.GetScene().CreateObject("Main")->AddComponent<Board>();
+    h.Step();
+    EXPECT_EQ(PracticeBoard::Instance(), practice);
+    EXPECT_EQ(Board::Instance(), main) << "the variant neither took nor blocked the main slot";
+    EXPECT_FALSE(practice->Owner()->IsDestroyPending());
+    EXPECT_FALSE(main->Owner()->IsDestroyPending());
+
+    ClassState::ResetAll();  // forget both registrations; the search tells them apart
+    EXPECT_EQ(Board::Instance(), main);
+    EXPECT_EQ(PracticeBoard::Instance(), practice);
+    EXPECT_EQ(h.GetScene().RootCount(), 2u);
+}
+
+TEST(SingletonTest, TheMainSearchDoesNotTakeAVariantForTheMainInstance) {
+    Harness h;
+    PracticeBoard* practice = h.GetScene().CreateObject("Practice")->AddComponent<PracticeBoard>();
+    Board* made = Board::Instance();
+    EXPECT_NE(static_cast<Board*>(practice), made);
+    EXPECT_EQ(made->Owner()->Name(), "Controller");
+}
+
+}  // namespace

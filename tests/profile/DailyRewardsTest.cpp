@@ -20,6 +20,7 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileManager.h"
 #include "shell/UIExtentions.h"
+#include "support/AdvertsOff.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
 
@@ -56,6 +57,7 @@ protected:
         Engine::PreferenceStore::InstallFile(folder.Path());
         dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice()).SetNow(now);
         Tessera::BuildScene(h->GetScene());
+        SwitchAdvertsOff();
         h->Step();
     }
     UIController& C() { return *UIController::Instance(); }

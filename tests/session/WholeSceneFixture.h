@@ -18,6 +18,7 @@
 #include "profile/CurrencyManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
+#include "support/AdvertsOff.h"
 #include "support/ReturningPlayer.h"
 #include "ui/UIController.h"
 
@@ -44,6 +45,7 @@ protected:
         Engine::Preferences().SetInt("currentBalance", gems);
         SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
         BuildScene(h.GetScene());
+        SwitchAdvertsOff();
         c = UIController::Instance();
         ui = GamePlayUI::Instance();
         ui->SetGamePlaySettings(settings);

@@ -136,7 +136,9 @@ TEST_F(MenuScreensTest, ConsentAnswersReachTheFacadeAndCloseTheScreen) {
     EXPECT_TRUE(AdManager::Instance()->consentVerified);
 }
 
-TEST_F(MenuScreensTest, FreeGemsButtonIsPressableOnlyWithAVideoReady) {
+// Bright once a video is loaded; before that dimmed but pressable (the press waits for the
+// load, with its toast); dead only while rewarded videos are switched off.
+TEST_F(MenuScreensTest, FreeGemsButtonIsBrightWithAVideoReadyAndPressableWhileVideosAreOn) {
     auto* adapter = new AlwaysReady;
     AdManager::SetAdapterFactory(AdNetworkSelection::Custom,
                                  [adapter] { return std::unique_ptr<AdHelper>(adapter); });
@@ -155,7 +157,12 @@ TEST_F(MenuScreensTest, FreeGemsButtonIsPressableOnlyWithAVideoReady) {
     Step();
     UIExtentions::Activate(shopObject, true);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+    EXPECT_TRUE(group->Interactable());
+    ads->adSettings->rewardedAdsEnabled = false;
+    shop->UpdateShopScreen();
     EXPECT_FALSE(group->Interactable());
+    ads->adSettings->rewardedAdsEnabled = true;
+    shop->UpdateShopScreen();
     const int reward = ProfileManager::Instance()->GetAppSettings().watchVideoRewardAmount;
     EXPECT_EQ(shop->txtWatchVideoReward->GetText(),
               UIText::Fill(UIText::Get("txtGems_FR"), std::to_string(reward)));

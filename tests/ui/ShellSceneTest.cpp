@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
+#include "support/AdvertsOff.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
@@ -34,6 +35,7 @@ protected:
         if (!dataFolder.empty())
             Engine::PreferenceStore::InstallFile(dataFolder);
         parts = ShellScene::Build(harness->GetScene());
+        SwitchAdvertsOff();
         harness->Advance(0.5);
     }
     void Restart() {
@@ -172,16 +174,14 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
     Engine::Harness h;
     SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
     BuildScene(h.GetScene());
+    SwitchAdvertsOff();
     h.Advance(0.5);
     UIController* c = UIController::Instance();
     EXPECT_EQ(c->Peek(), "HomeScreen");
-    EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
     c->LoadGamePlay(GameMode::Classic);
     h.Advance(0.5);
     EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_TRUE(c->IsGamePlay());
-    EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1)
-        << "no tutorial screen in this build: the first game is stored as seen";
     Engine::PointerInput::PressBack();
     h.Step();
     Engine::PointerInput::EndFrame();

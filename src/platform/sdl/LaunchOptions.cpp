@@ -34,6 +34,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_
         std::string_view v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--offline") {
+            o.offline = true;
         } else if (arg == "--draw") {
             if (!value(v))
                 return std::nullopt;
@@ -133,6 +135,7 @@ std::string LaunchOptions::HelpText() {
                       tap, key, screenshot, dump, quit)
   --screenshot FILE   write the last frame as a PNG image at exit
   --dump-state FILE   write what the scene shows as JSON at exit
+  --offline           run as a device without a network connection
   --check-assets      load and check every asset, print each problem, exit 1 if any
   --audit-ui          open every screen in every theme and language, check contrast, fit, cover,
                       sprites and canvas bounds, print each problem, exit 1 if any

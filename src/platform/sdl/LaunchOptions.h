@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dumpState;
     bool checkAssets = false;
+    /// The device has no network connection for the whole run.
+    bool offline = false;
     /// The UI audit, and where its contact sheets go.
     bool auditUi = false;
     std::optional<std::filesystem::path> auditOut;

@@ -13,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/NetworkState.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -369,6 +370,8 @@ int SdlApp::Run(const SceneBuilder& build) {
         problems.push_back(e.what());
     }
     SetDevice(std::make_unique<DesktopDevice>());
+    if (options_.offline)
+        NetworkState::SetReachable(false);
     // Headless runs are silent: the recording audio device stays installed.
     if (!options_.headless) {
         auto sounds = std::make_unique<SoundBank>();
