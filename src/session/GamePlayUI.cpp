@@ -147,6 +147,7 @@ void GamePlayUI::SetModeObjectsVisible() {
 
 void GamePlayUI::StartGamePlay(GameMode gameMode) {
     ending_ = false;
+    gameOverDone_ = false;
     currentGameMode = gameMode;
     currentModeSettings = &GetCurrentModeSettings();
     GameProgressTracker* tracker = GameProgressTracker::Instance();
@@ -265,6 +266,10 @@ void GamePlayUI::AddTime(float seconds) {
 }
 
 void GamePlayUI::TryRescueGame(GameOverReason reason) {
+    // Two fit checks of quick drops, or a fit check and the countdown, can both find the end:
+    // the first one ends the game, a later one would count the same game over again.
+    if (ending_)
+        return;
     currentGameOverReason = reason;
     ending_ = true;
     StartRoutine(TryRescueGameEnumerator(reason));
@@ -301,6 +306,11 @@ void GamePlayUI::OnRescueSuccessful() {
 }
 
 void GamePlayUI::OnGameOver() {
+    // Scores, the reward and the count of finished games are recorded once per game.
+    if (gameOverDone_)
+        return;
+    gameOverDone_ = true;
+    ending_ = true;
     OnGameOverEvent.Raise(currentGameMode);
     if (GameOver* screen = GameOver::Screen()) {
         const ScoreManager* score = scoreManager.Get();
@@ -354,6 +364,7 @@ void GamePlayUI::ResetGame() {
     if (TimeModeProgresssBar* timer = TimeBar())
         timer->StopTimer();
     ending_ = false;
+    gameOverDone_ = false;
     progressData.reset();
     totalLinesCompleted = 0;
     rescueDone = false;

@@ -131,6 +131,7 @@ private:
     int _chageShapeRemainTime = TOOL_TIMES;
     bool _allowRotaionInGame = false;
     bool ending_ = false;
+    bool gameOverDone_ = false;
 };
 
 }  // namespace Tessera
