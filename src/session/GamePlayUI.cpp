@@ -212,12 +212,15 @@ ToolUseQueryScript* GamePlayUI::OpenToolDialog(ToolReason reason) {
 }
 
 void GamePlayUI::onRotationButtonPressed() {
-    if (_allowRotaionInGame || _rotaionShapeRemainTime < 1)
+    // A tool bought while the game is ending would be paid for and never used.
+    if (ending_ || _allowRotaionInGame || _rotaionShapeRemainTime < 1)
         return;
     OpenToolDialog(ToolReason::ROTATE_SHAPE);
 }
 
 void GamePlayUI::onChangeSingleShapeButtonPressed() {
+    if (ending_)
+        return;
     if (InputManager::Instance()->isDebug) {
         onChangeShapeSuccessful();
         return;
@@ -228,6 +231,10 @@ void GamePlayUI::onChangeSingleShapeButtonPressed() {
 
 void GamePlayUI::OnPauseButtonPressed() {
     if (!ButtonPress::Accept())
+        return;
+    // The end of a game runs on to the rescue offer or the game over: a pause screen opened
+    // now would stay behind them, over the next game.
+    if (ending_)
         return;
     // No pause in the last seconds of a timed game.
     if (currentGameMode == GameMode::Timed && GetRemainingTimer() < kNoPauseBelowSeconds)
@@ -275,7 +282,33 @@ void GamePlayUI::TryRescueGame(GameOverReason reason) {
     StartRoutine(TryRescueGameEnumerator(reason));
 }
 
+bool GamePlayUI::IsPlayHeld() const {
+    const Screens* controller = Screens::InstanceIfExists();
+    if (controller == nullptr)
+        return false;
+    for (const Engine::SceneObject* screen :
+         {controller->pauseGameScreen.Get(), controller->toolUseQuery.Get()}) {
+        if (screen != nullptr && screen->ActiveInHierarchy())
+            return true;
+    }
+    return false;
+}
+
 Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
+    // The pause screen or a tool dialog opened just before the end was found: the end waits
+    // behind it, and a tool bought there may have given the tray a piece that fits after all.
+    if (IsPlayHeld()) {
+        while (IsPlayHeld())
+            co_await Engine::NextFrame();
+        BlockShapesController* tray = nullptr;
+        if (GamePlay* board = gamePlay.Get())
+            tray = board->blockShapeController.Get();
+        if (reason == GameOverReason::GRID_FILLED && tray != nullptr &&
+            tray->CheckBlockShapeCanPlaced()) {
+            ending_ = false;
+            co_return;
+        }
+    }
     if (InGameMessage* message = inGameMessage.Get())
         message->ShowMessage(reason);
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);

@@ -123,6 +123,8 @@ protected:
 
 private:
     Engine::Routine TryRescueGameEnumerator(GameOverReason reason);
+    /// The pause screen or the tool dialog is open over the game.
+    bool IsPlayHeld() const;
     void SetModeObjectsVisible();
     ToolUseQueryScript* OpenToolDialog(ToolReason reason);
 
