@@ -77,16 +77,7 @@ TEST_F(ToolUseQueryTest, NewPiecesBoughtJustBeforeTheEndCallItOff) {
                           [](const BlockShapeInfo& k) { return k.blockShape.name == "Dot"; });
     Open(Price());
     Play(GameMode::Classic);
-    GamePlay& board = *GamePlay::Instance();
-    const int n = board.BoardSize();
-    for (int r = 0; r < n; ++r)
-        for (int col = 0; col < n; ++col)
-            if (!(r == n - 1 && col >= n - 2) && !(r == 0 && col == n - 2))
-                board.allRows[r][col]->PlaceBlock("B1");
-    Deal(0, "Dot");
-    Deal(1, "Square3");
-    Deal(2, "Square3");
-    ASSERT_TRUE(GameDriver::Drop(0, n - 1, n - 2));
+    DropTheLastFittingPiece();
     h.Advance(0.3);
     ui->onChangeSingleShapeButtonPressed();
     h.Advance(0.5);

@@ -22,20 +22,6 @@ namespace {
 
 class PauseAndModeSelectionTest : public WholeSceneFixture {
 protected:
-    /// Fills the board but three cells and drops a dot on one of them: the two 3 x 3 squares
-    /// left in the tray fit nowhere, which the fit check finds 0.6 s later.
-    void DropTheLastFittingPiece() {
-        GamePlay& board = *GamePlay::Instance();
-        const int n = board.BoardSize();
-        for (int r = 0; r < n; ++r)
-            for (int col = 0; col < n; ++col)
-                if (!(r == n - 1 && col >= n - 2) && !(r == 0 && col == n - 2))
-                    board.allRows[r][col]->PlaceBlock("B1");
-        Deal(0, "Dot");
-        Deal(1, "Square3");
-        Deal(2, "Square3");
-        ASSERT_TRUE(GameDriver::Drop(0, n - 1, n - 2));
-    }
     PauseGame& Pause() { return *c->pauseGameScreen->GetComponent<PauseGame>(); }
     void Back() {
         Engine::PointerInput::PressBack();
