@@ -129,3 +129,18 @@ TEST_F(AuditFixture, AnElementPastTheEdgeFailsTheCanvasCheck) {
     const auto problems = Check();
     EXPECT_TRUE(Has(problems, "Canvas/Screen/Off", "outside the canvas")) << Describe(problems);
 }
+
+TEST_F(AuditFixture, TwoTextsRunningTogetherOnALineFailTheSpacingCheck) {
+    // A score and a date as a table row laid them out: the rectangles overlap, the drawn
+    // texts touch.
+    Label("Score", screen, {-20, -400}, {400, 80}, 50, "1,987,654,321", Color::White());
+    Label("Date", screen, {280, -400}, {280, 80}, 40, "2025-03-10", Color::White());
+    const auto problems = Check();
+    EXPECT_TRUE(Has(problems, "Canvas/Screen/Score", "runs into Canvas/Screen/Date"))
+        << Describe(problems);
+    // The same two with room between them, and one above the other, are fine.
+    harness.Find("Canvas/Screen/Date")->GetTransform().SetPosition({340, -400, 0});
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Score", "runs into")) << Describe(Check());
+    harness.Find("Canvas/Screen/Date")->GetTransform().SetPosition({-20, -480, 0});
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Score", "runs into")) << Describe(Check());
+}

@@ -34,6 +34,9 @@ struct Box {
 
 // Overlaps of a few pixels are edges touching, not covering.
 constexpr float kCoverPixels = 3.0f;
+// Two texts side by side on one line read as one below this gap (about a space of the
+// smallest text).
+constexpr float kTextGapPixels = 6.0f;
 // Images fainter than this do not hide what is below.
 constexpr float kVisibleAlpha = 0.05f;
 // Share of a text's background pixels allowed below the contrast it needs (anti-aliased
@@ -291,11 +294,12 @@ std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const Layer
     std::vector<Layer> layers(n);
     for (std::size_t i = 0; i < n; ++i)
         layers[i] = layerOf(*elements[i].obj);
+    std::vector<char> covered(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const Element& a = elements[i];
         if (a.kind == Kind::Image)
             continue;
-        bool underCover = false;
+        char& underCover = covered[i];
         std::vector<const SceneObject*> coverers;
         for (std::size_t j = i + 1; j < n; ++j) {
             const Element& b = elements[j];
@@ -355,6 +359,27 @@ std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const Layer
             report(*a.obj, "contrast " + Fixed(*at) + ":1, needs " + Fixed(needed) + ":1 (" +
                                Hex(text) + " on " + Hex(behind.At(mx, my)) + ", " +
                                std::to_string(px) + " px)");
+        }
+    }
+
+    // Texts of one screen side by side on a line with next to no gap read as one text.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Element& a = elements[i];
+        if (a.kind != Kind::Text || covered[i])
+            continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Element& b = elements[j];
+            if (b.kind != Kind::Text || covered[j] || layers[j].screen != layers[i].screen ||
+                Descends(b.obj, a.obj) || Descends(a.obj, b.obj))
+                continue;
+            const Box both = a.box.Intersect(b.box);
+            const float gap = -both.Width();
+            // Lines at one height, neither covering the other (the cover check tells that).
+            if (both.Height() < std::min(a.box.Height(), b.box.Height()) * 0.5f ||
+                gap <= -kCoverPixels || gap >= kTextGapPixels)
+                continue;
+            report(*a.obj,
+                   "runs into " + b.obj->Path() + " (" + Fixed(std::max(0.0f, gap)) + " px apart)");
         }
     }
     return problems;

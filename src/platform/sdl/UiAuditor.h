@@ -25,6 +25,8 @@ class SceneRenderer;
 /// - fit: every text fits its rectangle (see TextLayout);
 /// - cover: no text, button or hit area is drawn over by an element that is not its own child,
 ///   unless that element belongs to a layer meant to cover what lies below it;
+/// - spacing: no two texts of a screen stand side by side on a line with less than a space
+///   between them (they would read as one);
 /// - no placeholder for a missing sprite, and nothing drawn outside the canvas.
 class UiAuditor {
 public:
