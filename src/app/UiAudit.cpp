@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "ads/AdManager.h"
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
+#include "board/Block.h"
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "localization/Language.h"
@@ -46,6 +48,7 @@
 #include "shell/FlowingTipsScript.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
+#include "tutorial/GamePlay.h"
 #include "tutorial/GamePlayUI.h"
 #include "types/GameMode.h"
 #include "types/GameOverReason.h"
@@ -79,19 +82,42 @@ void Play(Engine::Harness& h, UIController& c, GameMode mode) {
 const std::string kHome = "Canvas/SafeArea/HomeScreen/";
 const std::string kGame = "Canvas/SafeArea/GamePlay/";
 
-// Drops the first piece of the tray that fits on the first cell it fits, as a finger would
-// (on the tutorial's board while it shows). A dropped piece leaves its container empty until
-// the refill.
+// Drops the first piece of the tray that fits on the first cell it fits, as a finger would.
 void DropAnywhere(Engine::Harness& h) {
+    const auto board = [] { return GameDriver::Dump()["board"]; };
+    const auto before = board();
     for (int tray = 0; tray < 3; ++tray) {
         for (int row = 0; GameDriver::CellCentre(row, 0); ++row) {
             for (int column = 0; GameDriver::CellCentre(row, column); ++column) {
                 if (!GameDriver::Drop(tray, row, column))
                     continue;
                 h.Step(1);
-                if (!GameDriver::TrayCentre(tray))
+                if (board() != before)
                     return;
                 // A piece that did not fit flies back to its container first.
+                h.Advance(0.5);
+            }
+        }
+    }
+}
+
+// Drops a piece of the tutorial's tray on the cells it teaches, until its second line of
+// text says the piece is placed.
+void TutorialDrop(Engine::Harness& h) {
+    Tutorial::GamePlayUI* ui = Tutorial::GamePlayUI::Instance();
+    const auto placed = [ui] {
+        return ui->txtTutorialText2 && !ui->txtTutorialText2->GetText().empty();
+    };
+    for (const auto& row : Tutorial::GamePlay::Instance()->allRows) {
+        for (const Block* cell : row) {
+            if (!cell->HitAreaEnabled())
+                continue;
+            for (int tray = 0; tray < 3; ++tray) {
+                if (!GameDriver::Drop(tray, cell->RowId(), cell->ColumnId()))
+                    continue;
+                h.Step(1);
+                if (placed())
+                    return;
                 h.Advance(0.5);
             }
         }
@@ -289,6 +315,15 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
     add(
         "Tutorial-Column", safe + "TutorialScreen/ShapeDragHand",
         [](H& h, C& c) { Play(h, c, GameMode::Classic); }, [](Store& s) { NewPlayer(s); });
+    add(
+        "Tutorial-ColumnPlaced", safe + "TutorialScreen/StepTexts/txtTutorialText2",
+        [](H& h, C& c) {
+            // Seen between the drop and the clearing of the column it fills (the settling
+            // time after the visit is all the wait).
+            Play(h, c, GameMode::Classic);
+            TutorialDrop(h);
+        },
+        [](Store& s) { NewPlayer(s); });
     add(
         "Tutorial-Row", safe + "TutorialScreen/Board/BoardHighlight",
         [](H& h, C& c) {
@@ -720,7 +755,17 @@ int UiAudit::DefaultJobs() {
 
 int UiAudit::Main(const std::optional<std::filesystem::path>& sheets) {
     std::string error;
-    const int problems = Run(Visits(), std::cout, sheets, error, DefaultJobs());
+    // QUADRIX_AUDIT_ONLY=TEXT runs the visits whose names hold TEXT, for a look at one screen.
+    std::vector<Visit> visits = Visits();
+    if (const char* only = std::getenv("QUADRIX_AUDIT_ONLY"); only != nullptr && *only != '\0') {
+        std::erase_if(visits,
+                      [only](const Visit& v) { return v.name.find(only) == std::string::npos; });
+        if (visits.empty()) {
+            std::cerr << "quadrix: audit: no visit's name holds \"" << only << "\"\n";
+            return 1;
+        }
+    }
+    const int problems = Run(visits, std::cout, sheets, error, DefaultJobs());
     if (problems < 0) {
         std::cerr << "quadrix: audit: " << error << "\n";
         return 1;
