@@ -144,3 +144,16 @@ TEST_F(AuditFixture, TwoTextsRunningTogetherOnALineFailTheSpacingCheck) {
     harness.Find("Canvas/Screen/Date")->GetTransform().SetPosition({-20, -480, 0});
     EXPECT_FALSE(Has(Check(), "Canvas/Screen/Score", "runs into")) << Describe(Check());
 }
+
+TEST_F(AuditFixture, AnIconButtonTheColourOfItsGroundFailsTheIconCheck) {
+    // A settings icon tinted nearly the colour of the screen: pressable, but not to be seen.
+    SceneObject* icon = Box("Icon", screen, {0, -500}, {130, 130});
+    icon->GetComponent<Image>()->SetSprite("icon_settings");
+    icon->GetComponent<Image>()->SetColor({0.15f, 0.15f, 0.28f, 1});
+    icon->AddComponent<Button>();
+    EXPECT_TRUE(Has(Check(), "Canvas/Screen/Icon", "icon contrast")) << Describe(Check());
+    // White, it reads; a labelled button is judged by its label instead.
+    icon->GetComponent<Image>()->SetColor(Color::White());
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Icon", "icon contrast")) << Describe(Check());
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Button", "icon contrast")) << Describe(Check());
+}
