@@ -524,9 +524,12 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
     });
 
     // The toasts, one per text the players can get.
-    for (const char* key : {Language::isloadingAdvertisement, Language::advertisementLoadFail,
-                            Language::advertisementOpenFail, Language::gameCenterOpenTips}) {
-        add(std::string("Toast-") + key, "FlowingTips", [key](H& h, C&) {
+    for (const auto& [name, key] :
+         {std::pair<const char*, const char*>{"Loading", Language::isloadingAdvertisement},
+          {"LoadFailed", Language::advertisementLoadFail},
+          {"ShowFailed", Language::advertisementOpenFail},
+          {"SignInFailed", Language::gameCenterOpenTips}}) {
+        add(std::string("Toast-") + name, "FlowingTips", [key](H& h, C&) {
             FlowingTipsScript::Instance()->showTips(Language::getInstance()->GetValue(key));
             h.Advance(0.1);
         });
