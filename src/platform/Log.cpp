@@ -9,11 +9,24 @@ struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     LogCapture* capture = nullptr;
+    Log::Tap tap;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Set while the tap runs on this thread, so a line it writes does not loop back into it.
+thread_local bool inTap = false;
+
+void ToTap(const Log::Entry& entry) {
+    const Log::Tap& tap = State().tap;
+    if (!tap || inTap)
+        return;
+    inTap = true;
+    tap(entry);
+    inTap = false;
 }
 
 }  // namespace
@@ -33,6 +46,11 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    ToTap({level, message, {}, false});
+    ToSink(level, message);
+}
+
+void Log::ToSink(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (s.capture != nullptr) {
         // A capture sees every level, so tests can check debug lines too.
@@ -47,6 +65,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                  message.data());
+}
+
+void Log::Exception(std::string_view message, std::string_view where) {
+    ToTap({LogLevel::Error, message, where, true});
+    ToSink(LogLevel::Error, message);
+}
+
+void Log::SetTap(Tap tap) {
+    State().tap = std::move(tap);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

@@ -63,12 +63,16 @@ fs::path InitConfig::ConfigPath() {
 void InitConfig::OnFirstUpdate() {
     LoggerHelper::Debug("testload  InitConfig start tm:" + Seconds(GameTime()));
     registered = this;
+    LoggerHelper::Start();
     CheckConfig();
     LoggerHelper::SetCurrentLogLevels(LogLevelMask(AppConfig::isDebug ? 63 : 62));
     CheckSystemInfo();
     if (!AppConfig::reportUrl.empty()) {
         if (ErrorReporter::IsAcceptedUrl(AppConfig::reportUrl)) {
-            LoggerHelper::StartPostError({AppConfig::reportUrl, AppConfig::reportTimeoutMs, 64});
+            ErrorReporter::Fields fields;
+            fields.systemMemorySize = systemMemorySize;
+            LoggerHelper::StartPostError({AppConfig::reportUrl, AppConfig::reportTimeoutMs, 64},
+                                         std::move(fields));
         } else {
             LoggerHelper::Warning(
                 "reportUrl is neither https: nor a loopback http: address; "
@@ -77,14 +81,29 @@ void InitConfig::OnFirstUpdate() {
     }
 }
 
+void InitConfig::OnEnabled() {
+    // The platform's own warnings, errors and caught exceptions go to the log file (and the
+    // error report) from here on.
+    LoggerHelper::ListenToPlatformLog(true);
+}
+
+void InitConfig::OnDisabled() {
+    LoggerHelper::ListenToPlatformLog(false);
+}
+
 void InitConfig::OnAppQuit() {
+    // Neither thread may keep the app from ending: a post in flight is cancelled, and the
+    // log files are closed with every line on disk.
     LoggerHelper::Dispose();
+    LoggerHelper::Release();
 }
 
 void InitConfig::OnDestroyed() {
     if (registered == this)
         registered = nullptr;
+    LoggerHelper::ListenToPlatformLog(false);
     LoggerHelper::Dispose();
+    LoggerHelper::Release();
 }
 
 void InitConfig::CheckConfig() {

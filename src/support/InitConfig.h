@@ -63,6 +63,8 @@ public:
     static std::filesystem::path ConfigPath();
 
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFirstUpdate() override;
     void OnDestroyed() override;
     void OnAppQuit() override;

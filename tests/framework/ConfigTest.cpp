@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
+#include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "support/AppConfig.h"
 #include "support/InitConfig.h"
@@ -149,6 +150,39 @@ TEST_F(ConfigTest, TheReportStartsOnlyForAnAddressFromTheFileThatIsAccepted) {
             << c.line;
     }
     EXPECT_EQ(AppConfig::reportTimeoutMs, 200);
+}
+
+// A component whose routine throws after one frame.
+class Thrower : public Engine::Component {
+protected:
+    void OnFirstUpdate() override { StartRoutine(Throw()); }
+
+private:
+    static Engine::Routine Throw() {
+        co_await Engine::NextFrame();
+        throw std::runtime_error("cell index out of range");
+    }
+};
+
+TEST_F(ConfigTest, ARoutineExceptionReachesTheLogFileAndQuittingClosesTheFileAndStopsReports) {
+    WriteTemplate("isDebug false\nreportUrl http://127.0.0.1:9/c\nreportTimeoutMs 60000\n");
+    Start();
+    ASSERT_NE(LoggerHelper::Reporter(), nullptr);
+    LoggerHelper::StartPostReportData();
+    harness->GetScene().CreateObject("Board")->AddComponent<Thrower>();
+    harness->Step(3);
+    const fs::path file = LoggerHelper::LogFile();
+    const std::string text = ReadAll(file);
+    EXPECT_NE(text.find(" [SYS_EXCEPT]: A routine ended with an exception: cell index out of "
+                        "range\nroutine of Board"),
+              std::string::npos)
+        << text;
+
+    harness->GetScene().SendAppQuit();
+    EXPECT_EQ(LoggerHelper::Reporter(), nullptr);
+    EXPECT_EQ(LoggerHelper::ReportDataQueue(), nullptr);
+    EXPECT_EQ(LoggerHelper::LogFile(), fs::path()) << "the files are closed";
+    EXPECT_EQ(ReadAll(file), text) << "nothing written was lost";
 }
 
 }  // namespace
