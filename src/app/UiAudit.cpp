@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
+#include "platform/GameCenter.h"
 #include "platform/Harness.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -20,8 +21,10 @@
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/UiAuditor.h"
 #include "profile/CurrencyManager.h"
+#include "profile/LeaderboardManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
+#include "support/LoggerHelper.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
 #include "types/GameMode.h"
@@ -92,7 +95,8 @@ bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
     // Every screen in the safe area but the two full screens is a popup over them, and the
     // reason banner covers the board it ends. The gem counter and the tips of the overlay
     // must find room beside what they show over; flying gems pass over everything.
-    if (screen.Name() == "InGameMessage" || screen.Name() == "RuntimeEffects")
+    if (screen.Name() == "InGameMessage" || screen.Name() == "RuntimeEffects" ||
+        screen.Name() == "LogOverlay")
         return true;
     return screen.Parent() != nullptr && screen.Parent()->Name() == "SafeArea" &&
            screen.Name() != "HomeScreen" && screen.Name() != "GamePlay";
@@ -159,6 +163,28 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
                      h.Advance(2.0);
                      Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
                      h.Advance(1.5);
+                 }});
+    v.push_back({"LeaderboardScreen", true, [](H& h, C&) {
+                     if (Engine::GameCenter* boards = Engine::GetGameCenter()) {
+                         for (std::int64_t score : {125400, 98250, 7300})
+                             boards->Submit(score, LeaderboardManager::QuadrixClassicModeBestScore);
+                     }
+                     Press(h, kHome + "OptionPanel/RankButton");
+                 }});
+    v.push_back({"LogOverlay", true, [](H& h, C&) {
+                     // As "showLogOnUI true" in the configuration file leaves it, with more
+                     // lines than the window holds.
+                     Support::LoggerHelper::SetShowLogLocal(true);
+                     for (int i = 0; i < 24; ++i) {
+                         Support::LoggerHelper::Info(
+                             "LogOverlay: line " + std::to_string(i) +
+                             " as long as the ones the game writes when an asset is late");
+                         if (i % 5 == 0)
+                             Support::LoggerHelper::Error(
+                                 "LogOverlay: 资源加载失败 "
+                                 "/res/ui/home.bundle");
+                     }
+                     h.Advance(kSettleSeconds);
                  }});
     return v;
 }

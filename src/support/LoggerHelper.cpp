@@ -52,6 +52,7 @@ struct State final : Engine::ClassState {
     std::function<void(const std::string&, LogLevel)> onLog;
     std::vector<std::string> secrets;
     std::deque<std::string> shown, shownNormal, shownError;
+    std::uint64_t mirrored = 0;
     std::string contextInfo;
     std::unique_ptr<ErrorReporter> reporter;
     std::unique_ptr<ReportQueue> reportData;
@@ -84,6 +85,7 @@ struct State final : Engine::ClassState {
             shown.clear();
             shownNormal.clear();
             shownError.clear();
+            mirrored = 0;
             contextInfo.clear();
         }
     }
@@ -254,6 +256,7 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
         s.onLog(line, level);
     if (!s.showLocal || level == LogLevel::WARNING)
         return;
+    ++s.mirrored;
     if (level == LogLevel::ERROR) {
         const std::string wrapped = "[ff0000]" + line + "[-]";
         s.shown.push_back(wrapped);
@@ -345,6 +348,11 @@ void LoggerHelper::SetOnLog(std::function<void(const std::string&, LogLevel)> on
 std::vector<std::string> LoggerHelper::localShowLog() {
     std::lock_guard guard(S().lock);
     return {S().shown.begin(), S().shown.end()};
+}
+
+std::uint64_t LoggerHelper::MirroredLines() {
+    std::lock_guard guard(S().lock);
+    return S().mirrored;
 }
 
 std::vector<std::string> LoggerHelper::localShowLog_normal() {

@@ -76,6 +76,8 @@ public:
     static std::vector<std::string> localShowLog();
     static std::vector<std::string> localShowLog_normal();
     static std::vector<std::string> localShowLog_error();
+    /// Lines mirrored so far (the lists hold the newest of them): a view redraws when it grows.
+    static std::uint64_t MirroredLines();
 
     /// Where the writer puts its files (the app's data folder unless set); without a folder
     /// no file is written.
