@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,20 @@ public:
     void ReadConfigInside();
     static void CreateConfigOutSide(const std::filesystem::path& path);
     void CheckSystemInfo();
+
+    /// What a key of the file sets.
+    enum class KeyKind { Bool, String, Int, CipherKey, Unknown };
+    static KeyKind KindOf(std::string_view key);
+    /// One setting line: the key, and the value when the line has one (trimmed; empty after
+    /// two spaces in a row); `extra` when more pieces follow, which are ignored.
+    struct Line {
+        std::string_view key;
+        std::string_view value;
+        bool hasValue = false;
+        bool extra = false;
+    };
+    /// nullopt for a blank line and a "#" comment.
+    static std::optional<Line> SplitLine(std::string_view raw);
 
     /// Applies the text of a configuration file; `source` names it in warnings.
     void ApplyConfigText(std::string_view text, std::string_view source);
