@@ -10,6 +10,9 @@
 
 namespace Support {
 
+/// Language families of the framework's text table.
+enum class LanguageCSType { China = 1, Traditional = 2, Korea = 4 };
+
 /// Reads the start-up configuration file (config/AppConfig.txt in the data folder) when it
 /// starts, creating it first from the "AppConfig" text asset when it is absent, and publishes
 /// the values in AppConfig and the logger. The file is never rewritten afterwards, so hand
@@ -44,11 +47,15 @@ public:
     float timeScale = 1.0f;
     int testPtId = 0;
     bool noServiceState = false;
+    std::string encryptKey;
     std::string verStr = "1.0.1";
     int LanguageType = 1;
     std::map<std::string, std::string> versonTranslateDict;
 
     static inline int systemMemorySize = 2000;
+    /// Remote bases of the asset loader (deployment content; nothing here sets them).
+    static inline std::string resBaseUrl, dataBaseUrl;
+    static inline bool _showDie = false;
 
     static InitConfig* Instance();
 

@@ -170,6 +170,18 @@ void LoggerHelper::Debug(std::string_view filter, std::string_view message, bool
     Write(" [DEBUG]: ", Caller(isShowStack, where) + std::string(message), LogLevel::DEBUG, false);
 }
 
+void LoggerHelper::DebugStackFrame(std::string_view message, std::source_location where) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    if (!HasLevel(s.levels, LogLevel::DEBUG) || !s.debugFilter.empty())
+        return;
+    const std::string file = std::filesystem::path(where.file_name()).filename().string();
+    Write(" [DEBUG]: ",
+          file + "." + where.function_name() + "(): " + " " + std::string(message) +
+              " Index = " + std::to_string(++s.index),
+          LogLevel::DEBUG, false);
+}
+
 void LoggerHelper::Info(std::string_view message, bool isShowStack, std::source_location where) {
     if (HasLevel(CurrentLogLevels(), LogLevel::INFO))
         Write(" [INFO]: ", Caller(isShowStack, where) + std::string(message), LogLevel::INFO,

@@ -46,6 +46,9 @@ public:
                       std::source_location where = std::source_location::current());
     static void Debug(std::string_view filter, std::string_view message, bool isShowStack,
                       std::source_location where = std::source_location::current());
+    /// The first Debug, with the caller's source file and function in front of the message.
+    static void DebugStackFrame(std::string_view message,
+                                std::source_location where = std::source_location::current());
     static void Info(std::string_view message, bool isShowStack = false,
                      std::source_location where = std::source_location::current());
     static void Warning(std::string_view message, bool isShowStack = false,

@@ -77,12 +77,17 @@ TEST_F(LoggerTest, LevelsFilterLinesAndEachLineIsStampedAndTagged) {
 
     LoggerHelper::SetCurrentLogLevels(LogLevelMask(63));
     LoggerHelper::Debug("now shown");
+    LoggerHelper::DebugStackFrame("framed");
     LoggerHelper::SetDebugFilterStr("net");
+    LoggerHelper::DebugStackFrame("framed but filtered");
     LoggerHelper::Debug("filtered out");
     LoggerHelper::Debug("audio", "other filter", false);
     LoggerHelper::Debug("net", "matching filter", false);
     const std::string text = ReadAll(file);
     EXPECT_NE(text.find("[DEBUG]: now shown Index = 1"), std::string::npos);
+    EXPECT_NE(text.find("[DEBUG]: LoggerTest.cpp."), std::string::npos) << "the caller's file";
+    EXPECT_NE(text.find(" framed Index = 2"), std::string::npos);
+    EXPECT_EQ(text.find("framed but filtered"), std::string::npos);
     EXPECT_NE(text.find("[DEBUG]: matching filter"), std::string::npos);
     EXPECT_EQ(text.find("filtered out"), std::string::npos);
     EXPECT_EQ(text.find("other filter"), std::string::npos);
