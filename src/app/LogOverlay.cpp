@@ -131,6 +131,8 @@ void LogOverlay::Refresh(bool force) {
     lines_ = filter_ == Filter::All ? Support::LoggerHelper::localShowLog()
                                     : Support::LoggerHelper::localShowLog_error();
     const int count = static_cast<int>(lines_.size());
+    if (Engine::SceneObject* empty = emptyLabel.Get())
+        empty->SetActive(count == 0);
     grid->SetDataNum(count);
     // Bringing the newest line into view scrolls as far as the list goes.
     if (atEnd)

@@ -32,6 +32,8 @@ public:
     Engine::Ref<Engine::SceneObject> panel;
     Engine::Ref<Engine::SceneObject> showButton;
     Engine::Ref<Support::GridAndLoop> list;
+    /// Shown instead of the list while it has no lines.
+    Engine::Ref<Engine::SceneObject> emptyLabel;
     /// The marks under the two filter tabs (All, Errors).
     std::vector<Engine::Ref<Engine::SceneObject>> filterMarkers;
 

@@ -89,6 +89,10 @@ Engine::SceneObject* LogOverlayLayout::Build(Engine::SceneObject* canvas) {
                                    o->Fill(row, index);
                            });
 
+    overlay->emptyLabel =
+        LayoutKit::Label(panel, "Empty", "txtLogEmpty", {0, -55}, {900, 120}, 44, "BodyText")
+            ->Owner();
+
     Engine::Button* show =
         LayoutKit::ActionButton(root, "ShowLog", "txtLogTitle", {0, -20}, {200, 90}, [self] {
             if (LogOverlay* o = self.Get())

@@ -145,10 +145,13 @@ TEST_F(LogOverlayTest, TheListFollowsNewLinesAtItsEndAndStaysPutWhileReadFurther
 
 TEST_F(LogOverlayTest, TheErrorsTabListsOnlyErrorsInTheirColourAndHideFoldsThePanel) {
     Start();
+    Engine::SceneObject* empty = harness.Find("Canvas/LogOverlay/Panel/Empty");
+    Click("Panel/Errors");
+    EXPECT_TRUE(empty->ActiveInHierarchy()) << "no error yet";
     LoggerHelper::Info("fine");
     LoggerHelper::Error("broken");
     harness.Advance(0.2);
-    Click("Panel/Errors");
+    EXPECT_FALSE(empty->ActiveInHierarchy());
     EXPECT_EQ(overlay->CurrentFilter(), LogOverlay::Filter::Errors);
     ASSERT_EQ(overlay->Lines(), LoggerHelper::localShowLog_error());
     const std::vector<std::string> rows = ShownRows();
