@@ -1,6 +1,5 @@
 #include "support/AppConfigCheck.h"
 
-#include <charconv>
 #include <map>
 
 #include "platform/Assets.h"
@@ -17,16 +16,8 @@ std::vector<std::string> CheckAppConfigText(std::string_view text, std::string_v
                            ")");
     }
     std::map<std::string, int, std::less<>> firstLine;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const std::optional<InitConfig::Line> line = InitConfig::SplitLine(raw);
-        if (!line)
-            continue;
-        const std::string key(line->key);
+    InitConfig::ForEachSetting(text, [&](int number, const InitConfig::Line& line) {
+        const std::string key(line.key);
         const std::string where = std::string(source) + " line " + std::to_string(number) + ": ";
         const auto report = [&](const std::string& what) { problems.push_back(where + what); };
         const InitConfig::KeyKind kind = InitConfig::KindOf(key);
@@ -38,33 +29,31 @@ std::vector<std::string> CheckAppConfigText(std::string_view text, std::string_v
         } else {
             firstLine.emplace(key, number);
         }
-        if (!line->hasValue) {
+        if (!line.hasValue) {
             report("\"" + key + "\" has no value; the game skips the line");
-            continue;
+            return;
         }
-        if (line->value.empty()) {
+        if (line.value.empty()) {
             report("\"" + key + "\" has an empty value (two spaces in a row?)");
-            continue;
+            return;
         }
-        if (line->extra)
+        if (line.extra)
             report("text after the value of \"" + key + "\" is ignored");
         switch (kind) {
             case InitConfig::KeyKind::Bool:
-                if (line->value != "true" && line->value != "false") {
-                    report("\"" + key + "\" takes true or false, not \"" +
-                           std::string(line->value) + "\" (which reads as false)");
+                if (line.value != "true" && line.value != "false") {
+                    report("\"" + key + "\" takes true or false, not \"" + std::string(line.value) +
+                           "\" (which reads as false)");
                 }
                 break;
             case InitConfig::KeyKind::Int: {
                 int parsed = 0;
-                const auto [ptr, ec] = std::from_chars(
-                    line->value.data(), line->value.data() + line->value.size(), parsed);
-                if (ec != std::errc() || ptr != line->value.data() + line->value.size())
+                if (!InitConfig::ParseInt(line.value, parsed))
                     report("the value of \"" + key + "\" is not a whole number");
                 break;
             }
             case InitConfig::KeyKind::String:
-                if (key == "reportUrl" && !ErrorReporter::IsAcceptedUrl(line->value)) {
+                if (key == "reportUrl" && !ErrorReporter::IsAcceptedUrl(line.value)) {
                     report(
                         "reportUrl is neither https: nor a loopback http: address; no error "
                         "reports would be sent");
@@ -74,7 +63,7 @@ std::vector<std::string> CheckAppConfigText(std::string_view text, std::string_v
             case InitConfig::KeyKind::Unknown:
                 break;
         }
-    }
+    });
     return problems;
 }
 

@@ -148,27 +148,17 @@ void InitConfig::ApplyConfigText(std::string_view text, std::string_view source)
     if (text.empty())
         return;
     AppConfig::useInsideUI = false;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const std::optional<Line> line = SplitLine(raw);
-        if (!line)
-            continue;
+    ForEachSetting(text, [&](int number, const Line& line) {
         const std::string where = std::string(source) + " line " + std::to_string(number);
-        if (!line->hasValue) {
-            LoggerHelper::Warning(where + ": \"" + std::string(line->key) +
+        if (!line.hasValue) {
+            LoggerHelper::Warning(where + ": \"" + std::string(line.key) +
                                   "\" has no value; the line is skipped");
-            continue;
-        }
-        if (!ApplyLine(line->key, line->value)) {
+        } else if (!ApplyLine(line.key, line.value)) {
             // The value is not shown: it may be an identifier or a key.
-            LoggerHelper::Warning(where + ": the value of \"" + std::string(line->key) +
+            LoggerHelper::Warning(where + ": the value of \"" + std::string(line.key) +
                                   "\" is not a whole number; the line is skipped");
         }
-    }
+    });
     LoggerHelper::SetSecrets(AppConfig::Secrets());
 }
 
@@ -207,11 +197,6 @@ const std::pair<const char*, int*> kInts[] = {{"testPTID", &AppConfig::testPTID}
                                               {"LanguageType", nullptr}};
 constexpr const char* kShowLogKey = "showLogOnUI";
 constexpr const char* kCipherKey = "testEncryptKey";
-
-bool ParseInt(std::string_view value, int& out) {
-    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
-    return ec == std::errc() && ptr == value.data() + value.size();
-}
 
 // The first `count` characters of a UTF-8 text, padded with spaces to `count`.
 std::string FirstCharacters(std::string_view text, std::size_t count) {
@@ -254,6 +239,24 @@ InitConfig::KeyKind InitConfig::KindOf(std::string_view key) {
     if (key == kCipherKey)
         return KeyKind::CipherKey;
     return KeyKind::Unknown;
+}
+
+bool InitConfig::ParseInt(std::string_view value, int& out) {
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    return ec == std::errc() && ptr == value.data() + value.size();
+}
+
+void InitConfig::ForEachSetting(std::string_view text,
+                                const std::function<void(int, const Line&)>& each) {
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t end = text.find('\n');
+        const std::optional<Line> line = SplitLine(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line)
+            each(number, *line);
+    }
 }
 
 std::optional<InitConfig::Line> InitConfig::SplitLine(std::string_view raw) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,6 +80,11 @@ public:
     };
     /// nullopt for a blank line and a "#" comment.
     static std::optional<Line> SplitLine(std::string_view raw);
+    /// Every setting line of a file's text, with its 1-based line number.
+    static void ForEachSetting(std::string_view text,
+                               const std::function<void(int, const Line&)>& each);
+    /// A whole decimal number, nothing else.
+    static bool ParseInt(std::string_view value, int& out);
 
     /// Applies the text of a configuration file; `source` names it in warnings.
     void ApplyConfigText(std::string_view text, std::string_view source);
