@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -9,7 +11,9 @@ struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     LogCapture* capture = nullptr;
-    Log::Tap tap;
+    // Lines come from any thread; the tap is swapped under the lock and called outside it.
+    std::mutex tapLock;
+    std::shared_ptr<const Log::Tap> tap;
 };
 
 LogState& State() {
@@ -21,11 +25,17 @@ LogState& State() {
 thread_local bool inTap = false;
 
 void ToTap(const Log::Entry& entry) {
-    const Log::Tap& tap = State().tap;
-    if (!tap || inTap)
+    if (inTap)
+        return;
+    std::shared_ptr<const Log::Tap> tap;
+    {
+        std::lock_guard lock(State().tapLock);
+        tap = State().tap;
+    }
+    if (!tap)
         return;
     inTap = true;
-    tap(entry);
+    (*tap)(entry);
     inTap = false;
 }
 
@@ -73,7 +83,9 @@ void Log::Exception(std::string_view message, std::string_view where) {
 }
 
 void Log::SetTap(Tap tap) {
-    State().tap = std::move(tap);
+    auto shared = tap ? std::make_shared<const Tap>(std::move(tap)) : nullptr;
+    std::lock_guard lock(State().tapLock);
+    State().tap = std::move(shared);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {
