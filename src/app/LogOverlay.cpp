@@ -93,9 +93,10 @@ void LogOverlay::SetFolded(bool folded) {
     Show();
 }
 
-void LogOverlay::OnUpdate(float) {
+void LogOverlay::OnUpdate(float dt) {
     Show();
-    if (shown_ && !folded_)
+    sinceRefresh_ += dt;
+    if (shown_ && !folded_ && sinceRefresh_ >= kRefreshSeconds)
         Refresh(false);
 }
 
@@ -118,6 +119,7 @@ void LogOverlay::Refresh(bool force) {
     if (grid == nullptr || (!force && mirrored == seen_))
         return;
     seen_ = mirrored;
+    sinceRefresh_ = 0.0f;
     // Follow new lines only while the end is in view, so that reading further up is not
     // disturbed by every new line.
     bool atEnd = lines_.empty();

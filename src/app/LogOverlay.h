@@ -28,6 +28,8 @@ public:
     static constexpr int kRowBudget = 116;
     /// A run without a break longer than this is cut, so that a row can wrap it.
     static constexpr int kLongestRun = 48;
+    /// New lines are taken in at most this often: a busy log copies the whole mirror.
+    static constexpr float kRefreshSeconds = 0.1f;
 
     Engine::Ref<Engine::SceneObject> panel;
     Engine::Ref<Engine::SceneObject> showButton;
@@ -62,6 +64,7 @@ private:
     bool folded_ = false;
     bool shown_ = false;
     std::uint64_t seen_ = 0;
+    float sinceRefresh_ = 0.0f;
     std::vector<std::string> lines_;
 };
 
