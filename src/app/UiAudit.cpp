@@ -175,14 +175,17 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
                      // As "showLogOnUI true" in the configuration file leaves it, with more
                      // lines than the window holds.
                      Support::LoggerHelper::SetShowLogLocal(true);
+                     // Mirrored without an echo, so the audit's own output stays clean.
+                     using Support::LogLevel;
                      for (int i = 0; i < 24; ++i) {
-                         Support::LoggerHelper::Info(
-                             "LogOverlay: line " + std::to_string(i) +
-                             " as long as the ones the game writes when an asset is late");
+                         Support::LoggerHelper::Log(
+                             " [INFO]: LogOverlay: line " + std::to_string(i) +
+                                 " as long as the ones the game writes when an asset is late",
+                             LogLevel::INFO, false);
                          if (i % 5 == 0)
-                             Support::LoggerHelper::Error(
-                                 "LogOverlay: 资源加载失败 "
-                                 "/res/ui/home.bundle");
+                             Support::LoggerHelper::Log(
+                                 " [ERROR]: LogOverlay: 资源加载失败 /res/ui/home.bundle",
+                                 LogLevel::ERROR, false);
                      }
                      h.Advance(kSettleSeconds);
                  }});
