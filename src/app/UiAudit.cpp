@@ -46,6 +46,7 @@
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "shell/FlowingTipsScript.h"
+#include "support/LoggerHelper.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
 #include "tutorial/GamePlay.h"
@@ -206,7 +207,8 @@ bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
     // Every screen in the safe area but the two full screens is a popup over them, and the
     // layers of their own cover what they show over. The gem counter and the tips of the
     // overlay must find room beside what they show over.
-    if (IsOwnLayer(screen.Name()) || screen.Name() == "Adverts" || screen.Name() == "FlowingTips")
+    if (IsOwnLayer(screen.Name()) || screen.Name() == "Adverts" || screen.Name() == "FlowingTips" ||
+        screen.Name() == "LogOverlay")
         return true;
     return screen.Parent() != nullptr && screen.Parent()->Name() == "SafeArea" &&
            screen.Name() != "HomeScreen" && screen.Name() != "GamePlay";
@@ -302,6 +304,23 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         Press(h, kHome + "OptionPanel/RankButton");
         Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Mode1");
         Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Total");
+    });
+    add("LogOverlay", "LogOverlay", [](H& h, C&) {
+        // As "showLogOnUI true" in the configuration file leaves it (the next scene built
+        // reads the file again), with more lines than the window holds.
+        Support::LoggerHelper::SetShowLogLocal(true);
+        // Mirrored without an echo, so the audit's own output stays clean.
+        using Support::LogLevel;
+        for (int i = 0; i < 24; ++i) {
+            Support::LoggerHelper::Log(
+                " [INFO]: LogOverlay: line " + std::to_string(i) +
+                    " as long as the ones the game writes when an asset is late",
+                LogLevel::INFO, false);
+            if (i % 5 == 0)
+                Support::LoggerHelper::Log(" [ERROR]: LogOverlay: 资源加载失败 /res/ui/home.bundle",
+                                           LogLevel::ERROR, false);
+        }
+        h.Advance(kSettleSeconds);
     });
     add("QuitGame", safe + "CommonMessageScreen", [](H&, C& c) { c.QuitGamePopup(); });
     add("ConsentSetting", safe + "ConsentSetting", [](H&, C& c) { c.ShowConsentDialogue(); });
