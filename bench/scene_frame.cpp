@@ -8,9 +8,10 @@
 //   - the world position of an object at depth 4, 8 and 16, and the first hit query of a
 //     frame on the game scene, as the fit check and a tap make it.
 // Instructions per idle frame, repeatably, from the difference of two runs of N and 2N frames:
-//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/100$'
-//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/200$'
+//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/100/'
+//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/200/'
 //   (the second total minus the first) / 100; the same with BareFrames for the yardstick.
+//   (The names end in "/iterations:1", so a filter ending in "$" matches nothing.)
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
