@@ -48,6 +48,13 @@ public:
     /// The single-instance slot the component registers in (Singleton), or none.
     virtual const void* SingletonSlot() const { return nullptr; }
 
+    /// How the pointer's hit test sees this component: something it can stop at (an image or
+    /// text that is a pointer target), something that hides its object's subtree from it (an
+    /// opacity group that lets the pointer through), or neither. The test asks each component
+    /// of every shown object under the pointer, so it is a virtual call rather than a cast.
+    enum class PointerRole : std::uint8_t { None, Target, PassThrough };
+    virtual PointerRole RoleForPointer() const { return PointerRole::None; }
+
     template <class T>
     T* GetComponent() const;
 
