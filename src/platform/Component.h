@@ -85,7 +85,6 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstUpdate() {}
-    virtual void OnUpdate(float /*dt*/) {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnAppPause(bool /*paused*/) {}
@@ -101,8 +100,14 @@ private:
     friend class Scene;
     friend class SceneObject;
 
+    /// Every frame while active (see above). Most components have none: this base version
+    /// takes the component off the scene's update list, so later frames skip it. Private, so
+    /// that no override can call it and drop itself from the list.
+    virtual void OnUpdate(float dt);
+
     SceneObject* owner_ = nullptr;
     std::uint32_t registryIndex_ = UINT32_MAX;
+    std::uint32_t updaterIndex_ = UINT32_MAX;
     std::uint32_t pendingInvokes_ = 0;
     std::uint32_t liveRoutines_ = 0;
     bool enabled_ = true;
