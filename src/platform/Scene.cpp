@@ -127,7 +127,8 @@ void Scene::Step(float deltaSeconds) {
     RunDueScheduled();
     ResumeWaiters(endOfFrameWaiters_, false);
     ProcessDestroys();
-    CompactRegistry();
+    if (registryHoles_ != 0 || updaterHoles_ != 0)
+        CompactRegistry();
 
     if (drawHook_)
         drawHook_();
