@@ -14,11 +14,6 @@ size_t IgnoreAnswer(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
-// Lets the destructor cancel a post that is waiting on a slow endpoint.
-int Progress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0;
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -75,63 +70,35 @@ ErrorReporter::ErrorReporter(Settings settings, Fields fields)
     : settings_(std::move(settings)), fields_(std::move(fields)) {
     if (!IsAcceptedUrl(settings_.url))
         return;
-    if (settings_.capacity == 0)
-        settings_.capacity = 1;
     std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    thread_ = std::thread([this] { Run(); });
+    curl_ = curl_easy_init();
+    multi_ = curl_multi_init();
+    // Without libcurl handles the lines are still taken off the queue, and dropped.
+    queue_ = std::make_unique<ReportQueue>(settings_.capacity, [this](const std::string& body) {
+        if (curl_ != nullptr && multi_ != nullptr)
+            Post(body);
+    });
 }
 
 ErrorReporter::~ErrorReporter() {
-    {
-        std::lock_guard lock(lock_);
-        stop_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
+    // Joined before the pointer goes: a post in flight still reads the stop flag.
+    if (queue_)
+        queue_->Stop();
+    queue_.reset();
+    if (multi_ != nullptr)
+        curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (curl_ != nullptr)
+        curl_easy_cleanup(static_cast<CURL*>(curl_));
 }
 
-void ErrorReporter::Queue(std::string contextInfo, std::string line) {
-    if (!IsRunning())
-        return;
-    {
-        std::lock_guard lock(lock_);
-        if (queue_.size() >= settings_.capacity) {
-            queue_.pop_front();
-            ++dropped_;
-        }
-        queue_.push_back({std::move(contextInfo), std::move(line)});
-    }
-    wake_.notify_one();
+void ErrorReporter::Queue(std::string_view contextInfo, std::string_view line) {
+    if (queue_)
+        queue_->Push(BuildBody(fields_, contextInfo, line));
 }
 
-std::size_t ErrorReporter::Pending() const {
-    std::lock_guard lock(lock_);
-    return queue_.size();
-}
-
-void ErrorReporter::Run() {
-    CURL* curl = curl_easy_init();
-    for (;;) {
-        Item item;
-        {
-            std::unique_lock lock(lock_);
-            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-            if (stop_)
-                break;
-            item = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        if (curl != nullptr)
-            Post(curl, BuildBody(fields_, item.context, item.line));
-        ++attempted_;
-    }
-    if (curl != nullptr)
-        curl_easy_cleanup(curl);
-}
-
-void ErrorReporter::Post(void* handle, const std::string& body) {
-    CURL* curl = static_cast<CURL*>(handle);
+void ErrorReporter::Post(const std::string& body) {
+    CURL* curl = static_cast<CURL*>(curl_);
+    CURLM* multi = static_cast<CURLM*>(multi_);
     curl_easy_reset(curl);
     curl_slist* headers =
         curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
@@ -142,6 +109,10 @@ void ErrorReporter::Post(void* handle, const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // Giving up on a post must not wait for a name lookup that hangs.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -149,11 +120,18 @@ void ErrorReporter::Post(void* handle, const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop_);
-    // The answer, and any failure, is ignored: a report is best effort.
-    curl_easy_perform(curl);
+    // The answer, and any failure, is ignored: a report is best effort. The transfer runs in
+    // short waits so that stopping the reporter (the app quitting) never waits for an
+    // unreachable or silent endpoint.
+    curl_multi_add_handle(multi, curl);
+    int running = 1;
+    while (running > 0 && !queue_->Stopping()) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            break;
+        if (running > 0 && curl_multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK)
+            break;
+    }
+    curl_multi_remove_handle(multi, curl);
     curl_slist_free_all(headers);
 }
 
