@@ -102,6 +102,56 @@ TEST_F(PieceTest, PreviewMarksCellsAndTheLinesTheyWouldComplete) {
     PointerInput::Release(over + Vector2{2000, 0});
 }
 
+// Every cell counts as filled exactly when a block lies on it or the held piece is over it.
+void ExpectFilledIsTrueContent(GamePlay& gamePlay, const BlockShape& piece,
+                               const std::string& when) {
+    std::vector<const Block*> under;
+    for (const Engine::SceneObject* block : piece.activeBlocks)
+        if (const Block* cell = piece.GetHittingBlock(block))
+            under.push_back(cell);
+    if (under.size() != piece.activeBlocks.size())
+        under.clear();  // not over the board: no preview
+    for (const auto& row : gamePlay.allRows)
+        for (const Block* cell : row) {
+            const bool held = std::find(under.begin(), under.end(), cell) != under.end();
+            EXPECT_EQ(cell->isFilled, !cell->isAvailable || held)
+                << when << ": cell " << cell->RowId() << "," << cell->ColumnId();
+        }
+}
+
+TEST_F(PieceTest, ThePreviewsOnTheWayLeaveNoFullLineBehind) {
+    // The piece passes over spots where it fills other lines before it lands where it fills
+    // row 5; an earlier line preview must not unmark the cells it lands on.
+    Start(GameMode::Advance);
+    ASSERT_EQ(gamePlay->BoardSize(), 10);
+    Fill({"......##..", "....####.#", "....####.#", "....######", "....######", "...#######",
+          "....######", ".....#..#.", ".....####.", ".....####."});
+    BlockShape* piece = Deal(0, "H7", 270.0f);
+    ASSERT_NE(piece, nullptr);
+    const Vector3 target = *GameDriver::CellCentre(3, 2);
+    const Vector2 start = Screen(piece->GetTransform().Position());
+    PointerInput::Press(start);
+    Vector2 finger = start + Vector2{0, -40};
+    PointerInput::Move(finger);
+    const Vector3 offset = piece->activeBlocks.front()->GetTransform().Position() -
+                           Engine::Camera::ScreenToWorld(finger);
+    const Vector2 end = Screen(target - offset);
+    for (int i = 1; i <= 4; ++i) {
+        finger = Engine::Lerp(finger, end, static_cast<float>(i) / 4.0f);
+        PointerInput::Move(finger);
+        ExpectFilledIsTrueContent(*gamePlay, *piece, "move " + std::to_string(i));
+    }
+    const int lines = ui->totalLinesCompleted;
+    PointerInput::Release(end);
+    EXPECT_EQ(ui->totalLinesCompleted - lines, 1);
+    h.Advance(1.0);
+    for (int r = 0; r < gamePlay->BoardSize(); ++r) {
+        EXPECT_NE(Board()[r], std::string(10, '#')) << "row " << r << " stayed full";
+        for (int c = 0; c < gamePlay->BoardSize(); ++c)
+            EXPECT_EQ(Cell(r, c).isFilled, !Cell(r, c).isAvailable) << r << "," << c;
+    }
+}
+
 TEST_F(PieceTest, PressLiftsThePieceUnlessItMayTurn) {
     Start();
     BlockShape* piece = Deal(0, "Dot");
