@@ -226,9 +226,14 @@ bool BlockShape::FindCellsUnderBlocks() {
             return false;
         }
         hits_.push_back(cell);
-        if (!Has(rows_, cell->RowId()) && gamePlay->IsRowCompleted(cell->RowId()))
+    }
+    // The lines are judged on the board's blocks plus the cells under the piece, never on the
+    // preview marks: those an earlier finger position left would fake or hide a full line.
+    for (const Block* cell : hits_) {
+        if (!Has(rows_, cell->RowId()) && gamePlay->IsRowCompletedWith(cell->RowId(), hits_))
             rows_.push_back(cell->RowId());
-        if (!Has(columns_, cell->ColumnId()) && gamePlay->IsColumnCompleted(cell->ColumnId()))
+        if (!Has(columns_, cell->ColumnId()) &&
+            gamePlay->IsColumnCompletedWith(cell->ColumnId(), hits_))
             columns_.push_back(cell->ColumnId());
     }
     return !hits_.empty();
@@ -238,12 +243,14 @@ bool BlockShape::CheckCanPlaceShape() {
     if (!FindCellsUnderBlocks())
         return false;
     GamePlay* gamePlay = LineRules();
+    // The previous preview goes first, so undoing one of its lines cannot unmark a cell the
+    // piece is over now.
+    StopHighlight(hits_);
+    gamePlay->StopHighlight(rows_, columns_);
     for (Block* cell : hits_)
         cell->Highlight(thisBlockSprite, thisBlockColor);
     gamePlay->HighlightAllRows(rows_, thisBlockSprite, thisBlockColor);
     gamePlay->HighlightAllColmns(columns_, thisBlockSprite, thisBlockColor);
-    StopHighlight(hits_);
-    gamePlay->StopHighlight(rows_, columns_);
     highlightingBlocks.insert(highlightingBlocks.end(), hits_.begin(), hits_.end());
     gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows_.begin(), rows_.end());
     gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns_.begin(),

@@ -25,6 +25,11 @@ bool Contains(const std::vector<int>& list, int value) {
 bool LineComplete(const std::vector<Block*>& line) {
     return std::none_of(line.begin(), line.end(), [](const Block* b) { return !b->isFilled; });
 }
+bool LineCompleteWith(const std::vector<Block*>& line, const std::vector<Block*>& cells) {
+    return std::all_of(line.begin(), line.end(), [&cells](const Block* b) {
+        return !b->isAvailable || std::find(cells.begin(), cells.end(), b) != cells.end();
+    });
+}
 }  // namespace
 
 GameSession* GamePlay::Session() const {
@@ -51,6 +56,14 @@ bool GamePlay::IsRowCompleted(int rowId) const {
 
 bool GamePlay::IsColumnCompleted(int columnId) const {
     return LineComplete(allColumns[columnId]);
+}
+
+bool GamePlay::IsRowCompletedWith(int rowId, const std::vector<Block*>& cells) const {
+    return LineCompleteWith(allRows[rowId], cells);
+}
+
+bool GamePlay::IsColumnCompletedWith(int columnId, const std::vector<Block*>& cells) const {
+    return LineCompleteWith(allColumns[columnId], cells);
 }
 
 void GamePlay::HighlightRow(int rowId, const std::string& sprite, Engine::Color color) {

@@ -48,6 +48,10 @@ public:
     bool CanHighlightColumn(int columnId) const { return IsColumnCompleted(columnId); }
     bool IsRowCompleted(int rowId) const;
     bool IsColumnCompleted(int columnId) const;
+    /// Whether the line is full once the given cells are filled too, by the board's blocks and
+    /// bombs alone: previews come and go with the finger, so they never count.
+    bool IsRowCompletedWith(int rowId, const std::vector<Block*>& cells) const;
+    bool IsColumnCompletedWith(int columnId, const std::vector<Block*>& cells) const;
 
     void HighlightRow(int rowId, const std::string& sprite, Engine::Color color);
     void HighlightColumn(int columnId, const std::string& sprite, Engine::Color color);

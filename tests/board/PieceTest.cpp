@@ -90,10 +90,11 @@ TEST_F(PieceTest, PreviewMarksCellsAndTheLinesTheyWouldComplete) {
     PointerInput::Move(over);
     EXPECT_TRUE(Cell(0, 6).isFilled);
     EXPECT_TRUE(Cell(0, 6).isAvailable);
-    // The line test runs before the new cells are marked: the row shows from the next event.
-    EXPECT_TRUE(gamePlay->highlightingRows.empty());
+    // The row the piece would complete shows at once, and stays while the finger rests.
+    EXPECT_EQ(gamePlay->highlightingRows, std::vector<int>{0});
     PointerInput::Move(over);
     EXPECT_EQ(gamePlay->highlightingRows, std::vector<int>{0});
+    EXPECT_EQ(gamePlay->cachedHighlightingRows, std::vector<int>{0});
     // Moving off the board undoes every preview.
     PointerInput::Move(over + Vector2{2000, 0});
     EXPECT_FALSE(Cell(0, 6).isFilled);
