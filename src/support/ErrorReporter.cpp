@@ -2,13 +2,45 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
+#include "platform/SharedLibrary.h"
 
 namespace Support {
 
 namespace {
 
-std::once_flag curlInit;
+// libcurl, opened by the first reporter that starts: a run that reports nowhere (the default)
+// never loads it, nor the dozens of libraries it needs, which would cost every start several
+// milliseconds. Null members mean it could not be loaded; posts are then skipped.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_reset) easyReset = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    bool bound = false;
+};
+
+const Curl& LoadCurl() {
+    static const Curl curl = [] {
+        Curl c;
+        Engine::SharedLibrary lib("libcurl.so.4");
+        c.bound = lib.Bind(c.globalInit, "curl_global_init") &&
+                  lib.Bind(c.easyInit, "curl_easy_init") &&
+                  lib.Bind(c.easyCleanup, "curl_easy_cleanup") &&
+                  lib.Bind(c.easyReset, "curl_easy_reset") &&
+                  lib.Bind(c.easySetopt, "curl_easy_setopt") &&
+                  lib.Bind(c.easyPerform, "curl_easy_perform") &&
+                  lib.Bind(c.slistAppend, "curl_slist_append") &&
+                  lib.Bind(c.slistFreeAll, "curl_slist_free_all");
+        if (c.bound)
+            c.globalInit(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return curl;
+}
 
 size_t IgnoreAnswer(char*, size_t size, size_t count, void*) {
     return size * count;
@@ -77,7 +109,8 @@ ErrorReporter::ErrorReporter(Settings settings, Fields fields)
         return;
     if (settings_.capacity == 0)
         settings_.capacity = 1;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // Loaded (and set up) here, on the starting thread: the global set-up is not thread-safe.
+    LoadCurl();
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -111,7 +144,8 @@ std::size_t ErrorReporter::Pending() const {
 }
 
 void ErrorReporter::Run() {
-    CURL* curl = curl_easy_init();
+    const Curl& api = LoadCurl();
+    CURL* curl = api.bound ? api.easyInit() : nullptr;
     for (;;) {
         Item item;
         {
@@ -127,34 +161,35 @@ void ErrorReporter::Run() {
         ++attempted_;
     }
     if (curl != nullptr)
-        curl_easy_cleanup(curl);
+        api.easyCleanup(curl);
 }
 
 void ErrorReporter::Post(void* handle, const std::string& body) {
+    const Curl& api = LoadCurl();
     CURL* curl = static_cast<CURL*>(handle);
-    curl_easy_reset(curl);
+    api.easyReset(curl);
     curl_slist* headers =
-        curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    curl_easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop_);
+        api.slistAppend(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    api.easySetopt(curl, CURLOPT_URL, settings_.url.c_str());
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    api.easySetopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
+    api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
+    api.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    api.easySetopt(curl, CURLOPT_POST, 1L);
+    api.easySetopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    api.easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
+    api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    api.easySetopt(curl, CURLOPT_XFERINFODATA, &stop_);
     // The answer, and any failure, is ignored: a report is best effort.
-    curl_easy_perform(curl);
-    curl_slist_free_all(headers);
+    api.easyPerform(curl);
+    api.slistFreeAll(headers);
 }
 
 }  // namespace Support
