@@ -159,6 +159,8 @@ TEST(PreferenceStore, CorruptFileIsMovedAsideAndAFreshStoreWorks) {
         for (int i = 0; i < 16384; ++i)
             out.put(static_cast<char>(rng()));
     }
+    // The store is the file and the journal kept beside it: both are lost.
+    std::filesystem::remove(dir.Path() / "preferences.db-wal");
     LogCapture log;
     auto store = PreferenceStore::OpenFile(dir.Path());
     EXPECT_TRUE(log.Contains("moved to", LogLevel::Error));
