@@ -124,13 +124,14 @@ public:
 
     const Box& Bounds() const { return box_; }
 
-    /// What the layer covers of the samples of the pixel centred on (x, y): all of them or
-    /// none when that follows from bounds on the shape over the sample square, else some (and
-    /// the samples are tested one by one). Never claims all or none wrongly, so the painted
-    /// pixels are the same as when every sample is tested.
-    Cover Classify(float x, float y) const {
-        const float lo = x - kReach;
-        const float hi = x + kReach;
+    /// What the layer covers of the samples of the pixels whose centres lie in [x0, x1] x
+    /// [y0, y1] (one pixel when the corners are the same): all of them or none when that
+    /// follows from bounds on the shape over the samples' square, else some (and the samples
+    /// are tested one by one). Never claims all or none wrongly, so the painted pixels are the
+    /// same as when every sample is tested.
+    Cover Classify(float x0, float y0, float x1, float y1) const {
+        const float lo = x0 - kReach;
+        const float hi = x1 + kReach;
         Cover half = Cover::All;
         const float mid = (box_.x0 + box_.x1) * 0.5f;
         if (layer_.half < 0)
@@ -139,7 +140,7 @@ public:
             half = lo > mid + kSlack ? Cover::All : hi < mid - kSlack ? Cover::None : Cover::Some;
         if (half == Cover::None)
             return half;
-        return Both(half, ClassifyShape(lo, y - kReach, hi, y + kReach, x, y));
+        return Both(half, ClassifyShape(lo, y0 - kReach, hi, y1 + kReach, x0, y0));
     }
 
     bool Covers(float x, float y) const {
@@ -175,6 +176,8 @@ public:
         return false;
     }
 
+    // (x, y) is a point of the square, whose side of a polygon's edges all of it shares when
+    // no edge crosses it.
     Cover ClassifyShape(float x0, float y0, float x1, float y1, float x, float y) const {
         switch (layer_.shape) {
             case SpriteShape::RoundedRect: {
@@ -308,29 +311,47 @@ PixelImage SpriteRasterizer::Rasterize(const SpriteDescription& d, Sampling samp
         const int x1 = std::clamp(static_cast<int>(std::ceil(b.x1)), 0, width);
         const int y0 = std::clamp(static_cast<int>(std::floor(b.y0)), 0, height);
         const int y1 = std::clamp(static_cast<int>(std::ceil(b.y1)), 0, height);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const Cover cover = sampling == Sampling::EveryPixel
-                                        ? Cover::Some
-                                        : painter.Classify(static_cast<float>(x) + 0.5f,
-                                                           static_cast<float>(y) + 0.5f);
-                if (cover == Cover::None)
+        auto paint = [&](int x, int y, Cover cover) {
+            int hits = cover == Cover::All ? kSamples * kSamples : 0;
+            for (int sy = 0; cover == Cover::Some && sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float px =
+                        static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
+                    const float py =
+                        static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+                    if (painter.Covers(px, py))
+                        ++hits;
+                }
+            }
+            if (hits == 0)
+                return;
+            const float coverage = static_cast<float>(hits) / (kSamples * kSamples);
+            Blend(image.At(x, y), painter.ColorAt(x + 0.5f, y + 0.5f), coverage);
+        };
+        // Tiles first: most of a layer's box lies wholly inside or outside its shape, and one
+        // bound settles a whole tile.
+        constexpr int kTile = 8;
+        const bool bound = sampling == Sampling::EdgePixels;
+        for (int ty = y0; ty < y1; ty += kTile) {
+            const int tyEnd = std::min(ty + kTile, y1);
+            for (int tx = x0; tx < x1; tx += kTile) {
+                const int txEnd = std::min(tx + kTile, x1);
+                const Cover tile = bound ? painter.Classify(static_cast<float>(tx) + 0.5f,
+                                                            static_cast<float>(ty) + 0.5f,
+                                                            static_cast<float>(txEnd) - 0.5f,
+                                                            static_cast<float>(tyEnd) - 0.5f)
+                                         : Cover::Some;
+                if (tile == Cover::None)
                     continue;
-                int hits = cover == Cover::All ? kSamples * kSamples : 0;
-                for (int sy = 0; cover == Cover::Some && sy < kSamples; ++sy) {
-                    for (int sx = 0; sx < kSamples; ++sx) {
-                        const float px =
-                            static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
-                        const float py =
-                            static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
-                        if (painter.Covers(px, py))
-                            ++hits;
+                for (int y = ty; y < tyEnd; ++y) {
+                    for (int x = tx; x < txEnd; ++x) {
+                        const float cx = static_cast<float>(x) + 0.5f;
+                        const float cy = static_cast<float>(y) + 0.5f;
+                        paint(
+                            x, y,
+                            tile == Cover::Some && bound ? painter.Classify(cx, cy, cx, cy) : tile);
                     }
                 }
-                if (hits == 0)
-                    continue;
-                const float coverage = static_cast<float>(hits) / (kSamples * kSamples);
-                Blend(image.At(x, y), painter.ColorAt(x + 0.5f, y + 0.5f), coverage);
             }
         }
     }
