@@ -1,6 +1,7 @@
 // The support framework beside plain yardsticks in the same run: cancelling a timer by its
 // callback against a scan of a pending list, a tick with due timers against a bare binary
-// heap doing the same pops and pushes, and one log line against a raw append and flush.
+// heap doing the same pops and pushes, one log line (also one taken from the platform's log)
+// against a raw append and flush, and a frame of the log overlay against an idle one.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/LogOverlayLayout.h"
+#include "platform/Canvas.h"
 #include "platform/ClassState.h"
+#include "platform/Harness.h"
 #include "platform/Log.h"
 #include "support/LoggerHelper.h"
 #include "support/TimerManager2.h"
@@ -132,6 +136,54 @@ void BM_ReferenceRawAppend(benchmark::State& state) {
     std::filesystem::remove_all(BenchFolder());
 }
 BENCHMARK(BM_ReferenceRawAppend);
+
+// A warning of the platform's own log, taken into the log file through the tap (the same
+// raw append is its yardstick).
+void BM_PlatformLineThroughTap(benchmark::State& state) {
+    Engine::ClassState::ResetAll();
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    Support::LoggerHelper::SetDataFolder(BenchFolder());
+    Support::LoggerHelper::ListenToPlatformLog(true);
+    for (auto _ : state)
+        Engine::Log::Warning("a line of about the usual length for the log file");
+    Engine::ClassState::ResetAll();
+    Engine::Log::SetSink({});
+    std::filesystem::remove_all(BenchFolder());
+}
+BENCHMARK(BM_PlatformLineThroughTap);
+
+// One frame of the log overlay over a full mirror (2,000 lines): with a new line each frame
+// it copies the list and lays out its rows again; the idle frame is its yardstick.
+void OverlayFrame(benchmark::State& state, bool newLine) {
+    Engine::ClassState::ResetAll();
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    {
+        Engine::Harness h;
+        Engine::SceneObject* canvas = h.GetScene().CreateObject("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        Tessera::LogOverlayLayout::Build(canvas);
+        Support::LoggerHelper::SetShowLogLocal(true);
+        for (std::size_t i = 0; i < Support::LoggerHelper::kMaxShownLines; ++i)
+            Support::LoggerHelper::Info("a mirrored line of about the usual length " +
+                                        std::to_string(i));
+        h.Step(3);
+        for (auto _ : state) {
+            if (newLine)
+                Support::LoggerHelper::Info("one more line of about the usual length");
+            h.GetScene().Step(Engine::Harness::kFrameSeconds);
+        }
+    }
+    Engine::ClassState::ResetAll();
+    Engine::Log::SetSink({});
+}
+void BM_LogOverlayFrameWithNewLine(benchmark::State& state) {
+    OverlayFrame(state, true);
+}
+BENCHMARK(BM_LogOverlayFrameWithNewLine);
+void BM_LogOverlayIdleFrame(benchmark::State& state) {
+    OverlayFrame(state, false);
+}
+BENCHMARK(BM_LogOverlayIdleFrame);
 
 }  // namespace
 

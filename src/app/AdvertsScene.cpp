@@ -37,7 +37,7 @@ AdvertCard* BuildCard(Engine::SceneObject* canvas) {
         LayoutKit::Label(card, "Countdown", "", {80, 860}, {520, 90}, 44, "TitleText");
     advert->btnClose = LayoutKit::ActionButton(
         card, "Close", "", {450, 860}, {110, 110}, [advert] { advert->OnClosePressed(); },
-        "ButtonSecondary");
+        "IconTint");
     advert->btnClose->Owner()->GetComponent<Engine::Image>()->SetSprite("icon_close");
     advert->btnClose->Owner()->AddComponent<Engine::UIGroup>();
 

@@ -6,6 +6,7 @@
 #include "app/GameScreen.h"
 #include "app/GameScripting.h"
 #include "app/LeaderboardScreenLayout.h"
+#include "app/LogOverlayLayout.h"
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
@@ -133,6 +134,8 @@ void BuildScene(Engine::Scene& scene) {
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
     shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
     InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
+    // Over everything, the toast included: the support engineer's view of the log.
+    LogOverlayLayout::Build(canvas);
     GameScripting::Register();
 
     // Read and checked now rather than at the first frame that needs them, so a broken file

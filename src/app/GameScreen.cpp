@@ -48,12 +48,12 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     SceneObject* root = scene.CreateObject("GamePlay", parent);
     root->AddComponent<Engine::UIRect>()->Stretch();
 
-    // Top bar: best score, score, pause.
+    // Top bar: best score, score, pause; a seven-digit score keeps clear of the gifts below.
     LayoutKit::Picture(root, "BestScoreIcon", {-150, 905}, {64, 64}, "IconCrown");
     Engine::Text* best =
         LayoutKit::Label(root, "txtBestScore", "", {0, 905}, {220, 70}, 44, "BestScoreText");
     Engine::Text* score =
-        LayoutKit::Label(root, "txtScore", "", {0, 800}, {600, 110}, 100, "ScoreText");
+        LayoutKit::Label(root, "txtScore", "", {0, 834}, {640, 100}, 80, "ScoreText");
     best->SetText("0");
     score->SetText("0");
     score->SetBold(true);
@@ -93,13 +93,14 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     gamePlay->boardGenerator = generator;
     Engine::Templates::Register(gamePlay->bombTemplate, &Bomb::Build);
 
-    // The floating points, in the board's space so that line positions match the cells.
+    // The floating points, in the board's space so that line positions match the cells; the
+    // board is dark in every theme, so they have a colour of their own.
     SceneObject* points = LayoutKit::Rect(board, "ScoreAnimator", {0, 0}, {400, 160});
     auto* animator = points->AddComponent<ScoreAnimator>();
     Engine::Text* single =
-        LayoutKit::Label(points, "txtAnimatingScore", "", {0, 0}, {400, 120}, 72, "ScoreText");
-    Engine::Text* combo =
-        LayoutKit::Label(points, "txtComboAnimatingScore", "", {0, 0}, {400, 160}, 96, "ScoreText");
+        LayoutKit::Label(points, "txtAnimatingScore", "", {0, 0}, {400, 120}, 72, "PointsText");
+    Engine::Text* combo = LayoutKit::Label(points, "txtComboAnimatingScore", "", {0, 0}, {400, 160},
+                                           96, "PointsText");
     combo->SetBold(true);
     auto* singleAnim = single->Owner()->AddComponent<Engine::Animator>();
     auto* comboAnim = combo->Owner()->AddComponent<Engine::Animator>();

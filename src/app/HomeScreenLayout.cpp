@@ -83,8 +83,10 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     };
     float x = -400;
     for (const Shortcut& s : shortcuts) {
+        // The icons take the theme's icon colour: a button colour is too close to the panel's
+        // in the dark themes.
         Engine::Button* b = LayoutKit::ActionButton(row, s.name, "", {x, 0}, {130, 130},
-                                                    call(s.handler), "ButtonSecondary");
+                                                    call(s.handler), "IconTint");
         b->GetComponent<Engine::Image>()->SetSprite(s.icon);
         if (s.handler == &OptionPanel::OnThemeButtonPressed)
             options->themeSettingButton = b->Owner();

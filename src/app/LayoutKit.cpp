@@ -127,8 +127,9 @@ Engine::Text* LayoutKit::ButtonLabel(Engine::Button* button) {
 
 Engine::Button* LayoutKit::CloseButton(Engine::SceneObject* panel, std::function<void()> onClick) {
     const Engine::Vector2 size = panel->Rect()->Size();
+    // In the icon colour, which stands out from every theme's panels.
     Engine::Button* b = ActionButton(panel, "Close", "", {size.x / 2 - 60, size.y / 2 - 60},
-                                     {96, 96}, std::move(onClick), "ButtonSecondary");
+                                     {96, 96}, std::move(onClick), "IconTint");
     b->Owner()->GetComponent<Engine::Image>()->SetSprite("icon_close");
     return b;
 }

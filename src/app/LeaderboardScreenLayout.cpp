@@ -64,9 +64,11 @@ Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent)
         rect->SetAnchoredPosition({0, 360.0f - kRowHeight * static_cast<float>(i)});
         LeaderboardScreen::Row r;
         r.root = row;
-        r.rank = LayoutKit::Label(row, "Rank", "", {-330, 0}, {140, 80}, 46, "BodyText");
-        r.score = LayoutKit::Label(row, "Score", "", {-20, 0}, {400, 80}, 50);
-        r.date = LayoutKit::Label(row, "Date", "", {280, 0}, {280, 80}, 40, "BodyText");
+        // Three columns with room between them: a ten-digit score and the date must not
+        // run together.
+        r.rank = LayoutKit::Label(row, "Rank", "", {-365, 0}, {90, 80}, 46, "BodyText");
+        r.score = LayoutKit::Label(row, "Score", "", {-90, 0}, {440, 80}, 50);
+        r.date = LayoutKit::Label(row, "Date", "", {285, 0}, {250, 80}, 38, "BodyText");
         boards->rows.push_back(r);
     }
     boards->emptyLabel =

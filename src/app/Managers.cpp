@@ -16,6 +16,7 @@
 #include "shell/BackgroundMusic.h"
 #include "shell/InputManager.h"
 #include "shell/UIFeedback.h"
+#include "support/AppConfigCheck.h"
 #include "support/InitConfig.h"
 #include "theme/ThemeAssetCheck.h"
 #include "theme/ThemeManager.h"
@@ -37,6 +38,7 @@ void RegisterChecks() {
     Engine::AssetChecks::RegisterList(CheckAudioClips);
     Engine::AssetChecks::RegisterList(CheckDailyRewardAssets);
     Engine::AssetChecks::RegisterList(CheckGamePlaySettingsAsset);
+    Engine::AssetChecks::RegisterList(Support::CheckAppConfigTemplate);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "app/SelectThemeLayout.h"
 
+#include <algorithm>
+
 #include "app/LayoutKit.h"
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
+#include "theme/UIThemeSettings.h"
 #include "ui/SelectTheme.h"
 #include "ui/ThemeButton.h"
 
@@ -49,12 +52,23 @@ Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
     Engine::Templates::Register("ThemeButton", BuildThemeButton);
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectTheme");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
+    // The panel is as tall as the themes on offer need, up to a list of about five and a half
+    // rows that scrolls: a few themes do not stand in a half-empty panel.
+    int themes = 0;
+    for (const ThemeConfig& t : UIThemeSettings::Load().allThemeConfigs)
+        themes += t.isEnabled ? 1 : 0;
+    const float listHeight =
+        std::clamp(static_cast<float>(themes) * kRowHeight + 20.0f, 2 * kRowHeight, 1200.0f);
+    const float panelHeight = listHeight + 300.0f;
+    Engine::SceneObject* panel =
+        LayoutKit::Panel(screen, "Panel", {0, 0}, {960, panelHeight}, "ScreenBG");
     auto* select = screen->AddComponent<SelectTheme>();
     Engine::Ref<SelectTheme> self = select;
-    LayoutKit::Title(panel, "txtThemeTitle", 650, 72);
+    LayoutKit::Title(panel, "txtThemeTitle", panelHeight / 2 - 100, 72);
     Engine::SceneObject* list = parent->GetScene().CreateObject("List", panel);
-    list->AddComponent<Engine::UIRect>()->SetSize({880, 1200});
+    auto* listRect = list->AddComponent<Engine::UIRect>();
+    listRect->SetSize({880, listHeight});
+    listRect->SetAnchoredPosition({0, -panelHeight / 2 + 50 + listHeight / 2});
     list->AddComponent<Engine::ScrollView>();
     Engine::SceneObject* items = parent->GetScene().CreateObject("Items", list);
     items->AddComponent<Engine::UIRect>();

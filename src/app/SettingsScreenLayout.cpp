@@ -15,7 +15,7 @@ Engine::SceneObject* ToggleRow(Engine::SceneObject* panel, const char* name, con
     Engine::SceneObject* row = LayoutKit::Panel(panel, name, {0, y}, {820, 130}, "PanelBG");
     LayoutKit::Label(row, "Label", textTag, {-150, 0}, {480, 120}, 52, "BodyText");
     Engine::Button* button =
-        LayoutKit::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr, "");
+        LayoutKit::ActionButton(row, "Switch", "", {300, 0}, {180, 100}, nullptr, "SwitchTint");
     SwitchButton* toggle = row->AddComponent<Toggle>();
     const std::string base = icon;
     toggle->button = button;

@@ -1,31 +1,60 @@
 #include "app/UiAudit.h"
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
+#include <sstream>
+#include <tuple>
 
 #include "ads/AdManager.h"
+#include "app/GameDriver.h"
 #include "app/GameScene.h"
+#include "board/Block.h"
+#include "board/Bomb.h"
 #include "board/GamePlay.h"
+#include "localization/Language.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
+#include "platform/AdPresenter.h"
 #include "platform/Assets.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
+#include "platform/GameCenter.h"
 #include "platform/Harness.h"
+#include "platform/LocalDateTime.h"
+#include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/StoredDateTime.h"
+#include "platform/Text.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/UiAuditor.h"
 #include "profile/CurrencyManager.h"
+#include "profile/LeaderboardManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
+#include "session/TimeModeProgresssBar.h"
+#include "shell/FlowingTipsScript.h"
+#include "support/LoggerHelper.h"
 #include "theme/ThemeManager.h"
 #include "theme/UIThemeSettings.h"
+#include "tutorial/GamePlay.h"
+#include "tutorial/GamePlayUI.h"
 #include "types/GameMode.h"
 #include "types/GameOverReason.h"
+#include "ui/AdvertCard.h"
+#include "ui/SelectRatingStars.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
@@ -54,6 +83,85 @@ void Play(Engine::Harness& h, UIController& c, GameMode mode) {
 const std::string kHome = "Canvas/SafeArea/HomeScreen/";
 const std::string kGame = "Canvas/SafeArea/GamePlay/";
 
+// Drops the first piece of the tray that fits on the first cell it fits, as a finger would.
+void DropAnywhere(Engine::Harness& h) {
+    const auto board = [] { return GameDriver::Dump()["board"]; };
+    const auto before = board();
+    for (int tray = 0; tray < 3; ++tray) {
+        for (int row = 0; GameDriver::CellCentre(row, 0); ++row) {
+            for (int column = 0; GameDriver::CellCentre(row, column); ++column) {
+                if (!GameDriver::Drop(tray, row, column))
+                    continue;
+                h.Step(1);
+                if (board() != before)
+                    return;
+                // A piece that did not fit flies back to its container first.
+                h.Advance(0.5);
+            }
+        }
+    }
+}
+
+// Drops a piece of the tutorial's tray on the cells it teaches, until its second line of
+// text says the piece is placed.
+void TutorialDrop(Engine::Harness& h) {
+    Tutorial::GamePlayUI* ui = Tutorial::GamePlayUI::Instance();
+    const auto placed = [ui] {
+        return ui->txtTutorialText2 && !ui->txtTutorialText2->GetText().empty();
+    };
+    for (const auto& row : Tutorial::GamePlay::Instance()->allRows) {
+        for (const Block* cell : row) {
+            if (!cell->HitAreaEnabled())
+                continue;
+            for (int tray = 0; tray < 3; ++tray) {
+                if (!GameDriver::Drop(tray, cell->RowId(), cell->ColumnId()))
+                    continue;
+                h.Step(1);
+                if (placed())
+                    return;
+                h.Advance(0.5);
+            }
+        }
+    }
+}
+
+// A player who has collected the day's reward and not yet played: the first game is the
+// tutorial.
+void NewPlayer(Engine::PreferenceStore& s) {
+    s.DeleteKey("tutorialShown");
+}
+
+// The first start of all: the daily reward of day 1 is offered.
+void FirstStart(Engine::PreferenceStore& s) {
+    for (const char* key : {"currentSessionCount", "lastRewardDay", "lastRewardCollectionDate"})
+        s.DeleteKey(key);
+}
+
+// A returning player whose streak reaches `day` today.
+void RewardDue(Engine::PreferenceStore& s, int day) {
+    const Engine::LocalDateTime now = Engine::GetDevice().Now();
+    s.SetInt("lastRewardDay", day - 1);
+    s.SetString("lastRewardCollectionDate",
+                Engine::StoredDateTime::ToText(Engine::LocalDateTime::FromUtcTicks(
+                    now.utcTicks - Engine::LocalDateTime::kTicksPerDay, now.offsetSeconds)));
+}
+
+// An advert of the house network's, as it presents one.
+void Present(Engine::Harness& h, Engine::AdPresentation::Format format, const std::string& creative,
+             float seconds) {
+    static std::uint64_t id = 1000;
+    Engine::AdPresentation p;
+    p.id = ++id;
+    p.format = format;
+    p.creative = creative;
+    p.seconds = seconds;
+    p.closableAfterSeconds = format == Engine::AdPresentation::Format::Interstitial ? 3.0f : 0.0f;
+    p.watched = [] {};
+    p.closed = [] {};
+    if (auto* card = h.GetScene().FindComponent<AdvertCard>(true))
+        card->Present(p);
+}
+
 void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, int y0) {
     const int w = frame.width / kThumbScale;
     const int h = frame.height / kThumbScale;
@@ -72,13 +180,20 @@ void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, i
     }
 }
 
+// Parts of a screen that pass over the rest of it on purpose: the reason banner over the
+// board it ends, the floating points over the cells they came from, the tutorial's hand over
+// the cells it points at and its closing popup, and the flying gems over everything.
+bool IsOwnLayer(const std::string& name) {
+    return name == "InGameMessage" || name == "ScoreAnimator" || name == "ShapeDragHand" ||
+           name == "TutorialCompletePopup" || name == "RuntimeEffects";
+}
+
 }  // namespace
 
 const Engine::SceneObject* UiAudit::ScreenOf(const Engine::SceneObject& obj) {
     const Engine::SceneObject* o = &obj;
     while (o->Parent() != nullptr) {
-        // The reason banner is a layer of its own over the board it ends.
-        if (o->Name() == "InGameMessage")
+        if (IsOwnLayer(o->Name()))
             return o;
         const std::string& parent = o->Parent()->Name();
         if (parent == "SafeArea" || parent == "Overlay" || o->Parent()->Parent() == nullptr)
@@ -90,9 +205,10 @@ const Engine::SceneObject* UiAudit::ScreenOf(const Engine::SceneObject& obj) {
 
 bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
     // Every screen in the safe area but the two full screens is a popup over them, and the
-    // reason banner covers the board it ends. The gem counter and the tips of the overlay
-    // must find room beside what they show over; flying gems pass over everything.
-    if (screen.Name() == "InGameMessage" || screen.Name() == "RuntimeEffects")
+    // layers of their own cover what they show over. The gem counter and the tips of the
+    // overlay must find room beside what they show over.
+    if (IsOwnLayer(screen.Name()) || screen.Name() == "Adverts" || screen.Name() == "FlowingTips" ||
+        screen.Name() == "LogOverlay")
         return true;
     return screen.Parent() != nullptr && screen.Parent()->Name() == "SafeArea" &&
            screen.Name() != "HomeScreen" && screen.Name() != "GamePlay";
@@ -101,82 +217,439 @@ bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
 std::vector<UiAudit::Visit> UiAudit::Visits() {
     using H = Engine::Harness;
     using C = UIController;
+    using Store = Engine::PreferenceStore;
     std::vector<Visit> v;
-    v.push_back({"HomeScreen", true, [](H&, C&) {}});
-    v.push_back({"DailyRewardScreen", false, [](H& h, C&) { h.Advance(1.0); }});
-    v.push_back({"SelectMode", true, [](H& h, C&) { Press(h, kHome + "PlayButton"); }});
-    v.push_back(
-        {"Settings", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/SettingsButton"); }});
-    v.push_back({"SettingsSwitchedOff", true, [](H& h, C&) {
-                     Press(h, kHome + "OptionPanel/SettingsButton");
-                     for (const char* row : {"Sound", "Music", "Vibration", "Notification"})
-                         Press(h, "Canvas/SafeArea/Settings/Panel/" + std::string(row) + "/Switch");
-                 }});
-    v.push_back(
-        {"SelectLangauge", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/LanguageButton"); }});
-    v.push_back(
-        {"SelectTheme", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/ThemeButton"); }});
-    v.push_back({"Shop", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/ShopButton"); }});
-    v.push_back(
-        {"ReviewAppScreen", true, [](H& h, C&) { Press(h, kHome + "OptionPanel/RateButton"); }});
-    v.push_back({"QuitGame", true, [](H&, C& c) { c.QuitGamePopup(); }});
-    v.push_back({"ConsentSetting", true, [](H&, C& c) { c.ShowConsentDialogue(); }});
-    v.push_back({"AdvanceFromHome", true, [](H& h, C&) { Press(h, kHome + "AdvanceMode"); }});
-    const std::pair<const char*, GameMode> modes[] = {{"GamePlay-Classic", GameMode::Classic},
-                                                      {"GamePlay-Timed", GameMode::Timed},
-                                                      {"GamePlay-Advance", GameMode::Advance}};
-    for (const auto& [name, mode] : modes)
-        v.push_back({name, true, [mode](H& h, C& c) { Play(h, c, mode); }});
-    v.push_back({"GamePlay-Blast", true, [](H& h, C& c) {
-                     Play(h, c, GameMode::Blast);
-                     GamePlay::Instance()->PlaceBombAtRandomPlace();
-                     c.ShowBombPlaceTip();
-                 }});
-    v.push_back({"PauseGame", true, [](H& h, C& c) {
-                     Play(h, c, GameMode::Timed);
-                     Press(h, kGame + "PauseButton");
-                 }});
-    v.push_back({"ToolUseQuery", true, [](H& h, C& c) {
-                     Play(h, c, GameMode::Classic);
-                     Press(h, kGame + "RotateShapeButton");
-                 }});
-    v.push_back({"InGameMessage", true, [](H& h, C& c) {
-                     Play(h, c, GameMode::Blast);
-                     GamePlayUI::Instance()->TryRescueGame(GameOverReason::BOMB_BLAST);
-                     h.Advance(0.2);
-                 }});
-    v.push_back({"RescueGame", true, [](H& h, C& c) {
-                     Play(h, c, GameMode::Timed);
-                     GamePlayUI::Instance()->TryRescueGame(GameOverReason::TIME_OVER);
-                     h.Advance(2.0);
-                 }});
-    v.push_back({"GameOver", true, [](H& h, C& c) {
-                     Play(h, c, GameMode::Classic);
-                     GamePlayUI* ui = GamePlayUI::Instance();
-                     // A score above the best so far: the new-best line shows too.
-                     ui->scoreManager->Score = 12345;
-                     ui->TryRescueGame(GameOverReason::GRID_FILLED);
-                     h.Advance(2.0);
-                     Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
-                     h.Advance(1.5);
-                 }});
+    // A visit that must end on the object at `shows` (a path under Canvas/), so that a change
+    // of the game that stops it from getting there is a problem, not a silent look at the
+    // wrong screen.
+    auto add = [&v](std::string name, std::string shows, std::function<void(H&, C&)> go,
+                    std::function<void(Store&)> prepare = {}) {
+        Visit visit;
+        visit.name = std::move(name);
+        visit.shows = "Canvas/" + shows;
+        visit.go = std::move(go);
+        visit.prepare = std::move(prepare);
+        v.push_back(std::move(visit));
+    };
+    const std::string safe = "SafeArea/";
+
+    add("HomeScreen", safe + "HomeScreen", [](H&, C&) {});
+    add("HomeScreen-SavedGames", safe + "HomeScreen/ClassicMode/Progress", [](H& h, C& c) {
+        // Each mode's stored game shows its progress on the mode's button.
+        for (GameMode mode : {GameMode::Classic, GameMode::Timed, GameMode::Blast}) {
+            Play(h, c, mode);
+            DropAnywhere(h);
+            h.Advance(1.5);
+            Press(h, kGame + "PauseButton");
+            Press(h, "Canvas/SafeArea/PauseGame/Panel/Home");
+            h.Advance(0.5);
+        }
+    });
+    add(
+        "DailyRewardScreen", safe + "DailyRewardScreen", [](H& h, C&) { h.Advance(1.0); },
+        [](Store& s) { FirstStart(s); });
+    // Each day of the streak, the last one and a streak past it.
+    for (int day = 2; day <= 8; ++day) {
+        add(
+            "DailyRewardScreen-Day" + std::to_string(day), safe + "DailyRewardScreen",
+            [](H& h, C&) { h.Advance(1.0); }, [day](Store& s) { RewardDue(s, day); });
+    }
+    add(
+        "DailyRewardScreen-Collected", safe + "DailyRewardScreen/Panel/Day3/Face/Checkmark",
+        [](H& h, C&) {
+            h.Advance(1.0);
+            Press(h, "Canvas/SafeArea/DailyRewardScreen/Panel/Continue");
+            h.Advance(0.2);
+        },
+        [](Store& s) { RewardDue(s, 3); });
+    add("SelectMode", safe + "SelectMode", [](H& h, C&) { Press(h, kHome + "PlayButton"); });
+    add("Settings", safe + "Settings",
+        [](H& h, C&) { Press(h, kHome + "OptionPanel/SettingsButton"); });
+    add("SettingsSwitchedOff", safe + "Settings", [](H& h, C&) {
+        Press(h, kHome + "OptionPanel/SettingsButton");
+        for (const char* row : {"Sound", "Music", "Vibration", "Notification"})
+            Press(h, "Canvas/SafeArea/Settings/Panel/" + std::string(row) + "/Switch");
+    });
+    add("SelectLangauge", safe + "SelectLangauge",
+        [](H& h, C&) { Press(h, kHome + "OptionPanel/LanguageButton"); });
+    add("SelectTheme", safe + "SelectTheme",
+        [](H& h, C&) { Press(h, kHome + "OptionPanel/ThemeButton"); });
+    add(
+        "SelectTheme-AllBought", safe + "SelectTheme",
+        [](H& h, C&) { Press(h, kHome + "OptionPanel/ThemeButton"); },
+        [](Store& s) {
+            for (const ThemeConfig& t : UIThemeSettings::Load().allThemeConfigs)
+                s.SetInt(ThemeManager::UnlockKey(t.themeName), 1);
+        });
+    add("Shop", safe + "Shop", [](H& h, C&) { Press(h, kHome + "OptionPanel/ShopButton"); });
+    add("ReviewAppScreen", safe + "ReviewAppScreen",
+        [](H& h, C&) { Press(h, kHome + "OptionPanel/RateButton"); });
+    add("ReviewAppScreen-Rated", safe + "ReviewAppScreen", [](H& h, C&) {
+        Press(h, kHome + "OptionPanel/RateButton");
+        if (Engine::SceneObject* stars = h.Find("Canvas/SafeArea/ReviewAppScreen/Panel/Stars")) {
+            if (auto* s = stars->GetComponent<SelectRatingStars>())
+                s->SelectStar(5);
+        }
+        h.Advance(kSettleSeconds);
+    });
+    add("LeaderboardScreen-Empty", safe + "LeaderboardScreen/Panel/Table/Empty",
+        [](H& h, C&) { Press(h, kHome + "OptionPanel/RankButton"); });
+    add("LeaderboardScreen", safe + "LeaderboardScreen/Panel/Table/Row0", [](H& h, C&) {
+        // A full table of long scores in the total board, the widest numbers it shows.
+        if (Engine::GameCenter* center = Engine::GetGameCenter()) {
+            for (int i = 0; i < 12; ++i)
+                center->Submit(1987654321 - i * 7654321,
+                               LeaderboardManager::QuadrixTimeModeTotalScore);
+        }
+        Press(h, kHome + "OptionPanel/RankButton");
+        Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Mode1");
+        Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Total");
+    });
+    add("LogOverlay", "LogOverlay", [](H& h, C&) {
+        // As "showLogOnUI true" in the configuration file leaves it (the next scene built
+        // reads the file again), with more lines than the window holds.
+        Support::LoggerHelper::SetShowLogLocal(true);
+        // Mirrored without an echo, so the audit's own output stays clean.
+        using Support::LogLevel;
+        for (int i = 0; i < 24; ++i) {
+            Support::LoggerHelper::Log(
+                " [INFO]: LogOverlay: line " + std::to_string(i) +
+                    " as long as the ones the game writes when an asset is late",
+                LogLevel::INFO, false);
+            if (i % 5 == 0)
+                Support::LoggerHelper::Log(" [ERROR]: LogOverlay: 资源加载失败 /res/ui/home.bundle",
+                                           LogLevel::ERROR, false);
+        }
+        h.Advance(kSettleSeconds);
+    });
+    add("QuitGame", safe + "CommonMessageScreen", [](H&, C& c) { c.QuitGamePopup(); });
+    add("ConsentSetting", safe + "ConsentSetting", [](H&, C& c) { c.ShowConsentDialogue(); });
+    add("ConsentFromSettings", safe + "ConsentSetting", [](H& h, C&) {
+        Press(h, kHome + "OptionPanel/SettingsButton");
+        Press(h, "Canvas/SafeArea/Settings/Panel/DataSettings");
+    });
+    add("AdvanceFromHome", safe + "ToolUseQuery",
+        [](H& h, C&) { Press(h, kHome + "AdvanceMode"); });
+
+    add(
+        "Tutorial-Column", safe + "TutorialScreen/ShapeDragHand",
+        [](H& h, C& c) { Play(h, c, GameMode::Classic); }, [](Store& s) { NewPlayer(s); });
+    add(
+        "Tutorial-ColumnPlaced", safe + "TutorialScreen/StepTexts/txtTutorialText2",
+        [](H& h, C& c) {
+            // Seen between the drop and the clearing of the column it fills (the settling
+            // time after the visit is all the wait).
+            Play(h, c, GameMode::Classic);
+            TutorialDrop(h);
+        },
+        [](Store& s) { NewPlayer(s); });
+    add(
+        "Tutorial-Row", safe + "TutorialScreen/Board/BoardHighlight",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            Tutorial::GamePlayUI::Instance()->TutorialStepCompleted();
+            h.Advance(1.0);
+        },
+        [](Store& s) { NewPlayer(s); });
+    add(
+        "Tutorial-Done", safe + "TutorialScreen/TutorialCompletePopup",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            Tutorial::GamePlayUI::Instance()->TutorialStepCompleted();
+            Tutorial::GamePlayUI::Instance()->TutorialStepCompleted();
+            h.Advance(1.0);
+        },
+        [](Store& s) { NewPlayer(s); });
+
+    const std::pair<const char*, GameMode> modes[] = {
+        {"Classic", GameMode::Classic}, {"Timed", GameMode::Timed}, {"Advance", GameMode::Advance}};
+    for (const auto& [name, mode] : modes) {
+        add(std::string("GamePlay-") + name, safe + "GamePlay",
+            [mode](H& h, C& c) { Play(h, c, mode); });
+    }
+    add("GamePlay-Blast", safe + "GamePlay/TipView", [](H& h, C& c) {
+        Play(h, c, GameMode::Blast);
+        GamePlay::Instance()->PlaceBombAtRandomPlace();
+        c.ShowBombPlaceTip();
+    });
+    add("GamePlay-BlastBombs", safe + "GamePlay", [](H& h, C& c) {
+        // Several bombs, one of them about to go off.
+        Play(h, c, GameMode::Blast);
+        for (int i = 0; i < 4; ++i)
+            GamePlay::Instance()->PlaceBombAtRandomPlace();
+        h.Advance(0.5);
+        if (Engine::SceneObject* board = h.Find(kGame + "Board/BlockRoot")) {
+            for (Bomb* bomb : board->GetComponentsInChildren<Bomb>()) {
+                bomb->SetCounter(2);
+                break;
+            }
+        }
+        h.Advance(kSettleSeconds);
+    });
+    add("GamePlay-TimedTip2", safe + "GamePlay/TipView", [](H& h, C& c) {
+        Play(h, c, GameMode::Timed);
+        h.Advance(5.0);
+    });
+    add(
+        "GamePlay-TimedWarning", safe + "GamePlay/TimeModeProgresssBar",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Timed);
+            if (auto* bar = GamePlayUI::Instance()->timeModeProgresssBar.Get()) {
+                if (auto* countdown = bar->GetComponent<TimeModeProgresssBar>()) {
+                    countdown->remainingTime = 6.0f;
+                    countdown->ShowRemainingSeconds(true);
+                }
+            }
+            h.Advance(1.2);
+        },
+        [](Store& s) { s.SetInt("timeTip", 1); });
+    add("GamePlay-AdvanceRotated", safe + "GamePlay", [](H& h, C& c) {
+        Play(h, c, GameMode::Advance);
+        // A quick tap turns an Advance piece.
+        for (int i = 0; i < 3; ++i) {
+            if (const auto centre = GameDriver::TrayCentre(i)) {
+                const Engine::Vector2 at = Engine::Camera::WorldToScreen(*centre);
+                Engine::PointerInput::Press(at);
+                h.Step(2);
+                Engine::PointerInput::Release(at);
+                h.Step(2);
+            }
+        }
+        h.Advance(kSettleSeconds);
+    });
+    add("GamePlay-Points", safe + "GamePlay/Board/ScoreAnimator", [](H& h, C& c) {
+        // The points of a two-line clear rising over the board.
+        Play(h, c, GameMode::Classic);
+        GamePlayUI* ui = GamePlayUI::Instance();
+        ui->AddScore(2, 16, ui->gamePlay->GetTransform().Position());
+        h.Advance(0.3);
+    });
+    add(
+        "GamePlay-BigScore", safe + "GamePlay",
+        [](H& h, C& c) {
+            // Seven-digit scores, once the gifts they earned have opened.
+            Play(h, c, GameMode::Classic);
+            GamePlayUI* ui = GamePlayUI::Instance();
+            ui->scoreManager->Score = 9876000;
+            ui->AddScore(3, 30, ui->gamePlay->GetTransform().Position());
+            h.Advance(4.0);
+        },
+        [](Store& s) { s.SetInt("bestScore_Classic", 9999999); });
+
+    for (const auto& [name, mode] : {std::pair<const char*, GameMode>{"Classic", GameMode::Classic},
+                                     {"Timed", GameMode::Timed},
+                                     {"Blast", GameMode::Blast},
+                                     {"Advance", GameMode::Advance}}) {
+        add(std::string("PauseGame-") + name, safe + "PauseGame", [mode](H& h, C& c) {
+            Play(h, c, mode);
+            Press(h, kGame + "PauseButton");
+        });
+    }
+    add("ToolUseQuery", safe + "ToolUseQuery", [](H& h, C& c) {
+        Play(h, c, GameMode::Classic);
+        Press(h, kGame + "RotateShapeButton");
+    });
+    add(
+        "ToolUseQuery-ChangeShape", safe + "ToolUseQuery",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            // The free changes first, then the dialog that sells more.
+            for (int i = 0; i < 4; ++i)
+                Press(h, kGame + "ChangeShapeButton");
+        },
+        [](Store& s) { s.SetInt("timeTip", 1); });
+    add("ToolUseQuery-AdvanceRestart", safe + "ToolUseQuery", [](H& h, C& c) {
+        Play(h, c, GameMode::Advance);
+        Press(h, kGame + "PauseButton");
+        Press(h, "Canvas/SafeArea/PauseGame/Panel/Restart");
+    });
+    add(
+        "ToolUseQuery-NoGems", safe + "Shop",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            Press(h, kGame + "RotateShapeButton");
+            Press(h, "Canvas/SafeArea/ToolUseQuery/Panel/BtnUseWithGems");
+        },
+        [](Store& s) { s.SetInt("currentBalance", 0); });
+    for (const auto& [name, reason, mode] :
+         {std::tuple<const char*, GameOverReason, GameMode>{
+              "GridFilled", GameOverReason::GRID_FILLED, GameMode::Classic},
+          {"TimeOver", GameOverReason::TIME_OVER, GameMode::Timed},
+          {"BombBlast", GameOverReason::BOMB_BLAST, GameMode::Blast}}) {
+        add(std::string("InGameMessage-") + name, safe + "GamePlay/InGameMessage/messageView",
+            [reason, mode](H& h, C& c) {
+                Play(h, c, mode);
+                GamePlayUI::Instance()->TryRescueGame(reason);
+                h.Advance(0.2);
+            });
+    }
+    add("RescueGame", safe + "RescueGame", [](H& h, C& c) {
+        Play(h, c, GameMode::Timed);
+        GamePlayUI::Instance()->TryRescueGame(GameOverReason::TIME_OVER);
+        h.Advance(2.0);
+    });
+    add(
+        "RescueGame-NoGems", safe + "RescueGame",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Blast);
+            GamePlayUI::Instance()->TryRescueGame(GameOverReason::BOMB_BLAST);
+            h.Advance(2.0);
+        },
+        [](Store& s) { s.SetInt("currentBalance", 0); });
+    add("GameOver", safe + "GameOver/Panel/highScoreParticle/txtNewBest", [](H& h, C& c) {
+        Play(h, c, GameMode::Classic);
+        GamePlayUI* ui = GamePlayUI::Instance();
+        // A score above the best so far: the new-best line shows too.
+        ui->scoreManager->Score = 12345;
+        ui->TryRescueGame(GameOverReason::GRID_FILLED);
+        h.Advance(2.0);
+        Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
+        h.Advance(1.5);
+    });
+    add(
+        "GameOver-NoBest", safe + "GameOver",
+        [](H& h, C& c) {
+            Play(h, c, GameMode::Timed);
+            GamePlayUI* ui = GamePlayUI::Instance();
+            ui->scoreManager->Score = 4321;
+            ui->TryRescueGame(GameOverReason::TIME_OVER);
+            h.Advance(2.0);
+            Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
+            h.Advance(1.5);
+        },
+        [](Store& s) {
+            s.SetInt("bestScore_Timed", 98765);
+            s.SetInt("totalScore_Timed", 1234567);
+        });
+
+    // The advert card as the house network presents it, over the screen that asked for it.
+    add("Advert-Rewarded", "Adverts/AdvertCard", [](H& h, C& c) {
+        Play(h, c, GameMode::Classic);
+        Present(h, Engine::AdPresentation::Format::RewardedVideo, "ForestTheme", 15.0f);
+        h.Advance(1.0);
+    });
+    add("Advert-RewardedWatched", "Adverts/AdvertCard", [](H& h, C& c) {
+        Play(h, c, GameMode::Classic);
+        Present(h, Engine::AdPresentation::Format::RewardedVideo, "AdvanceMode", 2.0f);
+        h.Advance(2.5);
+    });
+    add("Advert-Interstitial", "Adverts/AdvertCard", [](H& h, C&) {
+        Present(h, Engine::AdPresentation::Format::Interstitial, "BlastMode", 5.0f);
+        h.Advance(1.0);
+    });
+    add("Advert-Theme", "Adverts/AdvertCard", [](H& h, C&) {
+        Present(h, Engine::AdPresentation::Format::Interstitial, "CandyTheme", 5.0f);
+        h.Advance(4.0);
+    });
+
+    // The toasts, one per text the players can get.
+    for (const auto& [name, key] :
+         {std::pair<const char*, const char*>{"Loading", Language::isloadingAdvertisement},
+          {"LoadFailed", Language::advertisementLoadFail},
+          {"ShowFailed", Language::advertisementOpenFail},
+          {"SignInFailed", Language::gameCenterOpenTips}}) {
+        add(std::string("Toast-") + name, "FlowingTips", [key](H& h, C&) {
+            FlowingTipsScript::Instance()->showTips(Language::getInstance()->GetValue(key));
+            h.Advance(0.1);
+        });
+    }
     return v;
 }
 
-int UiAudit::Run(const std::vector<Visit>& visits, std::ostream& out,
-                 const std::optional<std::filesystem::path>& sheets, std::string& error) {
-    const UIThemeSettings themeSettings = UIThemeSettings::Load();
+namespace {
+
+struct AuditSetup {
     std::vector<std::string> themes;
+    std::vector<std::pair<std::string, std::string>> languages;  // code, name
+};
+
+// One visit in every theme and language: its problems go to `out`, its sheet to `sheets`.
+int RunVisit(const UiAudit::Visit& visit, const AuditSetup& setup, Engine::UiAuditor& auditor,
+             std::ostream& out, const std::optional<std::filesystem::path>& sheets,
+             std::string& error) {
+    const int tw = UiAudit::kWidth / kThumbScale;
+    const int th = UiAudit::kHeight / kThumbScale;
+    const auto& themes = setup.themes;
+    const auto& languages = setup.languages;
+    int problems = 0;
+    Engine::PixelImage sheet(static_cast<int>(themes.size()) * (tw + kGap) + kGap,
+                             static_cast<int>(languages.size()) * (th + kGap) + kGap);
+    for (std::size_t ti = 0; ti < themes.size(); ++ti) {
+        for (std::size_t li = 0; li < languages.size(); ++li) {
+            Engine::Harness h;
+            Engine::Canvas::SetScreenSize({UiAudit::kWidth, UiAudit::kHeight});
+            auto& store = Engine::Preferences();
+            store.SetString(ThemeManager::kCurrentThemeKey, themes[ti]);
+            store.SetInt(ThemeManager::UnlockKey(themes[ti]), 1);
+            store.SetString(LocalizationManager::kCurrentLanguageKey, languages[li].first);
+            store.SetInt("currentBalance", 240);
+            // A player who has played before: no daily reward due, tutorial seen.
+            store.SetInt("tutorialShown", 1);
+            store.SetInt("currentSessionCount", 100);
+            store.SetInt("lastRewardDay", 1);
+            store.SetString("lastRewardCollectionDate",
+                            Engine::StoredDateTime::ToText(Engine::GetDevice().Now()));
+            if (visit.prepare)
+                visit.prepare(store);
+            BuildScene(h.GetScene());
+            // The screens as they stand between adverts: an interstitial would cover the
+            // end screens. The advert card is a screen of its own.
+            AdManager::Instance()->GetAdSettings();
+            AdManager::Instance()->adSettings->adsEnabled = false;
+            UIController* c = UIController::Instance();
+            h.Advance(kSettleSeconds);
+            visit.go(h, *c);
+            h.Advance(kSettleSeconds);
+            const std::string where =
+                visit.name + " / " + themes[ti] + " / " + languages[li].second;
+            if (!visit.shows.empty()) {
+                const Engine::SceneObject* target = h.Find(visit.shows);
+                const Engine::Text* text =
+                    target == nullptr ? nullptr : target->GetComponent<Engine::Text>();
+                if (target == nullptr || !target->ActiveInHierarchy() ||
+                    (text != nullptr && text->GetText().empty())) {
+                    out << where << " / " << visit.shows << " / the visit does not get there\n";
+                    ++problems;
+                }
+            }
+            const auto found = auditor.Check(h.GetScene(), [](const Engine::SceneObject& o) {
+                const Engine::SceneObject* screen = UiAudit::ScreenOf(o);
+                return Engine::UiAuditor::Layer{screen, UiAudit::CoversBelow(*screen)};
+            });
+            for (const auto& p : found)
+                out << where << " / " << p.path << " / " << p.what << "\n";
+            problems += static_cast<int>(found.size());
+            Thumb(auditor.Frame(), sheet, kGap + static_cast<int>(ti) * (tw + kGap),
+                  kGap + static_cast<int>(li) * (th + kGap));
+        }
+    }
+    if (sheets && !Engine::PngWriter::Write(*sheets / (visit.name + ".png"), sheet, &error))
+        return -1;
+    return problems;
+}
+
+// The child's report: its problem count, or -1 and the reason.
+struct WorkerResult {
+    int problems = 0;
+    std::string text;
+    std::string error;
+};
+
+}  // namespace
+
+int UiAudit::Run(const std::vector<Visit>& visits, std::ostream& out,
+                 const std::optional<std::filesystem::path>& sheets, std::string& error, int jobs) {
+    AuditSetup setup;
+    const UIThemeSettings themeSettings = UIThemeSettings::Load();
     for (const ThemeConfig& t : themeSettings.allThemeConfigs) {
         if (t.isEnabled && !t.themeName.empty())
-            themes.push_back(t.themeName);
+            setup.themes.push_back(t.themeName);
     }
     const auto languageSettings =
         Engine::Assets::LoadRecord<LocalizationSettings>("LocalizationSettings");
-    std::vector<std::pair<std::string, std::string>> languages;  // code, name
     for (const LocalizedLanguage& l : languageSettings.localizedLanguages) {
         if (l.isLanguageEnabled)
-            languages.emplace_back(l.languageCode, l.languageName);
+            setup.languages.emplace_back(l.languageCode, l.languageName);
     }
     if (sheets) {
         std::error_code ec;
@@ -187,68 +660,134 @@ int UiAudit::Run(const std::vector<Visit>& visits, std::ostream& out,
         }
     }
 
-    int problems = 0;
     Engine::Canvas::SetScreenSize({kWidth, kHeight});
     Engine::UiAuditor auditor(kWidth, kHeight);
     if (!auditor.Open(error))
         return -1;
-    const int tw = kWidth / kThumbScale;
-    const int th = kHeight / kThumbScale;
-    for (const Visit& visit : visits) {
-        Engine::PixelImage sheet(static_cast<int>(themes.size()) * (tw + kGap) + kGap,
-                                 static_cast<int>(languages.size()) * (th + kGap) + kGap);
-        for (std::size_t ti = 0; ti < themes.size(); ++ti) {
-            for (std::size_t li = 0; li < languages.size(); ++li) {
-                Engine::Harness h;
-                Engine::Canvas::SetScreenSize({kWidth, kHeight});
-                auto& store = Engine::Preferences();
-                store.SetString(ThemeManager::kCurrentThemeKey, themes[ti]);
-                store.SetInt(ThemeManager::UnlockKey(themes[ti]), 1);
-                store.SetString(LocalizationManager::kCurrentLanguageKey, languages[li].first);
-                store.SetInt("currentBalance", 240);
-                if (visit.returningPlayer) {
-                    store.SetInt("tutorialShown", 1);
-                    store.SetInt("currentSessionCount", 100);
-                    store.SetInt("lastRewardDay", 1);
-                    store.SetString("lastRewardCollectionDate",
-                                    Engine::StoredDateTime::ToText(Engine::GetDevice().Now()));
-                }
-                BuildScene(h.GetScene());
-                // The screens as they stand between adverts: an interstitial would cover the
-                // end screens. The advert card is a screen of its own.
-                AdManager::Instance()->GetAdSettings();
-                AdManager::Instance()->adSettings->adsEnabled = false;
-                UIController* c = UIController::Instance();
-                h.Advance(kSettleSeconds);
-                visit.go(h, *c);
-                h.Advance(kSettleSeconds);
-                const auto found = auditor.Check(h.GetScene(), [](const Engine::SceneObject& o) {
-                    const Engine::SceneObject* screen = ScreenOf(o);
-                    return Engine::UiAuditor::Layer{screen, CoversBelow(*screen)};
-                });
-                for (const auto& p : found) {
-                    out << visit.name << " / " << themes[ti] << " / " << languages[li].second
-                        << " / " << p.path << " / " << p.what << "\n";
-                }
-                problems += static_cast<int>(found.size());
-                Thumb(auditor.Frame(), sheet, kGap + static_cast<int>(ti) * (tw + kGap),
-                      kGap + static_cast<int>(li) * (th + kGap));
-            }
-        }
-        if (sheets) {
-            std::string writeError;
-            if (!Engine::PngWriter::Write(*sheets / (visit.name + ".png"), sheet, &writeError)) {
-                error = writeError;
+    jobs = std::clamp(jobs, 1, std::max(1, static_cast<int>(visits.size())));
+    if (jobs == 1) {
+        int problems = 0;
+        for (const Visit& visit : visits) {
+            const int found = RunVisit(visit, setup, auditor, out, sheets, error);
+            if (found < 0)
                 return -1;
+            problems += found;
+        }
+        return problems;
+    }
+
+    // Every piece of the game's state is one per process, so the visits share out over
+    // processes forked once the sprites are painted: worker k takes every jobs-th visit. Each
+    // writes its report to a file of its own, read back in visit order.
+    struct Worker {
+        pid_t pid = -1;
+        std::FILE* report = nullptr;
+    };
+    std::vector<Worker> workers(static_cast<std::size_t>(jobs));
+    std::cout.flush();
+    std::cerr.flush();
+    for (int k = 0; k < jobs; ++k) {
+        Worker& w = workers[static_cast<std::size_t>(k)];
+        w.report = std::tmpfile();
+        if (w.report == nullptr) {
+            error = std::string("cannot create a report file: ") + std::strerror(errno);
+            return -1;
+        }
+        w.pid = fork();
+        if (w.pid < 0) {
+            error = std::string("cannot start an audit process: ") + std::strerror(errno);
+            return -1;
+        }
+        if (w.pid == 0) {
+            // One record per visit: "index problems length\n" and the text of that length.
+            int status = 0;
+            for (std::size_t i = static_cast<std::size_t>(k); i < visits.size();
+                 i += static_cast<std::size_t>(jobs)) {
+                std::ostringstream text;
+                std::string visitError;
+                const int found = RunVisit(visits[i], setup, auditor, text, sheets, visitError);
+                const std::string body = found < 0 ? visitError : text.str();
+                std::fprintf(w.report, "%zu %d %zu\n", i, found, body.size());
+                std::fwrite(body.data(), 1, body.size(), w.report);
+                if (found < 0) {
+                    status = 1;
+                    break;
+                }
             }
+            std::fflush(w.report);
+            std::cout.flush();
+            std::cerr.flush();
+            std::fflush(stdout);
+            _exit(status);
         }
     }
-    return problems;
+    std::vector<std::optional<WorkerResult>> results(visits.size());
+    bool failed = false;
+    for (Worker& w : workers) {
+        int status = 0;
+        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            failed = true;
+        std::rewind(w.report);
+        std::size_t index = 0;
+        int found = 0;
+        std::size_t size = 0;
+        while (std::fscanf(w.report, "%zu %d %zu", &index, &found, &size) == 3 &&
+               std::fgetc(w.report) == '\n' && index < visits.size()) {
+            std::string body(size, '\0');
+            if (std::fread(body.data(), 1, size, w.report) != size)
+                break;
+            WorkerResult r;
+            r.problems = found;
+            (found < 0 ? r.error : r.text) = std::move(body);
+            results[index] = std::move(r);
+        }
+        std::fclose(w.report);
+    }
+    int problems = 0;
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        if (!results[i]) {
+            if (error.empty())
+                error = "the audit of " + visits[i].name + " did not finish";
+            failed = true;
+            continue;
+        }
+        if (results[i]->problems < 0) {
+            error = results[i]->error;
+            failed = true;
+            continue;
+        }
+        out << results[i]->text;
+        problems += results[i]->problems;
+    }
+    return failed ? -1 : problems;
+}
+
+int UiAudit::DefaultJobs() {
+    // The cores this process may run on (a container's share, not the machine's), up to a
+    // few: enough for a CI machine's two, not so many as to crowd a shared one.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int cores = 1;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        cores = CPU_COUNT(&set);
+    return std::clamp(cores, 1, 4);
 }
 
 int UiAudit::Main(const std::optional<std::filesystem::path>& sheets) {
     std::string error;
-    const int problems = Run(Visits(), std::cout, sheets, error);
+    // QUADRIX_AUDIT_ONLY=TEXT runs the visits whose names hold TEXT, for a look at one screen.
+    std::vector<Visit> visits = Visits();
+    if (const char* only = std::getenv("QUADRIX_AUDIT_ONLY"); only != nullptr && *only != '\0') {
+        std::erase_if(visits,
+                      [only](const Visit& v) { return v.name.find(only) == std::string::npos; });
+        if (visits.empty()) {
+            std::cerr << "quadrix: audit: no visit's name holds \"" << only << "\"\n";
+            return 1;
+        }
+    }
+    const int problems = Run(visits, std::cout, sheets, error, DefaultJobs());
     if (problems < 0) {
         std::cerr << "quadrix: audit: " << error << "\n";
         return 1;

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Harness;
+class PreferenceStore;
 class SceneObject;
 }  // namespace Engine
 
@@ -25,9 +26,13 @@ public:
     /// One way to a screen: the store as the player left it, then what the player does.
     struct Visit {
         std::string name;
-        /// Starts as a player who has played before (no daily reward due, tutorial seen).
-        bool returningPlayer = true;
+        /// The store starts as a player who has played before left it (no daily reward due,
+        /// tutorial seen, gems to spend); this changes it before the scene is built.
+        std::function<void(Engine::PreferenceStore&)> prepare;
+        /// What the player does.
         std::function<void(Engine::Harness&, UIController&)> go;
+        /// The path of an object the visit must end with on screen (none: no check).
+        std::string shows;
     };
 
     /// The audit's frame, the default window size.
@@ -36,10 +41,14 @@ public:
 
     /// Every screen of the game.
     static std::vector<Visit> Visits();
-    /// Runs the visits in every enabled theme and language of the assets in use; returns the
-    /// number of problems. A visit name in `only` limits the run to it.
+    /// Runs the visits in every enabled theme and language of the assets in use, shared out
+    /// over `jobs` processes; returns the number of problems (a visit that does not reach its
+    /// object is one), or -1 with the reason. The report is in visit order whatever `jobs` is.
     static int Run(const std::vector<Visit>& visits, std::ostream& out,
-                   const std::optional<std::filesystem::path>& sheets, std::string& error);
+                   const std::optional<std::filesystem::path>& sheets, std::string& error,
+                   int jobs = 1);
+    /// The number of processes the command uses.
+    static int DefaultJobs();
     /// The command: exit 0 without problems, 1 with problems or when the audit cannot run.
     static int Main(const std::optional<std::filesystem::path>& sheets);
     /// The screen an object belongs to, and whether it is a popup meant to cover the screens

@@ -63,6 +63,8 @@ void BlockShapesController::PrepareShapeContainer(const ProgressData* progressDa
         FillAllShapeContainers(progressData->currentShapesInfo);
         totalShapesPlaced = progressData->totalShapesPlaced;
     } else {
+        // A fresh game counts its own drops: the bombs of Blast come every so many of them.
+        totalShapesPlaced = 0;
         for (const auto& container : allShapeContainers) {
             if (ShapeContainer* c = container.Get())
                 FillShapeInContainer(*c, false);
@@ -226,6 +228,7 @@ void BlockShapesController::ResetGame() {
             c->Reset();
     }
     hasInitialized = false;
+    totalShapesPlaced = 0;
 }
 
 void BlockShapesController::FillAllShapeContainers() {

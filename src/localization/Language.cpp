@@ -2,13 +2,15 @@
 
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "support/LoggerHelper.h"
 
 namespace Tessera {
 
 Language::Language()
     : language_(Engine::GetDevice().SystemLanguage() == "ChineseSimplified" ? SimpleChinese
                                                                             : English) {
-    Engine::Log::Info("Language: using the " + language_ + " text table");
+    // Through the framework's logger, so the choice is in the day's log file too.
+    Support::LoggerHelper::Info("Language: using the " + language_ + " text table");
     const std::string path = "jar://language/" + language_ + ".txt";
     const std::string text = Engine::GetDevice().ReadPackagedFile(path).value_or("");
     if (text.empty())

@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -9,11 +11,32 @@ struct LogState {
     Log::Sink sink;
     LogLevel minimum = LogLevel::Info;
     LogCapture* capture = nullptr;
+    // Lines come from any thread; the tap is swapped under the lock and called outside it.
+    std::mutex tapLock;
+    std::shared_ptr<const Log::Tap> tap;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Set while the tap runs on this thread, so a line it writes does not loop back into it.
+thread_local bool inTap = false;
+
+void ToTap(const Log::Entry& entry) {
+    if (inTap)
+        return;
+    std::shared_ptr<const Log::Tap> tap;
+    {
+        std::lock_guard lock(State().tapLock);
+        tap = State().tap;
+    }
+    if (!tap)
+        return;
+    inTap = true;
+    (*tap)(entry);
+    inTap = false;
 }
 
 }  // namespace
@@ -33,6 +56,11 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    ToTap({level, message, {}, false});
+    ToSink(level, message);
+}
+
+void Log::ToSink(LogLevel level, std::string_view message) {
     LogState& s = State();
     if (s.capture != nullptr) {
         // A capture sees every level, so tests can check debug lines too.
@@ -47,6 +75,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                  message.data());
+}
+
+void Log::Exception(std::string_view message, std::string_view where) {
+    ToTap({LogLevel::Error, message, where, true});
+    ToSink(LogLevel::Error, message);
+}
+
+void Log::SetTap(Tap tap) {
+    auto shared = tap ? std::make_shared<const Tap>(std::move(tap)) : nullptr;
+    std::lock_guard lock(State().tapLock);
+    State().tap = std::move(shared);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

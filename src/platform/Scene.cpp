@@ -500,6 +500,16 @@ RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
     return handle;
 }
 
+namespace {
+
+std::string RoutineOwnerPath(const auto& record) {
+    const Component* owner = record.owner.Get();
+    return owner != nullptr && owner->Owner() != nullptr ? "routine of " + owner->Owner()->Path()
+                                                         : std::string("routine");
+}
+
+}  // namespace
+
 void Scene::ResumeRoutine(std::uint32_t index, std::uint32_t generation) {
     if (index >= routines_.size())
         return;
@@ -515,10 +525,11 @@ void Scene::ResumeRoutine(std::uint32_t index, std::uint32_t generation) {
     try {
         h.resume();
     } catch (const std::exception& e) {
-        Log::Error(std::string("A routine ended with an exception: ") + e.what());
+        Log::Exception(std::string("A routine ended with an exception: ") + e.what(),
+                       RoutineOwnerPath(routines_[index]));
         routines_[index].finished = true;
     } catch (...) {
-        Log::Error("A routine ended with an exception");
+        Log::Exception("A routine ended with an exception", RoutineOwnerPath(routines_[index]));
         routines_[index].finished = true;
     }
     RoutineRecord& after = routines_[index];  // the vector may have grown meanwhile

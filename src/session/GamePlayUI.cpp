@@ -147,6 +147,7 @@ void GamePlayUI::SetModeObjectsVisible() {
 
 void GamePlayUI::StartGamePlay(GameMode gameMode) {
     ending_ = false;
+    gameOverDone_ = false;
     currentGameMode = gameMode;
     currentModeSettings = &GetCurrentModeSettings();
     GameProgressTracker* tracker = GameProgressTracker::Instance();
@@ -211,12 +212,15 @@ ToolUseQueryScript* GamePlayUI::OpenToolDialog(ToolReason reason) {
 }
 
 void GamePlayUI::onRotationButtonPressed() {
-    if (_allowRotaionInGame || _rotaionShapeRemainTime < 1)
+    // A tool bought while the game is ending would be paid for and never used.
+    if (ending_ || _allowRotaionInGame || _rotaionShapeRemainTime < 1)
         return;
     OpenToolDialog(ToolReason::ROTATE_SHAPE);
 }
 
 void GamePlayUI::onChangeSingleShapeButtonPressed() {
+    if (ending_)
+        return;
     if (InputManager::Instance()->isDebug) {
         onChangeShapeSuccessful();
         return;
@@ -227,6 +231,10 @@ void GamePlayUI::onChangeSingleShapeButtonPressed() {
 
 void GamePlayUI::OnPauseButtonPressed() {
     if (!ButtonPress::Accept())
+        return;
+    // The end of a game runs on to the rescue offer or the game over: a pause screen opened
+    // now would stay behind them, over the next game.
+    if (ending_)
         return;
     // No pause in the last seconds of a timed game.
     if (currentGameMode == GameMode::Timed && GetRemainingTimer() < kNoPauseBelowSeconds)
@@ -265,12 +273,42 @@ void GamePlayUI::AddTime(float seconds) {
 }
 
 void GamePlayUI::TryRescueGame(GameOverReason reason) {
+    // Two fit checks of quick drops, or a fit check and the countdown, can both find the end:
+    // the first one ends the game, a later one would count the same game over again.
+    if (ending_)
+        return;
     currentGameOverReason = reason;
     ending_ = true;
     StartRoutine(TryRescueGameEnumerator(reason));
 }
 
+bool GamePlayUI::IsPlayHeld() const {
+    const Screens* controller = Screens::InstanceIfExists();
+    if (controller == nullptr)
+        return false;
+    for (const Engine::SceneObject* screen :
+         {controller->pauseGameScreen.Get(), controller->toolUseQuery.Get()}) {
+        if (screen != nullptr && screen->ActiveInHierarchy())
+            return true;
+    }
+    return false;
+}
+
 Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
+    // The pause screen or a tool dialog opened just before the end was found: the end waits
+    // behind it, and a tool bought there may have given the tray a piece that fits after all.
+    if (IsPlayHeld()) {
+        while (IsPlayHeld())
+            co_await Engine::NextFrame();
+        BlockShapesController* tray = nullptr;
+        if (GamePlay* board = gamePlay.Get())
+            tray = board->blockShapeController.Get();
+        if (reason == GameOverReason::GRID_FILLED && tray != nullptr &&
+            tray->CheckBlockShapeCanPlaced()) {
+            ending_ = false;
+            co_return;
+        }
+    }
     if (InGameMessage* message = inGameMessage.Get())
         message->ShowMessage(reason);
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);
@@ -301,6 +339,11 @@ void GamePlayUI::OnRescueSuccessful() {
 }
 
 void GamePlayUI::OnGameOver() {
+    // Scores, the reward and the count of finished games are recorded once per game.
+    if (gameOverDone_)
+        return;
+    gameOverDone_ = true;
+    ending_ = true;
     OnGameOverEvent.Raise(currentGameMode);
     if (GameOver* screen = GameOver::Screen()) {
         const ScoreManager* score = scoreManager.Get();
@@ -354,6 +397,7 @@ void GamePlayUI::ResetGame() {
     if (TimeModeProgresssBar* timer = TimeBar())
         timer->StopTimer();
     ending_ = false;
+    gameOverDone_ = false;
     progressData.reset();
     totalLinesCompleted = 0;
     rescueDone = false;

@@ -123,6 +123,8 @@ protected:
 
 private:
     Engine::Routine TryRescueGameEnumerator(GameOverReason reason);
+    /// The pause screen or the tool dialog is open over the game.
+    bool IsPlayHeld() const;
     void SetModeObjectsVisible();
     ToolUseQueryScript* OpenToolDialog(ToolReason reason);
 
@@ -131,6 +133,7 @@ private:
     int _chageShapeRemainTime = TOOL_TIMES;
     bool _allowRotaionInGame = false;
     bool ending_ = false;
+    bool gameOverDone_ = false;
 };
 
 }  // namespace Tessera

@@ -29,6 +29,8 @@ void ScoreModeProgresssBar::ResetGifts() {
 }
 
 void ScoreModeProgresssBar::SetInitScore(float score) {
+    // A gift still opening belongs to the game before; its gems are paid already.
+    StopAllRoutines();
     const float value = BarValue(score);
     oldScore = value;
     TweenFill(value);

@@ -21,6 +21,12 @@ void AppConfig::ResetToDefaults() {
     reportUrl.clear();
     reportTimeoutMs = 10000;
     otherValues.clear();
+    SDKInit = debugLua = destroyNoneVisSceneObj = testMap = false;
+    dynamicScene = true;
+    channelName.clear();
+    isMusicingMusicing = "0";
+    intJHSDK = initBrightness = 0;
+    localVer.clear();
 }
 
 std::vector<std::string> AppConfig::Secrets() {

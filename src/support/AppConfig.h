@@ -44,6 +44,17 @@ struct AppConfig {
     /// Time-out of one report in milliseconds ("reportTimeoutMs").
     static inline int reportTimeoutMs = 10000;
     static inline std::map<std::string, std::string> otherValues;
+    // Kept for the framework's other pieces; nothing here reads or sets them.
+    static inline bool SDKInit = false;
+    static inline std::string channelName;
+    static inline std::string isMusicingMusicing = "0";
+    static inline int intJHSDK = 0;
+    static inline std::string localVer;
+    static inline bool debugLua = false;
+    static inline int initBrightness = 0;
+    static inline bool dynamicScene = true;
+    static inline bool destroyNoneVisSceneObj = false;
+    static inline bool testMap = false;
 
     static constexpr bool EDITOR_DEBUG = false;
 

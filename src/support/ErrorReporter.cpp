@@ -10,45 +10,47 @@ namespace {
 
 // libcurl, opened by the first reporter that starts: a run that reports nowhere (the default)
 // never loads it, nor the dozens of libraries it needs, which would cost every start several
-// milliseconds. Null members mean it could not be loaded; posts are then skipped.
+// milliseconds. When it cannot be loaded the reporter has no handles and drops its lines.
 struct Curl {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_reset) easyReset = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_perform) easyPerform = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_reset) easy_reset = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
     bool bound = false;
 };
 
-const Curl& LoadCurl() {
-    static const Curl curl = [] {
+// Loaded and set up once, by the first reporter made (on the thread that makes it): the
+// global set-up is not thread-safe.
+const Curl& Api() {
+    static const Curl api = [] {
         Curl c;
         Engine::SharedLibrary lib("libcurl.so.4");
-        c.bound = lib.Bind(c.globalInit, "curl_global_init") &&
-                  lib.Bind(c.easyInit, "curl_easy_init") &&
-                  lib.Bind(c.easyCleanup, "curl_easy_cleanup") &&
-                  lib.Bind(c.easyReset, "curl_easy_reset") &&
-                  lib.Bind(c.easySetopt, "curl_easy_setopt") &&
-                  lib.Bind(c.easyPerform, "curl_easy_perform") &&
-                  lib.Bind(c.slistAppend, "curl_slist_append") &&
-                  lib.Bind(c.slistFreeAll, "curl_slist_free_all");
+#define QUADRIX_BIND(name) lib.Bind(c.name, "curl_" #name)
+        c.bound =
+            QUADRIX_BIND(global_init) && QUADRIX_BIND(easy_init) && QUADRIX_BIND(easy_cleanup) &&
+            QUADRIX_BIND(easy_reset) && QUADRIX_BIND(easy_setopt) && QUADRIX_BIND(multi_init) &&
+            QUADRIX_BIND(multi_cleanup) && QUADRIX_BIND(multi_add_handle) &&
+            QUADRIX_BIND(multi_remove_handle) && QUADRIX_BIND(multi_perform) &&
+            QUADRIX_BIND(multi_poll) && QUADRIX_BIND(slist_append) && QUADRIX_BIND(slist_free_all);
+#undef QUADRIX_BIND
         if (c.bound)
-            c.globalInit(CURL_GLOBAL_DEFAULT);
+            c.global_init(CURL_GLOBAL_DEFAULT);
         return c;
     }();
-    return curl;
+    return api;
 }
 
 size_t IgnoreAnswer(char*, size_t size, size_t count, void*) {
     return size * count;
-}
-
-// Lets the destructor cancel a post that is waiting on a slow endpoint.
-int Progress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0;
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -107,89 +109,70 @@ ErrorReporter::ErrorReporter(Settings settings, Fields fields)
     : settings_(std::move(settings)), fields_(std::move(fields)) {
     if (!IsAcceptedUrl(settings_.url))
         return;
-    if (settings_.capacity == 0)
-        settings_.capacity = 1;
-    // Loaded (and set up) here, on the starting thread: the global set-up is not thread-safe.
-    LoadCurl();
-    thread_ = std::thread([this] { Run(); });
+    const Curl& api = Api();
+    curl_ = api.bound ? api.easy_init() : nullptr;
+    multi_ = api.bound ? api.multi_init() : nullptr;
+    // Without libcurl handles the lines are still taken off the queue, and dropped.
+    queue_ = std::make_unique<ReportQueue>(settings_.capacity, [this](const std::string& body) {
+        if (curl_ != nullptr && multi_ != nullptr)
+            Post(body);
+    });
 }
 
 ErrorReporter::~ErrorReporter() {
-    {
-        std::lock_guard lock(lock_);
-        stop_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
+    // Joined before the pointer goes: a post in flight still reads the stop flag.
+    if (queue_)
+        queue_->Stop();
+    queue_.reset();
+    if (multi_ != nullptr)
+        Api().multi_cleanup(static_cast<CURLM*>(multi_));
+    if (curl_ != nullptr)
+        Api().easy_cleanup(static_cast<CURL*>(curl_));
 }
 
-void ErrorReporter::Queue(std::string contextInfo, std::string line) {
-    if (!IsRunning())
-        return;
-    {
-        std::lock_guard lock(lock_);
-        if (queue_.size() >= settings_.capacity) {
-            queue_.pop_front();
-            ++dropped_;
-        }
-        queue_.push_back({std::move(contextInfo), std::move(line)});
-    }
-    wake_.notify_one();
+void ErrorReporter::Queue(std::string_view contextInfo, std::string_view line) {
+    if (queue_)
+        queue_->Push(BuildBody(fields_, contextInfo, line));
 }
 
-std::size_t ErrorReporter::Pending() const {
-    std::lock_guard lock(lock_);
-    return queue_.size();
-}
-
-void ErrorReporter::Run() {
-    const Curl& api = LoadCurl();
-    CURL* curl = api.bound ? api.easyInit() : nullptr;
-    for (;;) {
-        Item item;
-        {
-            std::unique_lock lock(lock_);
-            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-            if (stop_)
-                break;
-            item = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        if (curl != nullptr)
-            Post(curl, BuildBody(fields_, item.context, item.line));
-        ++attempted_;
-    }
-    if (curl != nullptr)
-        api.easyCleanup(curl);
-}
-
-void ErrorReporter::Post(void* handle, const std::string& body) {
-    const Curl& api = LoadCurl();
-    CURL* curl = static_cast<CURL*>(handle);
-    api.easyReset(curl);
+void ErrorReporter::Post(const std::string& body) {
+    const Curl& api = Api();
+    CURL* curl = static_cast<CURL*>(curl_);
+    CURLM* multi = static_cast<CURLM*>(multi_);
+    api.easy_reset(curl);
     curl_slist* headers =
-        api.slistAppend(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    api.easySetopt(curl, CURLOPT_URL, settings_.url.c_str());
-    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    api.easySetopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    api.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    api.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
-    api.easySetopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
-    api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
-    api.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
-    api.easySetopt(curl, CURLOPT_POST, 1L);
-    api.easySetopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    api.easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
-    api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
-    api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    api.easySetopt(curl, CURLOPT_XFERINFODATA, &stop_);
-    // The answer, and any failure, is ignored: a report is best effort.
-    api.easyPerform(curl);
-    api.slistFreeAll(headers);
+        api.slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    api.easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    api.easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // Giving up on a post must not wait for a name lookup that hangs.
+    api.easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+#endif
+    api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
+    api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
+    api.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    api.easy_setopt(curl, CURLOPT_POST, 1L);
+    api.easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    api.easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
+    // The answer, and any failure, is ignored: a report is best effort. The transfer runs in
+    // short waits so that stopping the reporter (the app quitting) never waits for an
+    // unreachable or silent endpoint.
+    api.multi_add_handle(multi, curl);
+    int running = 1;
+    while (running > 0 && !queue_->Stopping()) {
+        if (api.multi_perform(multi, &running) != CURLM_OK)
+            break;
+        if (running > 0 && api.multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK)
+            break;
+    }
+    api.multi_remove_handle(multi, curl);
+    api.slist_free_all(headers);
 }
 
 }  // namespace Support

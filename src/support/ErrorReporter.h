@@ -1,13 +1,11 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
+
+#include "support/ReportQueue.h"
 
 namespace Support {
 
@@ -32,21 +30,24 @@ public:
         int systemMemorySize = 0;
         std::string userid;
     };
+    /// How often a post in flight looks whether it should give up (stopping the reporter).
+    static constexpr long kCancelCheckMs = 50;
 
     /// Starts the posting thread; an address that is not accepted starts nothing.
     ErrorReporter(Settings settings, Fields fields);
-    /// Stops the thread, cancelling a post in flight.
+    /// Stops the thread within kCancelCheckMs or so, cancelling a post in flight; reports
+    /// still queued are dropped.
     ~ErrorReporter();
     ErrorReporter(const ErrorReporter&) = delete;
     ErrorReporter& operator=(const ErrorReporter&) = delete;
 
-    bool IsRunning() const { return thread_.joinable(); }
-    void Queue(std::string contextInfo, std::string line);
+    bool IsRunning() const { return queue_ != nullptr; }
+    void Queue(std::string_view contextInfo, std::string_view line);
 
-    std::size_t Pending() const;
-    std::size_t Dropped() const { return dropped_; }
+    std::size_t Pending() const { return queue_ ? queue_->Pending() : 0; }
+    std::size_t Dropped() const { return queue_ ? queue_->Dropped() : 0; }
     /// Posts attempted (answered or failed).
-    std::size_t Attempted() const { return attempted_; }
+    std::size_t Attempted() const { return queue_ ? queue_->Taken() : 0; }
 
     static bool IsAcceptedUrl(std::string_view url);
     /// Form escaping: letters, digits and "-._~" stay, every other byte becomes %XX.
@@ -55,22 +56,13 @@ public:
                                  std::string_view line);
 
 private:
-    struct Item {
-        std::string context;
-        std::string line;
-    };
-    void Run();
-    void Post(void* curl, const std::string& body);
+    void Post(const std::string& body);
 
     Settings settings_;
     Fields fields_;
-    mutable std::mutex lock_;
-    std::condition_variable wake_;
-    std::deque<Item> queue_;
-    std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> dropped_{0};
-    std::atomic<std::size_t> attempted_{0};
-    std::thread thread_;
+    void* curl_ = nullptr;
+    void* multi_ = nullptr;
+    std::unique_ptr<ReportQueue> queue_;
 };
 
 }  // namespace Support

@@ -1,5 +1,6 @@
 #include "support/InitConfig.h"
 
+#include <algorithm>
 #include <charconv>
 #if defined(__unix__)
 #include <unistd.h>
@@ -40,11 +41,6 @@ double GameTime() {
     return scene ? scene->Time() : 0.0;
 }
 
-struct BoolKey {
-    const char* key;
-    bool* field;
-};
-
 }  // namespace
 
 InitConfig* InitConfig::Instance() {
@@ -63,12 +59,16 @@ fs::path InitConfig::ConfigPath() {
 void InitConfig::OnFirstUpdate() {
     LoggerHelper::Debug("testload  InitConfig start tm:" + Seconds(GameTime()));
     registered = this;
+    LoggerHelper::Start();
     CheckConfig();
     LoggerHelper::SetCurrentLogLevels(LogLevelMask(AppConfig::isDebug ? 63 : 62));
     CheckSystemInfo();
     if (!AppConfig::reportUrl.empty()) {
         if (ErrorReporter::IsAcceptedUrl(AppConfig::reportUrl)) {
-            LoggerHelper::StartPostError({AppConfig::reportUrl, AppConfig::reportTimeoutMs, 64});
+            ErrorReporter::Fields fields;
+            fields.systemMemorySize = systemMemorySize;
+            LoggerHelper::StartPostError({AppConfig::reportUrl, AppConfig::reportTimeoutMs, 64},
+                                         std::move(fields));
         } else {
             LoggerHelper::Warning(
                 "reportUrl is neither https: nor a loopback http: address; "
@@ -77,14 +77,29 @@ void InitConfig::OnFirstUpdate() {
     }
 }
 
+void InitConfig::OnEnabled() {
+    // The platform's own warnings, errors and caught exceptions go to the log file (and the
+    // error report) from here on.
+    LoggerHelper::ListenToPlatformLog(true);
+}
+
+void InitConfig::OnDisabled() {
+    LoggerHelper::ListenToPlatformLog(false);
+}
+
 void InitConfig::OnAppQuit() {
+    // Neither thread may keep the app from ending: a post in flight is cancelled, and the
+    // log files are closed with every line on disk.
     LoggerHelper::Dispose();
+    LoggerHelper::Release();
 }
 
 void InitConfig::OnDestroyed() {
     if (registered == this)
         registered = nullptr;
+    LoggerHelper::ListenToPlatformLog(false);
     LoggerHelper::Dispose();
+    LoggerHelper::Release();
 }
 
 void InitConfig::CheckConfig() {
@@ -133,98 +148,167 @@ void InitConfig::ApplyConfigText(std::string_view text, std::string_view source)
     if (text.empty())
         return;
     AppConfig::useInsideUI = false;
+    ForEachSetting(text, [&](int number, const Line& line) {
+        const std::string where = std::string(source) + " line " + std::to_string(number);
+        if (!line.hasValue) {
+            LoggerHelper::Warning(where + ": \"" + std::string(line.key) +
+                                  "\" has no value; the line is skipped");
+        } else if (!ApplyLine(line.key, line.value)) {
+            // The value is not shown: it may be an identifier or a key.
+            LoggerHelper::Warning(where + ": the value of \"" + std::string(line.key) +
+                                  "\" is not a whole number; the line is skipped");
+        }
+    });
+    LoggerHelper::SetSecrets(AppConfig::Secrets());
+}
+
+namespace {
+
+struct BoolKey {
+    const char* key;
+    bool* field;
+};
+const BoolKey kBools[] = {
+    {"noUpdate", &AppConfig::noUpdate},
+    {"useLocalUrl", &AppConfig::useLocalUrl},
+    {"useOutsideResource", &AppConfig::useOutsideResource},
+    {"useOutsideData", &AppConfig::useOutsideData},
+    {"useOutsideLua", &AppConfig::useOutsideLua},
+    {"useOutsideUI", &AppConfig::useOutsideUI},
+    {"encryptPath", &AppConfig::encryptPath},
+    {"ShowFPS", &AppConfig::ShowFPS},
+    {"isDebug", &AppConfig::isDebug},
+    {"useSDK", &AppConfig::useSDK},
+    {"testApp", &AppConfig::testApp},
+    {"noServiceState", &AppConfig::noServiceState},
+    {"debugRes", &AppConfig::debugRes},
+};
+const std::pair<const char*, std::string*> kStrings[] = {
+    {"channelId", &AppConfig::channelId}, {"gameId", &AppConfig::gameId},
+    {"subGameId", &AppConfig::subGameId}, {"productId", &AppConfig::productId},
+    {"secretKey", &AppConfig::secretKey}, {"appid", &AppConfig::appid},
+    {"appkey", &AppConfig::appkey},       {"testCdn", &AppConfig::appConfigTestCdn},
+    {"reportUrl", &AppConfig::reportUrl},
+};
+// "LanguageType" sets the component's own field; the others are class-level.
+const std::pair<const char*, int*> kInts[] = {{"testPTID", &AppConfig::testPTID},
+                                              {"testDownRate", &AppConfig::testDownRate},
+                                              {"reportTimeoutMs", &AppConfig::reportTimeoutMs},
+                                              {"LanguageType", nullptr}};
+constexpr const char* kShowLogKey = "showLogOnUI";
+constexpr const char* kCipherKey = "testEncryptKey";
+
+// The first `count` characters of a UTF-8 text, padded with spaces to `count`.
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    std::string out;
+    std::size_t taken = 0;
+    for (std::size_t at = 0; at < text.size() && taken < count; ++taken) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
+        length = std::min(length, text.size() - at);
+        out.append(text.substr(at, length));
+        at += length;
+    }
+    out.append(count - taken, ' ');
+    return out;
+}
+
+}  // namespace
+
+InitConfig::KeyKind InitConfig::KindOf(std::string_view key) {
+    for (const BoolKey& b : kBools) {
+        if (key == b.key)
+            return KeyKind::Bool;
+    }
+    if (key == kShowLogKey)
+        return KeyKind::Bool;
+    for (const auto& entry : kStrings) {
+        if (key == entry.first)
+            return KeyKind::String;
+    }
+    for (const auto& entry : kInts) {
+        if (key == entry.first)
+            return KeyKind::Int;
+    }
+    if (key == kCipherKey)
+        return KeyKind::CipherKey;
+    return KeyKind::Unknown;
+}
+
+bool InitConfig::ParseInt(std::string_view value, int& out) {
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+    return ec == std::errc() && ptr == value.data() + value.size();
+}
+
+void InitConfig::ForEachSetting(std::string_view text,
+                                const std::function<void(int, const Line&)>& each) {
     int number = 0;
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
+        const std::optional<Line> line = SplitLine(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const std::string_view line = Engine::TrimBlanks(raw);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::size_t space = line.find(' ');
-        const std::string_view key = line.substr(0, space);
-        std::string_view value;
-        if (space != std::string_view::npos) {
-            const std::string_view rest = line.substr(space + 1);
-            value = Engine::TrimBlanks(rest.substr(0, rest.find(' ')));
-        }
-        const std::string where = std::string(source) + " line " + std::to_string(number);
-        if (space == std::string_view::npos) {
-            LoggerHelper::Warning(where + ": \"" + std::string(key) +
-                                  "\" has no value; the line is skipped");
-            continue;
-        }
-        if (!ApplyLine(key, value)) {
-            // The value is not shown: it may be an identifier or a key.
-            LoggerHelper::Warning(where + ": the value of \"" + std::string(key) +
-                                  "\" is not a whole number; the line is skipped");
-        }
+        if (line)
+            each(number, *line);
     }
-    LoggerHelper::SetSecrets(AppConfig::Secrets());
+}
+
+std::optional<InitConfig::Line> InitConfig::SplitLine(std::string_view raw) {
+    const std::string_view line = Engine::TrimBlanks(raw);
+    if (line.empty() || line.front() == '#')
+        return std::nullopt;
+    Line out;
+    const std::size_t space = line.find(' ');
+    out.key = line.substr(0, space);
+    if (space == std::string_view::npos)
+        return out;
+    out.hasValue = true;
+    const std::string_view rest = line.substr(space + 1);
+    const std::size_t end = rest.find(' ');
+    out.value = Engine::TrimBlanks(rest.substr(0, end));
+    out.extra = end != std::string_view::npos;
+    return out;
 }
 
 bool InitConfig::ApplyLine(std::string_view key, std::string_view value) {
-    static const BoolKey bools[] = {
-        {"noUpdate", &AppConfig::noUpdate},
-        {"useLocalUrl", &AppConfig::useLocalUrl},
-        {"useOutsideResource", &AppConfig::useOutsideResource},
-        {"useOutsideData", &AppConfig::useOutsideData},
-        {"useOutsideLua", &AppConfig::useOutsideLua},
-        {"useOutsideUI", &AppConfig::useOutsideUI},
-        {"encryptPath", &AppConfig::encryptPath},
-        {"ShowFPS", &AppConfig::ShowFPS},
-        {"isDebug", &AppConfig::isDebug},
-        {"useSDK", &AppConfig::useSDK},
-        {"testApp", &AppConfig::testApp},
-        {"noServiceState", &AppConfig::noServiceState},
-        {"debugRes", &AppConfig::debugRes},
-    };
-    for (const BoolKey& b : bools) {
+    for (const BoolKey& b : kBools) {
         if (key == b.key) {
             *b.field = value == "true";  // "True" and "1" are false
             return true;
         }
     }
-    if (key == "showLogOnUI") {
+    if (key == kShowLogKey) {
         LoggerHelper::SetShowLogLocal(value == "true");
         return true;
     }
-    const std::pair<const char*, std::string*> strings[] = {
-        {"channelId", &AppConfig::channelId}, {"gameId", &AppConfig::gameId},
-        {"subGameId", &AppConfig::subGameId}, {"productId", &AppConfig::productId},
-        {"secretKey", &AppConfig::secretKey}, {"appid", &AppConfig::appid},
-        {"appkey", &AppConfig::appkey},       {"testCdn", &AppConfig::appConfigTestCdn},
-        {"reportUrl", &AppConfig::reportUrl},
-    };
-    for (const auto& [name, field] : strings) {
+    for (const auto& [name, field] : kStrings) {
         if (key == name) {
             if (!value.empty())
                 *field = std::string(value);
             return true;
         }
     }
-    int* const ints[] = {&AppConfig::testPTID, &AppConfig::testDownRate, &LanguageType,
-                         &AppConfig::reportTimeoutMs};
-    const char* const intKeys[] = {"testPTID", "testDownRate", "LanguageType", "reportTimeoutMs"};
-    for (std::size_t i = 0; i < std::size(ints); ++i) {
-        if (key != intKeys[i])
+    for (const auto& [name, field] : kInts) {
+        if (key != name)
             continue;
         if (value.empty())
             return true;
         int parsed = 0;
-        const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-        if (ec != std::errc() || ptr != value.data() + value.size())
+        if (!ParseInt(value, parsed))
             return false;
-        *ints[i] = parsed;
+        *(field != nullptr ? field : &LanguageType) = parsed;
         return true;
     }
-    if (key == "testEncryptKey") {
-        if (!value.empty()) {
-            std::string k(value.substr(0, 8));
-            k.resize(8, ' ');
-            AppConfig::cipherKey = k;
-        }
+    if (key == kCipherKey) {
+        // Eight characters (not bytes), so a key of wider characters is not cut mid-way.
+        if (!value.empty())
+            AppConfig::cipherKey = FirstCharacters(value, 8);
         return true;
     }
     AppConfig::otherValues[std::string(key)] = std::string(value);

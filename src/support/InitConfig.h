@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
 
 namespace Support {
+
+/// Language families of the framework's text table.
+enum class LanguageCSType { China = 1, Traditional = 2, Korea = 4 };
 
 /// Reads the start-up configuration file (config/AppConfig.txt in the data folder) when it
 /// starts, creating it first from the "AppConfig" text asset when it is absent, and publishes
@@ -43,11 +48,15 @@ public:
     float timeScale = 1.0f;
     int testPtId = 0;
     bool noServiceState = false;
+    std::string encryptKey;
     std::string verStr = "1.0.1";
     int LanguageType = 1;
     std::map<std::string, std::string> versonTranslateDict;
 
     static inline int systemMemorySize = 2000;
+    /// Remote bases of the asset loader (deployment content; nothing here sets them).
+    static inline std::string resBaseUrl, dataBaseUrl;
+    static inline bool _showDie = false;
 
     static InitConfig* Instance();
 
@@ -58,11 +67,32 @@ public:
     static void CreateConfigOutSide(const std::filesystem::path& path);
     void CheckSystemInfo();
 
+    /// What a key of the file sets.
+    enum class KeyKind { Bool, String, Int, CipherKey, Unknown };
+    static KeyKind KindOf(std::string_view key);
+    /// One setting line: the key, and the value when the line has one (trimmed; empty after
+    /// two spaces in a row); `extra` when more pieces follow, which are ignored.
+    struct Line {
+        std::string_view key;
+        std::string_view value;
+        bool hasValue = false;
+        bool extra = false;
+    };
+    /// nullopt for a blank line and a "#" comment.
+    static std::optional<Line> SplitLine(std::string_view raw);
+    /// Every setting line of a file's text, with its 1-based line number.
+    static void ForEachSetting(std::string_view text,
+                               const std::function<void(int, const Line&)>& each);
+    /// A whole decimal number, nothing else.
+    static bool ParseInt(std::string_view value, int& out);
+
     /// Applies the text of a configuration file; `source` names it in warnings.
     void ApplyConfigText(std::string_view text, std::string_view source);
     static std::filesystem::path ConfigPath();
 
 protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFirstUpdate() override;
     void OnDestroyed() override;
     void OnAppQuit() override;

@@ -50,12 +50,13 @@ void Prune(const fs::path& folder, double maxAgeDays, bool textOnly, const char*
 
 }  // namespace
 
-LogWriter::LogWriter(fs::path dataFolder, Clock clock)
+LogWriter::LogWriter(fs::path dataFolder, Clock clock, bool prune)
     : m_dataFolder(std::move(dataFolder)),
       m_logPath(m_dataFolder / "log"),
       m_runlogPath(m_dataFolder / "runlog"),
       m_clock(std::move(clock)) {
-    DeleteLogs(m_dataFolder);
+    if (prune)
+        DeleteLogs(m_dataFolder);
     std::lock_guard lock(m_locker);
     OpenFor(DayText(m_clock()));
 }

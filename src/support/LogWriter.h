@@ -24,7 +24,8 @@ public:
     static constexpr double kCacheMaxAgeDays = 1.0;
     static constexpr double kDownloadMaxAgeDays = 0.5;
 
-    LogWriter(std::filesystem::path dataFolder, Clock clock);
+    /// Opens today's files; `prune` first deletes the old ones (once per run is enough).
+    LogWriter(std::filesystem::path dataFolder, Clock clock, bool prune = true);
 
     void Write(const std::string& line);
     const std::filesystem::path& LogPath() const { return m_logPath; }

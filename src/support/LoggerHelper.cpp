@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "platform/ClassState.h"
 #include "platform/DataFolder.h"
@@ -51,14 +52,26 @@ struct State final : Engine::ClassState {
     std::function<void(const std::string&, LogLevel)> onLog;
     std::vector<std::string> secrets;
     std::deque<std::string> shown, shownNormal, shownError;
+    std::uint64_t mirrored = 0;
     std::string contextInfo;
     std::unique_ptr<ErrorReporter> reporter;
+    std::unique_ptr<ReportQueue> reportData;
+    bool pruned = false;
+    bool listening = false;
+    std::thread::id mainThread;
 
     void Reset() override {
         std::unique_ptr<ErrorReporter> stopping;
+        std::unique_ptr<ReportQueue> stoppingData;
         {
             std::lock_guard guard(lock);
             stopping = std::move(reporter);
+            stoppingData = std::move(reportData);
+            if (listening)
+                Engine::Log::SetTap(nullptr);
+            listening = false;
+            pruned = false;
+            mainThread = {};
             levels = LogLevelMask(63);
             debugFilter.clear();
             index = 0;
@@ -72,6 +85,7 @@ struct State final : Engine::ClassState {
             shown.clear();
             shownNormal.clear();
             shownError.clear();
+            mirrored = 0;
             contextInfo.clear();
         }
     }
@@ -81,6 +95,10 @@ State& S() {
     static State state;
     return state;
 }
+
+// Set while this logger echoes a line to the platform log, so the echo does not come back
+// through ProcessExceptionReport as a second line (and a second report).
+thread_local bool echoing = false;
 
 std::string TimeStamp(const Engine::LocalDateTime& t) {
     const std::int64_t ticks = t.LocalTicks();
@@ -152,6 +170,18 @@ void LoggerHelper::Debug(std::string_view filter, std::string_view message, bool
     Write(" [DEBUG]: ", Caller(isShowStack, where) + std::string(message), LogLevel::DEBUG, false);
 }
 
+void LoggerHelper::DebugStackFrame(std::string_view message, std::source_location where) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    if (!HasLevel(s.levels, LogLevel::DEBUG) || !s.debugFilter.empty())
+        return;
+    const std::string file = std::filesystem::path(where.file_name()).filename().string();
+    Write(" [DEBUG]: ",
+          file + "." + where.function_name() + "(): " + " " + std::string(message) +
+              " Index = " + std::to_string(++s.index),
+          LogLevel::DEBUG, false);
+}
+
 void LoggerHelper::Info(std::string_view message, bool isShowStack, std::source_location where) {
     if (HasLevel(CurrentLogLevels(), LogLevel::INFO))
         Write(" [INFO]: ", Caller(isShowStack, where) + std::string(message), LogLevel::INFO,
@@ -190,11 +220,12 @@ void LoggerHelper::Critical2(std::string_view message) {
         Write(" [CRITICAL]: ", std::string(message), LogLevel::DEBUG, false);
 }
 
-void LoggerHelper::Write(std::string_view tag, std::string_view text, LogLevel level, bool report) {
+void LoggerHelper::Write(std::string_view tag, std::string_view text, LogLevel level, bool report,
+                         bool echo) {
     State& s = S();
     std::lock_guard guard(s.lock);
     const std::string message = Redact(std::string(tag) + std::string(text));
-    Log(message, level, true);
+    Log(message, level, echo);
     if (report && s.reporter)
         s.reporter->Queue(s.contextInfo, message);
 }
@@ -206,7 +237,8 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
         s.dataFolder.empty() ? Engine::DataFolder::Get() : s.dataFolder;
     if (!s.writerTried && !folder.empty()) {
         s.writerTried = true;
-        s.writer = std::make_unique<LogWriter>(folder, s.clock);
+        s.writer = std::make_unique<LogWriter>(folder, s.clock, !s.pruned);
+        s.pruned = true;
         if (s.writer->Error() != "success")
             s.contextInfo = s.writer->Error();
         s.writer->Write(TimeStamp(s.clock()) + " [DEBUG]: start.....");
@@ -215,6 +247,7 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
     if (s.writer)
         s.writer->Write(line);
     if (writeEditorLog) {
+        echoing = true;
         switch (level) {
             case LogLevel::DEBUG:
                 Engine::Log::Debug(line);
@@ -229,11 +262,13 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
                 Engine::Log::Error(line);
                 break;
         }
+        echoing = false;
     }
     if (s.onLog)
         s.onLog(line, level);
     if (!s.showLocal || level == LogLevel::WARNING)
         return;
+    ++s.mirrored;
     if (level == LogLevel::ERROR) {
         const std::string wrapped = "[ff0000]" + line + "[-]";
         s.shown.push_back(wrapped);
@@ -245,6 +280,56 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
         Trim(s.shownNormal);
     }
     Trim(s.shown);
+}
+
+void LoggerHelper::ProcessExceptionReport(std::string_view message, std::string_view stackTrace,
+                                          LogType type) {
+    if (echoing)
+        return;
+    LogLevel level = LogLevel::NONE;
+    switch (type) {
+        case LogType::Error:
+            level = LogLevel::ERROR;
+            break;
+        case LogType::Warning:
+            level = LogLevel::WARNING;
+            break;
+        case LogType::Exception:
+            level = LogLevel::EXCEPT;
+            break;
+        case LogType::Assert:
+            level = LogLevel::DEBUG;
+            break;
+        case LogType::Log:
+            return;
+    }
+    if (!HasLevel(CurrentLogLevels(), level))
+        return;
+    std::string text(message);
+    // Without a stack the line ends with the message, not with an empty line.
+    if (!stackTrace.empty())
+        text += "\n" + std::string(stackTrace);
+    const bool report = level == LogLevel::EXCEPT || level == LogLevel::ERROR;
+    Write(std::string(" [SYS_") + LogLevelName(level) + "]: ", text, level, report, false);
+}
+
+void LoggerHelper::ListenToPlatformLog(bool on) {
+    std::lock_guard guard(S().lock);
+    S().listening = on;
+    if (!on) {
+        Engine::Log::SetTap(nullptr);
+        return;
+    }
+    Engine::Log::SetTap([](const Engine::Log::Entry& e) {
+        LogType type = LogType::Log;
+        if (e.exception)
+            type = LogType::Exception;
+        else if (e.level == Engine::LogLevel::Error)
+            type = LogType::Error;
+        else if (e.level == Engine::LogLevel::Warning)
+            type = LogType::Warning;
+        ProcessExceptionReport(e.message, e.where, type);
+    });
 }
 
 void LoggerHelper::SetSecrets(std::vector<std::string> secrets) {
@@ -277,6 +362,11 @@ std::vector<std::string> LoggerHelper::localShowLog() {
     return {S().shown.begin(), S().shown.end()};
 }
 
+std::uint64_t LoggerHelper::MirroredLines() {
+    std::lock_guard guard(S().lock);
+    return S().mirrored;
+}
+
 std::vector<std::string> LoggerHelper::localShowLog_normal() {
     std::lock_guard guard(S().lock);
     return {S().shownNormal.begin(), S().shownNormal.end()};
@@ -306,12 +396,17 @@ std::filesystem::path LoggerHelper::LogFile() {
     return S().writer ? S().writer->CurrentLogFile() : std::filesystem::path();
 }
 
-void LoggerHelper::StartPostError(ErrorReporter::Settings settings) {
-    ErrorReporter::Fields fields;
+void LoggerHelper::StartPostError(ErrorReporter::Settings settings, ErrorReporter::Fields fields) {
     Engine::Device& device = Engine::GetDevice();
-    fields.appVer = device.AppVersion();
-    fields.operatingSystem = device.OperatingSystem();
-    fields.deviceModel = "desktop";
+    if (fields.appVer.empty())
+        fields.appVer = device.AppVersion();
+    if (fields.operatingSystem.empty())
+        fields.operatingSystem = device.OperatingSystem();
+    if (fields.deviceModel.empty())
+        fields.deviceModel = "desktop";
+    // Identifiers go out masked like every other text of a report.
+    fields.ptid = Redact(std::move(fields.ptid));
+    fields.userid = Redact(std::move(fields.userid));
     auto reporter = std::make_unique<ErrorReporter>(std::move(settings), std::move(fields));
     std::unique_ptr<ErrorReporter> old;
     {
@@ -328,6 +423,46 @@ void LoggerHelper::Dispose() {
         std::lock_guard guard(S().lock);
         stopping = std::move(S().reporter);
     }
+}
+
+void LoggerHelper::StartPostReportData(std::size_t capacity) {
+    std::unique_ptr<ReportQueue> old;
+    {
+        std::lock_guard guard(S().lock);
+        old = std::move(S().reportData);
+        S().reportData = std::make_unique<ReportQueue>(capacity, nullptr);
+    }
+}
+
+void LoggerHelper::reportData(std::string_view message) {
+    std::lock_guard guard(S().lock);
+    if (S().reportData)
+        S().reportData->Push(Redact(std::string(message)));
+}
+
+const ReportQueue* LoggerHelper::ReportDataQueue() {
+    std::lock_guard guard(S().lock);
+    return S().reportData.get();
+}
+
+void LoggerHelper::Release() {
+    std::unique_ptr<ReportQueue> stopping;
+    {
+        std::lock_guard guard(S().lock);
+        stopping = std::move(S().reportData);
+        S().writer.reset();  // flushes and closes both files
+        S().writerTried = false;
+    }
+}
+
+void LoggerHelper::Start() {
+    std::lock_guard guard(S().lock);
+    S().mainThread = std::this_thread::get_id();
+}
+
+bool LoggerHelper::IsMainThread() {
+    std::lock_guard guard(S().lock);
+    return S().mainThread == std::this_thread::get_id();
 }
 
 const ErrorReporter* LoggerHelper::Reporter() {

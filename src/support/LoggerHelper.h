@@ -14,10 +14,14 @@
 #include "platform/LocalDateTime.h"
 #include "support/ErrorReporter.h"
 #include "support/LogLevel.h"
+#include "support/ReportQueue.h"
 
 namespace Support {
 
 class LogWriter;
+
+/// The kind of a line of the platform's own log, as ProcessExceptionReport receives it.
+enum class LogType { Error, Assert, Warning, Log, Exception };
 
 /// The framework's logger. Every message passes the level mask, gets a time stamp and a level
 /// tag and is appended to the daily log file of the data folder (created, with the pruning of
@@ -42,6 +46,9 @@ public:
                       std::source_location where = std::source_location::current());
     static void Debug(std::string_view filter, std::string_view message, bool isShowStack,
                       std::source_location where = std::source_location::current());
+    /// The first Debug, with the caller's source file and function in front of the message.
+    static void DebugStackFrame(std::string_view message,
+                                std::source_location where = std::source_location::current());
     static void Info(std::string_view message, bool isShowStack = false,
                      std::source_location where = std::source_location::current());
     static void Warning(std::string_view message, bool isShowStack = false,
@@ -54,6 +61,14 @@ public:
     /// The critical line at debug level, never reported.
     static void Critical2(std::string_view message);
     static void Log(std::string_view message, LogLevel level, bool writeEditorLog = true);
+    /// A line of the platform's own log: errors, warnings, exceptions and asserts are written
+    /// (never echoed back to the platform log) as " [SYS_LEVEL]: message", then the stack on
+    /// the next line; errors and exceptions are also reported. Plain lines are ignored, and so
+    /// are this logger's own echoes.
+    static void ProcessExceptionReport(std::string_view message, std::string_view stackTrace,
+                                       LogType type);
+    /// Hands every later line of the platform's log to ProcessExceptionReport (or stops it).
+    static void ListenToPlatformLog(bool on);
 
     /// Masks these values in every later line (empty and short values are ignored).
     static void SetSecrets(std::vector<std::string> secrets);
@@ -64,6 +79,8 @@ public:
     static std::vector<std::string> localShowLog();
     static std::vector<std::string> localShowLog_normal();
     static std::vector<std::string> localShowLog_error();
+    /// Lines mirrored so far (the lists hold the newest of them): a view redraws when it grows.
+    static std::uint64_t MirroredLines();
 
     /// Where the writer puts its files (the app's data folder unless set); without a folder
     /// no file is written.
@@ -74,15 +91,29 @@ public:
     static std::filesystem::path LogFile();
 
     /// Starts the error report towards the address (nothing when it is empty or refused).
-    static void StartPostError(ErrorReporter::Settings settings);
+    /// Fields left empty are read from the device.
+    static void StartPostError(ErrorReporter::Settings settings, ErrorReporter::Fields fields = {});
     /// Stops the report thread (a post in flight is cancelled); queued reports are dropped.
     static void Dispose();
+    /// Starts the queue of report data (bounded, the oldest dropped when full). Its thread
+    /// takes each message off and drops it: no collector takes report data yet.
+    static void StartPostReportData(std::size_t capacity = 64);
+    /// Queues a message, masked like every line; nothing before StartPostReportData.
+    static void reportData(std::string_view message);
+    static const ReportQueue* ReportDataQueue();
+    /// Closes the log files (everything written so far is on disk) and stops the report-data
+    /// thread. A later line opens today's file again, without pruning a second time.
+    static void Release();
+    /// Records the calling thread as the main thread.
+    static void Start();
+    static bool IsMainThread();
     static const ErrorReporter* Reporter();
     static void SetContextInfo(std::string info);
     static std::string GetInfo();
 
 private:
-    static void Write(std::string_view tag, std::string_view text, LogLevel level, bool report);
+    static void Write(std::string_view tag, std::string_view text, LogLevel level, bool report,
+                      bool echo = true);
 };
 
 }  // namespace Support

@@ -69,3 +69,29 @@ TEST(DailyRewardRun, TheFirstStartPaysDayOneAndTheSecondStartThatDayShowsNothing
     EXPECT_EQ(store->GetInt("lastRewardDay"), 1);
     EXPECT_TRUE(store->HasKey("lastAccessedDate")) << "stored when the app quit";
 }
+
+// The continue button is held for its first 3 s, so a tap before then leaves the reward open;
+// the same tap through the pointer closes it once the hold is over.
+TEST(DailyRewardRun, ContinueClosesTheRewardOnceItsFirstThreeSecondsHavePassed) {
+    TempFolder folder;
+    const auto dir = folder.Path();
+    const auto at = [&](const char* name) { return (dir / name).string(); };
+    const Json tapContinue = {
+        {"tap", {{"object", "Canvas/SafeArea/DailyRewardScreen/Panel/Continue"}}}};
+
+    // The reward opens half a second after the start, with the session count.
+    RunGame(dir, "first",
+            Json::array({
+                {{"wait", 1.7}},
+                tapContinue,
+                {{"wait", 0.5}},
+                {{"dump", at("held.json")}},
+                {{"wait", 2.0}},
+                tapContinue,
+                {{"wait", 0.5}},
+                {{"dump", at("closed.json")}},
+                {{"quit", true}},
+            }));
+    EXPECT_EQ(Dump(dir, "held.json")["screenStack"], Json({"HomeScreen", "DailyRewardScreen"}));
+    EXPECT_EQ(Dump(dir, "closed.json")["screenStack"], Json({"HomeScreen"}));
+}

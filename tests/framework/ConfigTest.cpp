@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,8 +10,10 @@
 #include "platform/DataFolder.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
+#include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "support/AppConfig.h"
+#include "support/AppConfigCheck.h"
 #include "support/InitConfig.h"
 #include "support/LoggerHelper.h"
 #include "support/ReadAll.h"
@@ -149,6 +152,94 @@ TEST_F(ConfigTest, TheReportStartsOnlyForAnAddressFromTheFileThatIsAccepted) {
             << c.line;
     }
     EXPECT_EQ(AppConfig::reportTimeoutMs, 200);
+}
+
+// A component whose routine throws after one frame.
+class Thrower : public Engine::Component {
+protected:
+    void OnFirstUpdate() override { StartRoutine(Throw()); }
+
+private:
+    static Engine::Routine Throw() {
+        co_await Engine::NextFrame();
+        throw std::runtime_error("cell index out of range");
+    }
+};
+
+TEST_F(ConfigTest, ARoutineExceptionReachesTheLogFileAndQuittingClosesTheFileAndStopsReports) {
+    WriteTemplate("isDebug false\nreportUrl http://127.0.0.1:9/c\nreportTimeoutMs 60000\n");
+    Start();
+    ASSERT_NE(LoggerHelper::Reporter(), nullptr);
+    LoggerHelper::StartPostReportData();
+    harness->GetScene().CreateObject("Board")->AddComponent<Thrower>();
+    harness->Step(3);
+    const fs::path file = LoggerHelper::LogFile();
+    const std::string text = ReadAll(file);
+    EXPECT_NE(text.find(" [SYS_EXCEPT]: A routine ended with an exception: cell index out of "
+                        "range\nroutine of Board"),
+              std::string::npos)
+        << text;
+
+    harness->GetScene().SendAppQuit();
+    EXPECT_EQ(LoggerHelper::Reporter(), nullptr);
+    EXPECT_EQ(LoggerHelper::ReportDataQueue(), nullptr);
+    EXPECT_EQ(LoggerHelper::LogFile(), fs::path()) << "the files are closed";
+    EXPECT_EQ(ReadAll(file), text) << "nothing written was lost";
+}
+
+TEST(AppConfigCheck, EveryProblemNamesTheFileAndTheLineAndNoValueOfAnIdentifier) {
+    const std::string text =
+        "# comment\n"
+        "isDebug true\n"                              // 2: fine
+        "lonely\n"                                    // 3: no value
+        "ShowFPS  true\n"                             // 4: two spaces
+        "noDebug true\n"                              // 5: unknown key
+        "isDebug false\n"                             // 6: set twice
+        "useSDK True\n"                               // 7: not a boolean
+        "testPTID 12x\n"                              // 8: not a number
+        "secretKey AK9 more\n"                        // 9: text after the value
+        "reportUrl http://reports.example.org/c\r\n"  // 10: plain http elsewhere
+        "testEncryptKey 日本語\n"                     // 11: fine
+        "\n";
+    const std::vector<std::string> problems = CheckAppConfigText(text, "AppConfig.txt");
+    const std::vector<std::string> expected = {
+        "AppConfig.txt line 3: \"lonely\" has no value; the game skips the line",
+        "AppConfig.txt line 3: unknown key \"lonely\"; the game ignores it",
+        "AppConfig.txt line 4: \"ShowFPS\" has an empty value (two spaces in a row?)",
+        "AppConfig.txt line 5: unknown key \"noDebug\"; the game ignores it",
+        "AppConfig.txt line 6: \"isDebug\" is already set on line 2; this later line wins",
+        "AppConfig.txt line 7: \"useSDK\" takes true or false, not \"True\" (which reads as "
+        "false)",
+        "AppConfig.txt line 8: the value of \"testPTID\" is not a whole number",
+        "AppConfig.txt line 9: text after the value of \"secretKey\" is ignored",
+        "AppConfig.txt line 10: reportUrl is neither https: nor a loopback http: address; no "
+        "error reports would be sent",
+    };
+    std::vector<std::string> sorted = problems;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> want = expected;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(sorted, want);
+    for (const std::string& p : problems)
+        EXPECT_EQ(p.find("AK9"), std::string::npos) << p;
+    EXPECT_EQ(CheckAppConfigText("\xff\xfeisDebug true\n", "f").front(),
+              "f: not UTF-8 text (byte 0)");
+}
+
+TEST_F(ConfigTest, TheShippedTemplatePassesItsCheckAndAMissingOneIsReported) {
+    Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+    EXPECT_EQ(CheckAppConfigTemplate(), std::vector<std::string>{});
+    Engine::Assets::SetRoot(assets.Path());
+    ASSERT_EQ(CheckAppConfigTemplate().size(), 1u);
+    EXPECT_NE(CheckAppConfigTemplate()[0].find("AppConfig.txt: missing"), std::string::npos);
+}
+
+TEST_F(ConfigTest, ACipherKeyOfWideCharactersIsCutAndPaddedByCharacters) {
+    InitConfig config;
+    config.ApplyConfigText("testEncryptKey 日本語", "f");
+    EXPECT_EQ(AppConfig::cipherKey, "日本語     ");
+    config.ApplyConfigText("testEncryptKey ключшифрованиe", "f");
+    EXPECT_EQ(AppConfig::cipherKey, "ключшифр");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 
 #include "platform/ClassState.h"
 #include "platform/Device.h"
+#include "platform/Log.h"
 #include "platform/RecordingDevice.h"
 #include "support/ErrorReporter.h"
 #include "support/LogWriter.h"
@@ -75,12 +77,17 @@ TEST_F(LoggerTest, LevelsFilterLinesAndEachLineIsStampedAndTagged) {
 
     LoggerHelper::SetCurrentLogLevels(LogLevelMask(63));
     LoggerHelper::Debug("now shown");
+    LoggerHelper::DebugStackFrame("framed");
     LoggerHelper::SetDebugFilterStr("net");
+    LoggerHelper::DebugStackFrame("framed but filtered");
     LoggerHelper::Debug("filtered out");
     LoggerHelper::Debug("audio", "other filter", false);
     LoggerHelper::Debug("net", "matching filter", false);
     const std::string text = ReadAll(file);
     EXPECT_NE(text.find("[DEBUG]: now shown Index = 1"), std::string::npos);
+    EXPECT_NE(text.find("[DEBUG]: LoggerTest.cpp."), std::string::npos) << "the caller's file";
+    EXPECT_NE(text.find(" framed Index = 2"), std::string::npos);
+    EXPECT_EQ(text.find("framed but filtered"), std::string::npos);
     EXPECT_NE(text.find("[DEBUG]: matching filter"), std::string::npos);
     EXPECT_EQ(text.find("filtered out"), std::string::npos);
     EXPECT_EQ(text.find("other filter"), std::string::npos);
@@ -294,6 +301,137 @@ TEST(ErrorReporter, OnlyHttpsOrLoopbackHttpAddressesAreAccepted) {
     }
     ErrorReporter refused({"http://example.org/", 100, 4}, {});
     EXPECT_FALSE(refused.IsRunning());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoggerTest, PlatformLinesAreWrittenAsSystemLinesAndOnlyErrorsAndExceptionsAreReported) {
+    LocalCollector collector(true);
+    LoggerHelper::SetSecrets({"hunter2-key"});
+    LoggerHelper::StartPostError({collector.Url(), 2000, 8});
+    struct Case {
+        LogType type;
+        const char* message;
+        const char* line;  // expected in the file, empty when ignored
+        bool reported;
+    };
+    const Case cases[] = {
+        {LogType::Error, "gl error", " [SYS_ERROR]: gl error", true},
+        {LogType::Exception, "null ref hunter2-key", " [SYS_EXCEPT]: null ref ***", true},
+        {LogType::Warning, "slow frame", " [SYS_WARNING]: slow frame", false},
+        {LogType::Assert, "assert x", " [SYS_DEBUG]: assert x", false},
+        {LogType::Log, "plain line", "", false},
+    };
+    Engine::LogCapture platform;
+    for (const Case& c : cases)
+        LoggerHelper::ProcessExceptionReport(c.message, "at Game.Update()", c.type);
+    EXPECT_TRUE(platform.Lines().empty()) << "a platform line is not echoed back to it";
+
+    const std::vector<std::string> lines = Lines(LoggerHelper::LogFile());
+    for (const Case& c : cases) {
+        if (*c.line == '\0') {
+            EXPECT_EQ(ReadAll(LoggerHelper::LogFile()).find(c.message), std::string::npos);
+            continue;
+        }
+        auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(c.line) != std::string::npos;
+        });
+        ASSERT_NE(at, lines.end()) << c.line;
+        EXPECT_EQ(at->size(), 23 + std::string(c.line).size()) << "time stamp, then the line";
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(*(at + 1), "at Game.Update()") << "the stack on the next line";
+    }
+    const std::vector<std::string> posts = collector.WaitFor(2);
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_NE(posts[0].find("SYS_ERROR%5D%3A%20gl%20error%0Aat%20Game.Update%28%29"),
+              std::string::npos);
+    EXPECT_NE(posts[1].find("SYS_EXCEPT"), std::string::npos);
+    EXPECT_EQ(posts[1].find("hunter2"), std::string::npos);
+
+    LoggerHelper::SetCurrentLogLevels(LogLevelMask(62));
+    LoggerHelper::ProcessExceptionReport("assert hidden", "", LogType::Assert);
+    EXPECT_EQ(ReadAll(LoggerHelper::LogFile()).find("assert hidden"), std::string::npos);
+}
+
+TEST_F(LoggerTest, ListeningToThePlatformLogTakesItsLinesButNotThisLoggersOwnEchoes) {
+    Engine::LogCapture platform;
+    LoggerHelper::ListenToPlatformLog(true);
+    Engine::Log::Warning("texture missing");
+    Engine::Log::Info("plain info");
+    Engine::Log::Exception("routine threw", "routine of Canvas/Home");
+    LoggerHelper::Error("own error");
+    LoggerHelper::ListenToPlatformLog(false);
+    Engine::Log::Error("after listening");
+
+    const std::string file = ReadAll(LoggerHelper::LogFile());
+    EXPECT_NE(file.find(" [SYS_WARNING]: texture missing"), std::string::npos);
+    EXPECT_EQ(file.find("plain info"), std::string::npos);
+    EXPECT_NE(file.find(" [SYS_EXCEPT]: routine threw\nroutine of Canvas/Home"), std::string::npos);
+    EXPECT_EQ(file.find("SYS_ERROR]: "), std::string::npos) << "the echo of own error came back";
+    EXPECT_NE(file.find(" [ERROR]: own error"), std::string::npos);
+    EXPECT_EQ(file.find("after listening"), std::string::npos);
+    EXPECT_TRUE(platform.Contains("own error", Engine::LogLevel::Error)) << "still echoed";
+}
+
+TEST_F(LoggerTest, ReportDataIsQueuedOnlyOnceStartedMaskedAndReleaseStopsItsThread) {
+    LoggerHelper::SetSecrets({"hunter2-key"});
+    LoggerHelper::reportData("before start");
+    EXPECT_EQ(LoggerHelper::ReportDataQueue(), nullptr);
+    LoggerHelper::StartPostReportData(4);
+    ASSERT_NE(LoggerHelper::ReportDataQueue(), nullptr);
+    for (int i = 0; i < 10; ++i)
+        LoggerHelper::reportData("event " + std::to_string(i) + " hunter2-key");
+    const ReportQueue* queue = LoggerHelper::ReportDataQueue();
+    for (int spin = 0; spin < 500 && queue->Taken() + queue->Dropped() < 10; ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(queue->Taken() + queue->Dropped(), 10u) << "every message was taken or dropped";
+
+    LoggerHelper::Info("written before release");
+    const fs::path file = LoggerHelper::LogFile();
+    LoggerHelper::Release();
+    EXPECT_EQ(LoggerHelper::ReportDataQueue(), nullptr);
+    EXPECT_EQ(LoggerHelper::LogFile(), fs::path()) << "the writer is gone";
+    EXPECT_NE(ReadAll(file).find("written before release"), std::string::npos);
+    LoggerHelper::reportData("after release");  // no queue: nothing, and no crash
+
+    // A line after release opens the day's file again and appends, without pruning again.
+    Touch(data.Path() / "log" / "log_old.txt", 30);
+    LoggerHelper::Info("written after release");
+    EXPECT_EQ(LoggerHelper::LogFile(), file);
+    const std::string text = ReadAll(file);
+    EXPECT_NE(text.find("written before release"), std::string::npos);
+    EXPECT_NE(text.find("written after release"), std::string::npos);
+    EXPECT_TRUE(fs::exists(data.Path() / "log" / "log_old.txt"));
+}
+
+TEST(ReportQueue, AFullQueueDropsTheOldestAndStoppingEndsAConsumerThatWatchesTheFlag) {
+    std::mutex m;
+    std::vector<std::string> taken;
+    std::atomic<bool> busy{false};
+    ReportQueue* self = nullptr;
+    ReportQueue queue(2, [&](const std::string& text) {
+        busy = true;
+        // A stuck post: it only ends when the queue stops.
+        while (!self->Stopping())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::lock_guard lock(m);
+        taken.push_back(text);
+    });
+    self = &queue;
+    queue.Push("a");
+    while (!busy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const char* t : {"b", "c", "d", "e"})
+        queue.Push(t);
+    EXPECT_EQ(queue.Pending(), 2u);
+    EXPECT_EQ(queue.Dropped(), 2u) << "b and c made room for d and e";
+    queue.Stop();
+    EXPECT_EQ(taken, std::vector<std::string>{"a"}) << "queued texts are not taken after a stop";
+    EXPECT_EQ(queue.Dropped(), 4u);
+    queue.Push("late");
+    EXPECT_EQ(queue.Pending(), 0u);
 }
 
 }  // namespace

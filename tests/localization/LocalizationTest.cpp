@@ -183,7 +183,7 @@ TEST(LocalizationManager, UnknownStoredCodeKeepsDesignedTextsUntilALanguageIsCho
     Engine::SceneObject* late = h.GetScene().CreateObject("late");
     auto* lateText = late->AddComponent<Engine::Text>();
     late->AddComponent<LocalizedText>("txtHome");
-    EXPECT_EQ(lateText->GetText(), "Start");
+    EXPECT_EQ(lateText->GetText(), "Menü");
     // Without a tag the component switches itself off.
     auto* untagged = late->AddComponent<LocalizedText>();
     EXPECT_FALSE(untagged->IsEnabled());

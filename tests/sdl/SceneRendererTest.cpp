@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Redraw.h"
+#include "platform/ScrollView.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Text3D.h"
@@ -387,4 +388,57 @@ TEST(SceneRenderer, SettingWhatIsShownAgainOrSteppingAnIdleSceneMarksNoRedraw) {
     box->SetEnabled(true);
     f.harness.Step(10);
     EXPECT_FALSE(Redraw::Needed());
+}
+
+TEST(SceneRenderer, AScrollViewShowsItsContentOnlyInsideItsWindowAndNestedWindowsIntersect) {
+    RenderFixture f;
+    // The outer window spans pixels 58..158 across; its content reaches far beyond.
+    Image* outer = f.Plain("Outer", {0, 0}, {500, 500}, {0, 0, 0, 0});
+    auto* view = outer->Owner()->AddComponent<ScrollView>();
+    Image* content = f.Plain("Content", {0, 0}, {1500, 1500}, {1, 0, 0, 1}, outer->Owner());
+    view->SetContent(content->Owner());
+    // The inner window (pixels 108..208) sticks out of the outer one on the right.
+    Image* inner = f.Plain("Inner", {250, 0}, {500, 500}, {0, 0, 0, 0}, content->Owner());
+    inner->Owner()->AddComponent<ScrollView>();
+    f.Plain("InnerContent", {250, 0}, {1500, 1500}, {0, 0, 1, 1}, inner->Owner());
+    // Drawn after the scroll view: the clip is gone again.
+    f.Plain("After", {-450, 0}, {100, 100}, {0, 1, 0, 1});
+
+    const PixelImage img = f.Draw();
+    EXPECT_EQ(Red(img, 80, 192), 255) << "outer content inside its window";
+    EXPECT_EQ(Red(img, 80, 130), 0) << "outer content above its window is cut";
+    EXPECT_EQ(Red(img, 50, 192), 0) << "outer content left of its window is cut";
+    EXPECT_EQ(img.At(130, 192)[2], 255) << "inner content inside both windows";
+    EXPECT_EQ(img.At(170, 192)[2], 0) << "inner content outside the outer window is cut";
+    EXPECT_EQ(Red(img, 170, 192), 0);
+    EXPECT_EQ(img.At(18, 192)[1], 255) << "a later sibling is not clipped";
+
+    // A window that lies off the screen draws nothing of its content; the rest still draws.
+    outer->Owner()->GetTransform().SetPosition({-5000, 0, 0});
+    const PixelImage moved = f.Draw();
+    for (int x : {10, 80, 130, 200})
+        EXPECT_EQ(Red(moved, x, 192) + moved.At(x, 192)[2], 0) << x;
+    EXPECT_EQ(moved.At(18, 192)[1], 255);
+}
+
+TEST(SceneRenderer, ScrollingTheContentMarksARedrawAndMovesWhatTheWindowShows) {
+    RenderFixture f;
+    Image* window = f.Plain("Window", {0, 0}, {500, 500}, {0, 0, 0, 0});
+    auto* view = window->Owner()->AddComponent<ScrollView>();
+    view->SetHorizontal(false);
+    // A tall content, red in its top half and blue in its bottom half.
+    SceneObject* content = f.Box("Content", window->Owner(), {0, 0}, {500, 1000}, false);
+    content->GetComponent<Image>()->SetColor({0, 0, 0, 0});
+    f.Plain("Top", {0, 250}, {500, 500}, {1, 0, 0, 1}, content);
+    f.Plain("Bottom", {0, -250}, {500, 500}, {0, 0, 1, 1}, content);
+    view->SetContent(content);
+    view->SetVerticalNormalizedPosition(1.0f);
+    EXPECT_EQ(Red(f.Draw(), 108, 192), 255) << "the top of the content shows";
+    EXPECT_FALSE(Redraw::Needed());
+
+    view->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_TRUE(Redraw::Needed()) << "scrolling changes what is drawn";
+    const PixelImage bottom = f.Draw();
+    EXPECT_EQ(bottom.At(108, 192)[2], 255) << "the bottom of the content shows";
+    EXPECT_EQ(Red(bottom, 108, 130), 0) << "the top half is out of the window, and cut";
 }

@@ -129,3 +129,31 @@ TEST_F(AuditFixture, AnElementPastTheEdgeFailsTheCanvasCheck) {
     const auto problems = Check();
     EXPECT_TRUE(Has(problems, "Canvas/Screen/Off", "outside the canvas")) << Describe(problems);
 }
+
+TEST_F(AuditFixture, TwoTextsRunningTogetherOnALineFailTheSpacingCheck) {
+    // A score and a date as a table row laid them out: the rectangles overlap, the drawn
+    // texts touch.
+    Label("Score", screen, {-20, -400}, {400, 80}, 50, "1,987,654,321", Color::White());
+    Label("Date", screen, {280, -400}, {280, 80}, 40, "2025-03-10", Color::White());
+    const auto problems = Check();
+    EXPECT_TRUE(Has(problems, "Canvas/Screen/Score", "runs into Canvas/Screen/Date"))
+        << Describe(problems);
+    // The same two with room between them, and one above the other, are fine.
+    harness.Find("Canvas/Screen/Date")->GetTransform().SetPosition({340, -400, 0});
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Score", "runs into")) << Describe(Check());
+    harness.Find("Canvas/Screen/Date")->GetTransform().SetPosition({-20, -480, 0});
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Score", "runs into")) << Describe(Check());
+}
+
+TEST_F(AuditFixture, AnIconButtonTheColourOfItsGroundFailsTheIconCheck) {
+    // A settings icon tinted nearly the colour of the screen: pressable, but not to be seen.
+    SceneObject* icon = Box("Icon", screen, {0, -500}, {130, 130});
+    icon->GetComponent<Image>()->SetSprite("icon_settings");
+    icon->GetComponent<Image>()->SetColor({0.15f, 0.15f, 0.28f, 1});
+    icon->AddComponent<Button>();
+    EXPECT_TRUE(Has(Check(), "Canvas/Screen/Icon", "icon contrast")) << Describe(Check());
+    // White, it reads; a labelled button is judged by its label instead.
+    icon->GetComponent<Image>()->SetColor(Color::White());
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Icon", "icon contrast")) << Describe(Check());
+    EXPECT_FALSE(Has(Check(), "Canvas/Screen/Button", "icon contrast")) << Describe(Check());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <memory>
@@ -143,6 +144,50 @@ TEST_F(GameOverTest, ReplayStartsANewGameOfTheSameMode) {
     EXPECT_EQ(ui->scoreManager->Score, 0);
     EXPECT_FALSE(ui->IsEnding());
     EXPECT_EQ(Board(), std::vector<std::string>(8, "........"));
+}
+
+TEST_F(GameOverTest, AReplayKeepsNothingOfTheGameBefore) {
+    const int every = settings->addBombAfterMoves;
+    ASSERT_GE(every, 2);
+    auto bombs = [&] {
+        int n = 0;
+        for (const std::string& row : Board())
+            n += static_cast<int>(std::count(row.begin(), row.end(), 'B'));
+        return n;
+    };
+    // Dots on the diagonal: no line is completed, so the drops alone count.
+    int placed = 0;
+    auto dropDots = [&](int count) {
+        for (int k = 0; k < count; ++k, ++placed) {
+            Deal(0, "Dot");
+            ASSERT_TRUE(GameDriver::Drop(0, placed, placed));
+            h.Advance(0.5);
+        }
+    };
+    Start(GameMode::Blast);
+    dropDots(every - 1);
+    ui->onRotaionSuccessful();
+    ui->onChangeShapeSuccessful();
+    ui->rescueDone = true;
+    ui->OnGameOver();
+    h.Advance(0.3);
+    gameOver->OnReplayButtonPressed();
+    h.Advance(1.2);
+    ASSERT_FALSE(GameOverShown());
+
+    EXPECT_EQ(tray->totalShapesPlaced, 0);
+    EXPECT_EQ(ui->scoreManager->Score, 0);
+    EXPECT_EQ(ui->totalLinesCompleted, 0);
+    EXPECT_FALSE(ui->rescueDone);
+    EXPECT_FALSE(ui->AllowRotaionInGame());
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::TOOL_TIMES);
+    EXPECT_EQ(ui->chageShapeRemainTime(), GamePlayUI::TOOL_TIMES);
+    // The new game's first bomb comes with its own every-th drop, not with its first.
+    placed = 0;
+    dropDots(every - 1);
+    EXPECT_EQ(bombs(), 0);
+    dropDots(1);
+    EXPECT_EQ(bombs(), 1);
 }
 
 TEST_F(GameOverTest, AdvanceReplayIsRefusedWithoutTheToolDialog) {

@@ -58,6 +58,49 @@ TEST_F(RescueGameTest, RescuePaidWithExactlyThePriceContinuesTheGame) {
     EXPECT_EQ(events.back(), "over Classic");
 }
 
+TEST_F(RescueGameTest, ARescuedGameEndedByTwoQuickDropsEndsOnce) {
+    SetGems(100);
+    Start();
+    EndGame();
+    rescue->OnContinueWithGemsButtonPressed();
+    h.Advance(RescueGame::kResumeDelay + RescueGame::kTouchBlockAfterRescue + 0.1);
+    ASSERT_TRUE(ui->rescueDone);
+
+    // Two free cells in different rows and columns, everything else full: each dot clears its
+    // own cross, and the 3 x 3 square left in the tray fits in neither.
+    const int n = gamePlay->BoardSize();
+    std::vector<std::pair<int, int>> keep;
+    for (int r = 0; r < n && keep.size() < 2; ++r)
+        for (int c = 0; c < n && keep.size() < 2; ++c)
+            if (Cell(r, c).isAvailable &&
+                (keep.empty() || (keep[0].first != r && keep[0].second != c)))
+                keep.emplace_back(r, c);
+    ASSERT_EQ(keep.size(), 2u);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (Cell(r, c).isAvailable && std::pair(r, c) != keep[0] && std::pair(r, c) != keep[1])
+                Cell(r, c).PlaceBlock("B1");
+    Deal(0, "Dot");
+    Deal(1, "Dot");
+    Deal(2, "Square3");
+    events.clear();
+    // The second drop falls before the first drop's fit check: both checks find no room.
+    ASSERT_TRUE(GameDriver::Drop(0, keep[0].first, keep[0].second));
+    h.Advance(0.2);
+    ASSERT_TRUE(GameDriver::Drop(1, keep[1].first, keep[1].second));
+    h.Advance(0.7 + GamePlayUI::kGameOverMessageSeconds + 1.0);
+
+    ASSERT_TRUE(GameOverShown());
+    EXPECT_EQ(events, std::vector<std::string>{"over Classic"});
+    const int score = ui->scoreManager->Score;
+    EXPECT_EQ(ProfileManager::Instance()->GetTotalScore(GameMode::Classic), score);
+    EXPECT_EQ(Engine::Preferences().GetInt(GameOver::kGameOverIdKey, 0), 1);
+    const int reward =
+        GameOver::RewardFor(settings->giveFixedReward, settings->fixedRewardAmount,
+                            settings->rewardPerLineCompleted, ui->totalLinesCompleted);
+    EXPECT_EQ(Gems(), 100 - RescuePrice() + reward);
+}
+
 TEST_F(RescueGameTest, OneRescueIsPaidOnce) {
     SetGems(100);
     Start();

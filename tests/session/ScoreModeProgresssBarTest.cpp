@@ -73,6 +73,24 @@ TEST_F(ScoreModeProgresssBarTest, FirstGiftOpensWithItsAnimations) {
     EXPECT_FALSE(Open(Second()));
 }
 
+TEST_F(ScoreModeProgresssBarTest, ANewGameStartedWhileAGiftOpensStartsWithItClosed) {
+    // A restart from the pause screen before the lid moves, and while it moves.
+    for (const float after :
+         {ScoreModeProgresssBar::kOpenDelay / 2, ScoreModeProgresssBar::kOpenDelay + 0.25f}) {
+        SCOPED_TRACE(after);
+        bar->SetInitScore(5990);
+        h.Advance(1.1);
+        const std::size_t fired = bar->firstAnimatingAnim->Triggers().size();
+        const float closedX = LidX(First());
+        bar->SetAwardScore(6010);
+        h.Advance(after);
+        bar->SetInitScore(0);
+        h.Advance(ScoreModeProgresssBar::kOpenDelay + 1.0);
+        EXPECT_FLOAT_EQ(LidX(First()), closedX);
+        EXPECT_EQ(bar->firstAnimatingAnim->Triggers().size(), fired) << "no gem burst either";
+    }
+}
+
 TEST_F(ScoreModeProgresssBarTest, CycleEndOpensTheSecondGiftAndClosesBoth) {
     bar->SetInitScore(14990);
     EXPECT_TRUE(Open(First()));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/Block.h"
 #include "platform/Assets.h"
 #include "session/ToolButtonLook.h"
 
@@ -61,6 +66,29 @@ TEST_F(ToolUseQueryTest, GemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     EXPECT_TRUE(c->IsGamePlay());
     h.Advance(1.05);
     EXPECT_EQ(ui->GetRemainingTimer(), left - 1) << "the countdown runs again";
+}
+
+// New pieces bought in a dialog opened between the last drop and its fit check: the end that
+// the check found waits for the dialog, and the new pieces that fit call it off.
+TEST_F(ToolUseQueryTest, NewPiecesBoughtJustBeforeTheEndCallItOff) {
+    // The exchange deals the first kind of the catalogue: a dot, which fits any free cell.
+    auto& kinds = settings->standardBlockShapesInfo;
+    std::stable_partition(kinds.begin(), kinds.end(),
+                          [](const BlockShapeInfo& k) { return k.blockShape.name == "Dot"; });
+    Open(Price());
+    Play(GameMode::Classic);
+    DropTheLastFittingPiece();
+    h.Advance(0.3);
+    ui->onChangeSingleShapeButtonPressed();
+    h.Advance(0.5);
+    ASSERT_TRUE(ui->IsEnding()) << "the fit check found no room under the dialog";
+    Dialog().OnContinueWithGemsButtonPressed();
+    h.Advance(ToolUseQueryScript::kApplyDelay + UIController::kCloseSeconds + 0.1);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_FALSE(ui->IsEnding());
+    h.Advance(GamePlayUI::kGameOverMessageSeconds + 0.5);
+    EXPECT_EQ(c->screenStack, std::vector<std::string>{"GamePlay"});
+    EXPECT_EQ(ui->chageShapeRemainTime(), GamePlayUI::TOOL_TIMES - 1);
 }
 
 TEST_F(ToolUseQueryTest, TooFewGemsOpenTheShopOverTheOpenDialogAndClosingChargesNothing) {

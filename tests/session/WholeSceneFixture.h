@@ -7,6 +7,7 @@
 
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
+#include "board/Block.h"
 #include "board/BlockShapesController.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
@@ -72,6 +73,21 @@ protected:
         return Engine::Assets::LoadRecord<AppSettings>("AppSettings").rescueGameGemsAmount;
     }
     BlockShapesController& Tray() { return *GamePlay::Instance()->blockShapeController; }
+
+    /// Fills the board but three cells and drops a dot on one of them: the two 3 x 3 squares
+    /// left in the tray fit nowhere, which the fit check finds 0.6 s later.
+    void DropTheLastFittingPiece() {
+        GamePlay& board = *GamePlay::Instance();
+        const int n = board.BoardSize();
+        for (int r = 0; r < n; ++r)
+            for (int col = 0; col < n; ++col)
+                if (!(r == n - 1 && col >= n - 2) && !(r == 0 && col == n - 2))
+                    board.allRows[r][col]->PlaceBlock("B1");
+        Deal(0, "Dot");
+        Deal(1, "Square3");
+        Deal(2, "Square3");
+        ASSERT_TRUE(GameDriver::Drop(0, n - 1, n - 2));
+    }
 
     /// Replaces the piece of container i by one of the named kind.
     void Deal(int i, const std::string& name) {

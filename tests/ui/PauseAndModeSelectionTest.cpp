@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameDriver.h"
+#include "board/Block.h"
 #include "board/Bomb.h"
 #include "platform/Pointer.h"
 #include "session/ScoreManager.h"
@@ -57,6 +64,47 @@ INSTANTIATE_TEST_SUITE_P(LastSeconds, PauseInTimedGame,
                          [](const ::testing::TestParamInfo<SecondsLeft>& info) {
                              return info.param.opens ? "FiveSecondsLeft" : "UnderFiveSecondsLeft";
                          });
+
+// While the end banner shows, the game is over whatever the player presses: neither the pause
+// screen nor a paid tool opens over it, so nothing is paid for a game that is ending and no
+// pause screen is left under the rescue offer and the next game.
+TEST_F(PauseAndModeSelectionTest, DuringTheEndOfAGamePauseAndToolsOpenNothing) {
+    Open(3 * Price());
+    Play(GameMode::Classic);
+    DropTheLastFittingPiece();
+    h.Advance(0.7);
+    ASSERT_TRUE(ui->IsEnding());
+
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"pause", [&] { ui->OnPauseButtonPressed(); }},
+        {"rotate", [&] { ui->onRotationButtonPressed(); }},
+        {"change", [&] { ui->onChangeSingleShapeButtonPressed(); }},
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        press();
+        h.Advance(0.3);
+        EXPECT_EQ(c->Peek(), "GamePlay");
+    }
+    h.Advance(GamePlayUI::kGameOverMessageSeconds);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "RescueGame"}));
+    EXPECT_EQ(Gems(), 3 * Price());
+}
+
+// A pause opened between the last drop and its fit check holds the end: the banner and the
+// rescue offer come once the pause screen has closed, with nothing left behind them.
+TEST_F(PauseAndModeSelectionTest, APauseOpenedJustBeforeTheEndHoldsItUntilThePauseCloses) {
+    Open();
+    Play(GameMode::Classic);
+    DropTheLastFittingPiece();
+    h.Advance(0.3);
+    ui->OnPauseButtonPressed();
+    h.Advance(0.5 + GamePlayUI::kGameOverMessageSeconds + 1.0);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "PauseGame"}));
+    Pause().OnResumeButtonPressed();
+    h.Advance(UIController::kCloseSeconds + GamePlayUI::kGameOverMessageSeconds + 0.2);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "RescueGame"}));
+}
 
 TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
     Open(Price() + 5);

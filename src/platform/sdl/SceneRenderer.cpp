@@ -8,6 +8,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/Redraw.h"
 #include "platform/Scene.h"
+#include "platform/ScrollView.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Text3D.h"
@@ -51,6 +52,64 @@ Vector2 SquareEdge(float degrees) {
     return {0.5f + c * t, 0.5f + s * t};
 }
 
+// While it lives, what is drawn is also clipped to the screen rectangle of the scroll view's
+// own window (within any clip already set by a scroll view further up); the clip before it
+// comes back when it goes.
+class ScrollClip {
+public:
+    ScrollClip(SDL_Renderer* renderer, const SceneObject& obj) : renderer_(renderer) {
+        const auto* view = obj.GetComponent<ScrollView>();
+        const UIRect* rect = obj.Rect();
+        if (view == nullptr || !view->IsEnabled() || rect == nullptr)
+            return;
+        const Rect r = rect->LocalRect();
+        float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+        for (const Vector2 corner :
+             {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height},
+              Vector2{r.x + r.width, r.y + r.height}}) {
+            const Vector2 p =
+                Camera::WorldToScreen(obj.GetTransform().TransformPoint({corner.x, corner.y, 0}));
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        SDL_Rect clip{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0,
+                      0};
+        clip.w = static_cast<int>(std::lround(right)) - clip.x;
+        clip.h = static_cast<int>(std::lround(bottom)) - clip.y;
+        active_ = true;
+        hadClip_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+        if (hadClip_) {
+            SDL_RenderGetClipRect(renderer_, &previous_);
+            SDL_Rect both{};
+            if (SDL_IntersectRect(&previous_, &clip, &both) == SDL_TRUE)
+                clip = both;
+            else
+                clip.w = clip.h = 0;
+        }
+        empty_ = clip.w <= 0 || clip.h <= 0;
+        if (!empty_)
+            SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    ~ScrollClip() {
+        if (active_ && !empty_)
+            SDL_RenderSetClipRect(renderer_, hadClip_ ? &previous_ : nullptr);
+    }
+    ScrollClip(const ScrollClip&) = delete;
+    ScrollClip& operator=(const ScrollClip&) = delete;
+
+    /// Nothing of the content can show.
+    bool Empty() const { return active_ && empty_; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Rect previous_{};
+    bool active_ = false;
+    bool hadClip_ = false;
+    bool empty_ = false;
+};
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts)
@@ -92,6 +151,9 @@ void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
             DrawParticles(*effect, alpha);
         }
     }
+    const ScrollClip clip(renderer_, obj);
+    if (clip.Empty())
+        return;
     for (std::size_t i = 0; i < obj.ChildCount(); ++i)
         DrawObject(*obj.Child(i), alpha);
 }

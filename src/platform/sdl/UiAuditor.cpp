@@ -34,6 +34,13 @@ struct Box {
 
 // Overlaps of a few pixels are edges touching, not covering.
 constexpr float kCoverPixels = 3.0f;
+// Two texts side by side on one line read as one below this gap (about a space of the
+// smallest text).
+constexpr float kTextGapPixels = 6.0f;
+// An icon must stand out from what surrounds it as graphics must (3:1) in this share of its
+// box, the strokes of a thin icon being a small part of it.
+constexpr double kIconInkShare = 0.1;
+constexpr double kIconContrast = 3.0;
 // Images fainter than this do not hide what is below.
 constexpr float kVisibleAlpha = 0.05f;
 // Share of a text's background pixels allowed below the contrast it needs (anti-aliased
@@ -291,11 +298,12 @@ std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const Layer
     std::vector<Layer> layers(n);
     for (std::size_t i = 0; i < n; ++i)
         layers[i] = layerOf(*elements[i].obj);
+    std::vector<char> covered(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const Element& a = elements[i];
         if (a.kind == Kind::Image)
             continue;
-        bool underCover = false;
+        char& underCover = covered[i];
         std::vector<const SceneObject*> coverers;
         for (std::size_t j = i + 1; j < n; ++j) {
             const Element& b = elements[j];
@@ -355,6 +363,79 @@ std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const Layer
             report(*a.obj, "contrast " + Fixed(*at) + ":1, needs " + Fixed(needed) + ":1 (" +
                                Hex(text) + " on " + Hex(behind.At(mx, my)) + ", " +
                                std::to_string(px) + " px)");
+        }
+    }
+
+    // An icon button (no label of its own) must stand out from the ground around it.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Element& a = elements[i];
+        if (a.kind != Kind::Button || covered[i])
+            continue;
+        const auto* button = a.obj->GetComponent<Button>();
+        const auto* image = a.obj->GetComponent<Image>();
+        if (button == nullptr || !button->IsInteractable() || image == nullptr ||
+            image->Sprite().empty() || a.alpha < 0.5f)
+            continue;
+        const bool labelled = std::any_of(elements.begin(), elements.end(), [&](const Element& t) {
+            return t.kind == Kind::Text && t.obj->IsChildOf(a.obj) &&
+                   t.box.Width() >= a.box.Width() * 0.5f;
+        });
+        const Box in = a.box.Intersect(canvas);
+        if (labelled || in.Width() < 4 || in.Height() < 4)
+            continue;
+        // The ground: the pixel of middle brightness on a ring just outside the box.
+        std::vector<std::pair<double, const std::uint8_t*>> ring;
+        const int x0 = static_cast<int>(in.x0), y0 = static_cast<int>(in.y0);
+        const int x1 = static_cast<int>(std::ceil(in.x1)), y1 = static_cast<int>(std::ceil(in.y1));
+        auto sample = [&](int x, int y) {
+            if (x >= 0 && y >= 0 && x < width_ && y < height_)
+                ring.emplace_back(Luminance(behind.At(x, y)), behind.At(x, y));
+        };
+        for (int x = x0 - 3; x < x1 + 3; ++x) {
+            sample(x, y0 - 3);
+            sample(x, y1 + 2);
+        }
+        for (int y = y0 - 3; y < y1 + 3; ++y) {
+            sample(x0 - 3, y);
+            sample(x1 + 2, y);
+        }
+        if (ring.empty())
+            continue;
+        std::nth_element(ring.begin(), ring.begin() + static_cast<long>(ring.size() / 2),
+                         ring.end(),
+                         [](const auto& l, const auto& r) { return l.first < r.first; });
+        const std::uint8_t* ground = ring[ring.size() / 2].second;
+        std::vector<double> ratios;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ratios.push_back(ContrastRatio(behind.At(x, y), ground));
+        const auto at = ratios.begin() +
+                        static_cast<long>(static_cast<double>(ratios.size()) * (1 - kIconInkShare));
+        std::nth_element(ratios.begin(), at, ratios.end());
+        if (*at < kIconContrast) {
+            report(*a.obj, "icon contrast " + Fixed(*at) + ":1 with the ground around it, needs " +
+                               Fixed(kIconContrast) + ":1 (on " + Hex(ground) + ")");
+        }
+    }
+
+    // Texts of one screen side by side on a line with next to no gap read as one text.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Element& a = elements[i];
+        if (a.kind != Kind::Text || covered[i])
+            continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Element& b = elements[j];
+            if (b.kind != Kind::Text || covered[j] || layers[j].screen != layers[i].screen ||
+                Descends(b.obj, a.obj) || Descends(a.obj, b.obj))
+                continue;
+            const Box both = a.box.Intersect(b.box);
+            const float gap = -both.Width();
+            // Lines at one height, neither covering the other (the cover check tells that).
+            if (both.Height() < std::min(a.box.Height(), b.box.Height()) * 0.5f ||
+                gap <= -kCoverPixels || gap >= kTextGapPixels)
+                continue;
+            report(*a.obj,
+                   "runs into " + b.obj->Path() + " (" + Fixed(std::max(0.0f, gap)) + " px apart)");
         }
     }
     return problems;

@@ -25,6 +25,10 @@ class SceneRenderer;
 /// - fit: every text fits its rectangle (see TextLayout);
 /// - cover: no text, button or hit area is drawn over by an element that is not its own child,
 ///   unless that element belongs to a layer meant to cover what lies below it;
+/// - spacing: no two texts of a screen stand side by side on a line with less than a space
+///   between them (they would read as one);
+/// - icons: a button without a label of its own stands out from the ground around it, 3:1 in
+///   a tenth of its box at least (its strokes);
 /// - no placeholder for a missing sprite, and nothing drawn outside the canvas.
 class UiAuditor {
 public:
