@@ -4,11 +4,14 @@
 //     repainted in full every frame (as it did before);
 //   - a drag frame (a finger holding a tray piece over the board), with and without drawing,
 //     on the 8 x 8 and the 12 x 12 board;
-//   - heap allocations per frame for each.
+//   - heap allocations per frame for each;
+//   - the world position of an object at depth 4, 8 and 16, and the first hit query of a
+//     frame on the game scene, as the fit check and a tap make it.
 // Instructions per idle frame, repeatably, from the difference of two runs of N and 2N frames:
-//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/100$'
-//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/200$'
+//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/100/'
+//   valgrind --tool=callgrind build/release/bench_scene_frame --benchmark_filter='IdleFrames/200/'
 //   (the second total minus the first) / 100; the same with BareFrames for the yardstick.
+//   (The names end in "/iterations:1", so a filter ending in "$" matches nothing.)
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -24,15 +27,18 @@
 #include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/Harness.h"
+#include "platform/HitArea.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Redraw.h"
+#include "platform/SpriteSource.h"
 #include "platform/StoredDateTime.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
 #include "session/GamePlayUI.h"
+#include "theme/SpriteLibrary.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -77,6 +83,7 @@ struct Game {
         Canvas::SetScreenSize({kWidth, kHeight});
         sprites = std::make_unique<SpriteCache>(target.renderer);
         texts = std::make_unique<TextRenderer>(target.renderer);
+        SpriteSource::Install(Tessera::SpriteLibrary::LoadAll);
         sprites->LoadAll();
         std::string error;
         texts->Open(error);
@@ -84,6 +91,7 @@ struct Game {
         Random::Seed(5);
         Preferences().SetInt("currentSessionCount", 100);
         Preferences().SetInt("lastRewardDay", 1);
+        Preferences().SetInt("tutorialShown", 1);
         Preferences().SetString("lastRewardCollectionDate",
                                 StoredDateTime::ToText(GetDevice().Now()));
         Scene& scene = h->GetScene();
@@ -179,6 +187,44 @@ BENCHMARK(BM_DragFrame)
     ->Args({8, static_cast<int>(Drawing::None)})
     ->Args({12, static_cast<int>(Drawing::None)})
     ->Args({8, static_cast<int>(Drawing::Changed)})
+    ->Unit(benchmark::kMicrosecond);
+
+// The world position of the innermost of a chain of objects, each turned, scaled and moved
+// against its parent, read once per iteration with nothing changed in between.
+void BM_WorldPosition(benchmark::State& state) {
+    Harness h;
+    SceneObject* at = nullptr;
+    for (int i = 0; i < state.range(0); ++i) {
+        at = h.GetScene().CreateObject("Link", at);
+        Transform& t = at->GetTransform();
+        t.SetLocalPosition({10.0f + static_cast<float>(i), 5.0f, 0.0f});
+        t.SetLocalEulerAngles({0.0f, 0.0f, 7.0f});
+        t.SetLocalScale({1.01f, 0.99f, 1.0f});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(at->GetTransform().Position());
+}
+BENCHMARK(BM_WorldPosition)->ArgName("depth")->Arg(4)->Arg(8)->Arg(16);
+
+// An idle frame followed by one hit query over a board cell, as a tap or the first fit test of
+// a frame asks: beside BM_IdleGameFrame/draw:1 it shows what the query adds to the frame.
+void BM_IdleFrameAndHitQuery(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)), Drawing::Changed);
+    const auto cell = Tessera::GameDriver::CellCentre(2, 2);
+    if (!cell) {
+        state.SkipWithError("no cell");
+        return;
+    }
+    game.Frame();
+    for (auto _ : state) {
+        game.Frame();
+        benchmark::DoNotOptimize(HitAreas::FirstAt(cell->XY()));
+    }
+}
+BENCHMARK(BM_IdleFrameAndHitQuery)
+    ->ArgName("board")
+    ->Arg(8)
+    ->Arg(12)
     ->Unit(benchmark::kMicrosecond);
 
 // Fixed frame counts for callgrind (see the top of the file).

@@ -1,7 +1,6 @@
 #include "platform/HitArea.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "platform/ClassState.h"
@@ -15,6 +14,7 @@ struct Entry {
     Rect world;
     HitArea* area;
     const SceneObject* owner;
+    std::uint32_t version;  // of the owner's world values the rectangle was worked out from
 };
 
 struct Registry final : ClassState {
@@ -22,7 +22,7 @@ struct Registry final : ClassState {
     std::vector<Entry> cache;
     bool stale = true;
     const Scene* cachedScene = nullptr;
-    std::uint64_t cachedFrame = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t generation = 0;  // of the transforms when the cache was last brought up to date
     void Reset() override {
         areas.clear();
         cache.clear();
@@ -36,14 +36,29 @@ Registry& Areas() {
     return registry;
 }
 
+Entry Fresh(HitArea* a) {
+    // Worked out before the version is read: reading the world values settles it.
+    const Rect world = a->WorldRect();
+    return {world, a, a->Owner(), a->Owner()->GetTransform().WorldVersion()};
+}
+
 void Rebuild(Registry& r, const Scene* scene) {
     r.cache.clear();
     r.cache.reserve(r.areas.size());
     for (HitArea* a : r.areas)
-        r.cache.push_back({a->WorldRect(), a, a->Owner()});
+        r.cache.push_back(Fresh(a));
     r.stale = false;
     r.cachedScene = scene;
-    r.cachedFrame = scene == nullptr ? 0 : scene->FrameCount();
+    r.generation = Transform::Generation();
+}
+
+// Some transform has changed: only the areas whose own world values did are worked out again.
+void Refresh(Registry& r) {
+    for (Entry& e : r.cache) {
+        if (e.version != e.owner->GetTransform().WorldVersion())
+            e = Fresh(e.area);
+    }
+    r.generation = Transform::Generation();
 }
 
 }  // namespace
@@ -104,10 +119,10 @@ void HitArea::OnDestroyed() {
 HitArea* HitAreas::FirstAt(Vector2 world) {
     Registry& r = Areas();
     const Scene* scene = Scene::Current();
-    if (r.stale || r.cachedScene != scene ||
-        r.cachedFrame != (scene == nullptr ? 0 : scene->FrameCount())) {
+    if (r.stale || r.cachedScene != scene)
         Rebuild(r, scene);
-    }
+    else if (r.generation != Transform::Generation())
+        Refresh(r);
     for (const Entry& e : r.cache) {
         if (e.world.Contains(world) && e.owner->ActiveInHierarchy() && e.area->IsEnabled()) {
             return e.area;

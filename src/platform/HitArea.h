@@ -21,7 +21,7 @@ public:
     void SetOffset(Vector2 offset);
     /// Goes back to following the object's UIRect.
     void UseRect();
-    /// The world rectangle (axis-aligned bounds; computed now, not cached).
+    /// The world rectangle (axis-aligned bounds of the turned rectangle).
     Rect WorldRect() const;
 
 protected:
@@ -38,12 +38,14 @@ private:
 /// point", in the plane z = 0 (z is ignored), in the order the areas were created.
 ///
 /// The fit check calls it thousands of times in one frame, so world rectangles are cached.
-/// The cache is rebuilt at the first query of each frame and whenever a hit area is created,
-/// destroyed or resized; code that moves hit areas and queries again within the same frame
-/// calls Invalidate() in between. Queries allocate nothing.
+/// The cache is rebuilt when a hit area is created, destroyed or resized; a query after a
+/// transform changed (of an area's object or an ancestor: moved, turned, scaled, reparented, its
+/// UIRect changed) works out again just the rectangles of the objects that moved. Being
+/// enabled and shown is looked at in every query. Queries allocate nothing.
 class HitAreas {
 public:
     static HitArea* FirstAt(Vector2 world);
+    /// Rebuilds every rectangle at the next query.
     static void Invalidate();
     /// Number of live hit areas, shown or hidden.
     static std::size_t Count();

@@ -15,13 +15,14 @@ public:
     /// The back end has drawn everything as it is now.
     static void Done() { needed_ = false; }
 
-    /// Assigns a drawn value, marking a redraw when it differs.
+    /// Assigns a drawn value, marking a redraw when it differs; true when it did.
     template <class T, class U>
-    static void Set(T& field, U&& value) {
-        if (!(field == value)) {
-            field = std::forward<U>(value);
-            needed_ = true;
-        }
+    static bool Set(T& field, U&& value) {
+        if (field == value)
+            return false;
+        field = std::forward<U>(value);
+        needed_ = true;
+        return true;
     }
 
 private:

@@ -48,6 +48,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     std::unique_ptr<SceneObject> self = scene_.DetachFromParent(this);
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene_.roots_).push_back(std::move(self));
+    transform_.Invalidate();
 
     if (keepWorldPosition) {
         transform_.SetPosition(worldPosition);

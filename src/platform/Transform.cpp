@@ -1,5 +1,7 @@
 #include "platform/Transform.h"
 
+#include <cmath>
+
 #include "platform/SceneObject.h"
 #include "platform/UIRect.h"
 
@@ -17,7 +19,8 @@ void Transform::SetLocalPosition(Vector3 p) {
     if (UIRect* r = owner_.Rect()) {
         r->SetAnchoredPosition(r->AnchoredPosition() + (p.XY() - r->LocalPivotPosition()));
     }
-    Redraw::Set(localPosition_, p);
+    if (Redraw::Set(localPosition_, p))
+        Invalidate();
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -26,30 +29,71 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-    Redraw::Set(localEuler_, degrees);
+    if (Redraw::Set(localEuler_, degrees))
+        Invalidate();
+}
+
+void Transform::Invalidate() {
+    ++version_;
+    if (dirty_)
+        return;  // and so is the subtree
+    dirty_ = true;
+    ++generation_;
+    for (std::size_t i = 0; i < owner_.ChildCount(); ++i)
+        owner_.Child(i)->GetTransform().Invalidate();
+}
+
+// The sums and products run from this object up, in the order a walk of the parents takes,
+// so the cached values are the very numbers worked out without a cache.
+const Transform::World& Transform::Cached() const {
+    if (!dirty_)
+        return world_;
+    Vector3 angles = localEuler_;
+    Vector3 scale = localScale_;
+    for (const SceneObject* p = owner_.Parent(); p != nullptr; p = p->Parent()) {
+        angles = angles + p->GetTransform().localEuler_;
+        scale = Vector3::Scale(scale, p->GetTransform().localScale_);
+    }
+    World w;
+    w.angles = {NormalizeAngle(angles.x), NormalizeAngle(angles.y), NormalizeAngle(angles.z)};
+    w.scale = scale;
+    const SceneObject* parent = owner_.Parent();
+    w.position = parent == nullptr ? LocalPosition()
+                                   : parent->GetTransform().TransformPoint(LocalPosition());
+    w.turned = w.angles.z != 0.0f;
+    if (w.turned) {
+        const float r = w.angles.z * kDegToRad;
+        w.cos = std::cos(r);
+        w.sin = std::sin(r);
+    }
+    world_ = w;
+    dirty_ = false;
+    return world_;
+}
+
+// Rotate() by the world z angle (or back by it) with the cached sine and cosine.
+Vector2 Transform::Turn(Vector2 p, const World& w, bool back) {
+    if (!w.turned)
+        return p;
+    const float s = back ? -w.sin : w.sin;
+    return {p.x * w.cos - p.y * s, p.x * s + p.y * w.cos};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 scale = LossyScale();
-    const float angle = EulerAngles().z;
-    const Vector2 p = Rotate({local.x * scale.x, local.y * scale.y}, angle);
-    const Vector3 origin = Position();
-    return {origin.x + p.x, origin.y + p.y, origin.z + local.z * scale.z};
+    const World& w = Cached();
+    const Vector2 p = Turn({local.x * w.scale.x, local.y * w.scale.y}, w, false);
+    return {w.position.x + p.x, w.position.y + p.y, w.position.z + local.z * w.scale.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 scale = LossyScale();
-    const Vector3 origin = Position();
-    const Vector2 p = Rotate({world.x - origin.x, world.y - origin.y}, -EulerAngles().z);
+    const World& w = Cached();
+    const Vector2 p = Turn({world.x - w.position.x, world.y - w.position.y}, w, true);
     auto div = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
-    return {div(p.x, scale.x), div(p.y, scale.y), div(world.z - origin.z, scale.z)};
+    return {div(p.x, w.scale.x), div(p.y, w.scale.y), div(world.z - w.position.z, w.scale.z)};
 }
 
 Vector3 Transform::Position() const {
-    const SceneObject* parent = owner_.Parent();
-    if (parent == nullptr)
-        return LocalPosition();
-    return parent->GetTransform().TransformPoint(LocalPosition());
+    return Cached().position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -59,12 +103,7 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Vector3 Transform::EulerAngles() const {
-    Vector3 sum = localEuler_;
-    for (const SceneObject* p = owner_.Parent(); p != nullptr; p = p->Parent()) {
-        const Vector3 e = p->GetTransform().localEuler_;
-        sum = sum + e;
-    }
-    return {NormalizeAngle(sum.x), NormalizeAngle(sum.y), NormalizeAngle(sum.z)};
+    return Cached().angles;
 }
 
 void Transform::SetEulerAngles(Vector3 worldDegrees) {
@@ -72,15 +111,11 @@ void Transform::SetEulerAngles(Vector3 worldDegrees) {
     for (const SceneObject* p = owner_.Parent(); p != nullptr; p = p->Parent()) {
         parentSum = parentSum + p->GetTransform().localEuler_;
     }
-    Redraw::Set(localEuler_, worldDegrees - parentSum);
+    SetLocalEulerAngles(worldDegrees - parentSum);
 }
 
 Vector3 Transform::LossyScale() const {
-    Vector3 s = localScale_;
-    for (const SceneObject* p = owner_.Parent(); p != nullptr; p = p->Parent()) {
-        s = Vector3::Scale(s, p->GetTransform().localScale_);
-    }
-    return s;
+    return Cached().scale;
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Math.h"
 #include "platform/Redraw.h"
 
@@ -13,6 +15,11 @@ class SceneObject;
 ///
 /// On an object with a UIRect the local position follows from the rectangle's anchors, pivot
 /// and anchored position; setting it moves the anchored position.
+///
+/// The world values are cached: the renderer and the hit test read them for every object of
+/// every frame, and walking the parents each time made a tree walk quadratic in its depth. A
+/// change of the local values, of the object's or an ancestor's UIRect, or of the parent marks
+/// the object and its subtree out of date; the next read works them out again.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -25,7 +32,10 @@ public:
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { Redraw::Set(localScale_, s); }
+    void SetLocalScale(Vector3 s) {
+        if (Redraw::Set(localScale_, s))
+            Invalidate();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -39,12 +49,37 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    /// Marks the world values of this object and of everything below it out of date.
+    void Invalidate();
+    /// Changes each time this object's world values go out of date, so a cache of something
+    /// worked out from them (a hit rectangle) knows when to work it out again.
+    std::uint32_t WorldVersion() const { return version_; }
+    /// Changes each time any object's world values go out of date.
+    static std::uint64_t Generation() { return generation_; }
+
 private:
     friend class UIRect;
+
+    struct World {
+        Vector3 position;
+        Vector3 angles;  // in [0, 360)
+        Vector3 scale;
+        float cos = 1.0f;  // of the z angle, worked out once for every point turned
+        float sin = 0.0f;
+        bool turned = false;
+    };
+    const World& Cached() const;
+    static Vector2 Turn(Vector2 p, const World& w, bool back);
+
     SceneObject& owner_;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();
+    mutable World world_;
+    // Out of date; whenever an object is, so is everything below it.
+    mutable bool dirty_ = true;
+    std::uint32_t version_ = 0;
+    static inline std::uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

@@ -7,12 +7,24 @@ namespace Engine {
 void UIRect::OnCreated() {
     Redraw::Mark();
     Owner()->rect_ = this;
+    Moved();
 }
 
 void UIRect::OnDestroyed() {
     Redraw::Mark();
-    if (Owner()->rect_ == this)
+    if (Owner()->rect_ == this) {
         Owner()->rect_ = nullptr;
+        Moved();
+    }
+}
+
+void UIRect::Change(Vector2& field, Vector2 value) {
+    if (Redraw::Set(field, value))
+        Moved();
+}
+
+void UIRect::Moved() {
+    Owner()->GetTransform().Invalidate();
 }
 
 Vector2 UIRect::ParentSize() const {
@@ -30,8 +42,8 @@ Vector2 UIRect::Size() const {
 
 void UIRect::SetSize(Vector2 size) {
     const Vector2 p = ParentSize();
-    Redraw::Set(sizeDelta_, Vector2{size.x - p.x * (anchorMax_.x - anchorMin_.x),
-                                    size.y - p.y * (anchorMax_.y - anchorMin_.y)});
+    Change(sizeDelta_, Vector2{size.x - p.x * (anchorMax_.x - anchorMin_.x),
+                               size.y - p.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vector2 UIRect::AnchorReference() const {
@@ -53,8 +65,9 @@ Vector3 UIRect::AnchoredPosition3D() const {
 }
 
 void UIRect::SetAnchoredPosition3D(Vector3 p) {
-    Redraw::Set(anchoredPosition_, p.XY());
-    Redraw::Set(Owner()->GetTransform().localPosition_.z, p.z);
+    Change(anchoredPosition_, p.XY());
+    if (Redraw::Set(Owner()->GetTransform().localPosition_.z, p.z))
+        Moved();
 }
 
 Vector2 UIRect::OffsetMin() const {
@@ -67,21 +80,21 @@ Vector2 UIRect::OffsetMax() const {
 
 void UIRect::SetOffsetMin(Vector2 v) {
     const Vector2 max = OffsetMax();
-    Redraw::Set(sizeDelta_, max - v);
-    Redraw::Set(anchoredPosition_, v + Vector2::Scale(sizeDelta_, pivot_));
+    Change(sizeDelta_, max - v);
+    Change(anchoredPosition_, v + Vector2::Scale(sizeDelta_, pivot_));
 }
 
 void UIRect::SetOffsetMax(Vector2 v) {
     const Vector2 min = OffsetMin();
-    Redraw::Set(sizeDelta_, v - min);
-    Redraw::Set(anchoredPosition_, min + Vector2::Scale(sizeDelta_, pivot_));
+    Change(sizeDelta_, v - min);
+    Change(anchoredPosition_, min + Vector2::Scale(sizeDelta_, pivot_));
 }
 
 void UIRect::Stretch() {
-    Redraw::Set(anchorMin_, Vector2{0, 0});
-    Redraw::Set(anchorMax_, Vector2{1, 1});
-    Redraw::Set(sizeDelta_, Vector2{});
-    Redraw::Set(anchoredPosition_, Vector2{});
+    Change(anchorMin_, Vector2{0, 0});
+    Change(anchorMax_, Vector2{1, 1});
+    Change(sizeDelta_, Vector2{});
+    Change(anchoredPosition_, Vector2{});
 }
 
 Rect UIRect::LocalRect() const {

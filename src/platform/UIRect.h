@@ -17,22 +17,22 @@ public:
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
     Vector2 Pivot() const { return pivot_; }
-    void SetAnchorMin(Vector2 a) { Redraw::Set(anchorMin_, a); }
-    void SetAnchorMax(Vector2 a) { Redraw::Set(anchorMax_, a); }
+    void SetAnchorMin(Vector2 a) { Change(anchorMin_, a); }
+    void SetAnchorMax(Vector2 a) { Change(anchorMax_, a); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        Redraw::Set(anchorMin_, min);
-        Redraw::Set(anchorMax_, max);
+        Change(anchorMin_, min);
+        Change(anchorMax_, max);
     }
-    void SetPivot(Vector2 p) { Redraw::Set(pivot_, p); }
+    void SetPivot(Vector2 p) { Change(pivot_, p); }
 
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 p) { Redraw::Set(anchoredPosition_, p); }
+    void SetAnchoredPosition(Vector2 p) { Change(anchoredPosition_, p); }
     /// The anchored position with the local z.
     Vector3 AnchoredPosition3D() const;
     void SetAnchoredPosition3D(Vector3 p);
 
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { Redraw::Set(sizeDelta_, s); }
+    void SetSizeDelta(Vector2 s) { Change(sizeDelta_, s); }
     /// The resulting width and height.
     Vector2 Size() const;
     /// Sets SizeDelta so that the resulting size is `size` with the current anchors.
@@ -60,6 +60,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Every value here places this object and sizes its children's rectangles, so a change
+    // moves the whole subtree.
+    void Change(Vector2& field, Vector2 value);
+    void Moved();
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
 

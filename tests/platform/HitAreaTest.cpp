@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,17 +86,88 @@ TEST(HitAreas, OwnSizeRotationAndMovesAreSeen) {
     b.cells[4]->UseRect();
     EXPECT_EQ(b.At({1070, 0}), "Cell4");
 
-    // Moving the board is seen from the next frame on, or at once after Invalidate.
+    // Moving the board is seen at once, within the frame as in the next.
     b.harness.Step();
     b.root->GetTransform().SetPosition({0, 0, 0});
     b.harness.Step();
     EXPECT_EQ(b.At({0, 0}), "Cell4");
     b.root->GetTransform().SetPosition({500, 0, 0});
-    HitAreas::Invalidate();
     EXPECT_EQ(b.At({500, 0}), "Cell4");
 
     // A quarter turn of the board moves the corner cells round.
     b.root->GetTransform().SetLocalEulerAngles({0, 0, 90});
-    HitAreas::Invalidate();
     EXPECT_EQ(b.At({500 - 220, -220}), "Cell0");
+}
+
+// The cached rectangles are brought up to date only when something changed; after each kind of
+// change, with no frame in between, every point must find what a scan of every area finds.
+TEST(HitAreas, AfterEachChangeAQueryFindsWhatAFullScanFinds) {
+    struct Case {
+        const char* name;
+        std::function<void(Board&)> change;
+    };
+    const Case cases[] = {
+        {"move the board",
+         [](Board& b) {
+             b.root->GetTransform().SetPosition({900, 40, 0});
+         }},
+        {"turn the board",
+         [](Board& b) {
+             b.root->GetTransform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"scale the board",
+         [](Board& b) {
+             b.root->GetTransform().SetLocalScale({1, 3, 1});
+         }},
+        {"move a cell",
+         [](Board& b) {
+             b.cells[4]->Owner()->GetTransform().SetLocalPosition({40, 40, 0});
+         }},
+        {"resize a cell's rectangle",
+         [](Board& b) {
+             b.cells[4]->Owner()->Rect()->SetSizeDelta({160, 20});
+         }},
+        {"resize the area",
+         [](Board& b) {
+             b.cells[4]->SetSize({10, 300});
+         }},
+        {"move a cell under another object",
+         [](Board& b) {
+             SceneObject* other = b.harness.GetScene().CreateObject("Other");
+             other->GetTransform().SetPosition({1000, 200, 0});
+             b.cells[0]->Owner()->SetParent(other);
+         }},
+        {"disable and hide",
+         [](Board& b) {
+             b.cells[4]->SetEnabled(false);
+             b.cells[5]->Owner()->SetActive(false);
+         }},
+        {"add an area over the others",
+         [](Board& b) {
+             SceneObject* o = b.harness.GetScene().CreateObject("Over", b.root);
+             o->AddComponent<UIRect>()->SetSize({300, 40});
+             b.cells.push_back(o->AddComponent<HitArea>());
+         }},
+    };
+    for (const Case& k : cases) {
+        Board b;
+        // The cache is up to date before the change.
+        EXPECT_EQ(b.At({1000, 0}), "Cell4") << k.name;
+        k.change(b);
+        int hits = 0;
+        for (float x = 500; x <= 1500; x += 23) {
+            for (float y = -500; y <= 500; y += 23) {
+                std::string scan = "-";
+                for (HitArea* a : b.cells) {
+                    if (a->IsActiveAndEnabled() && a->WorldRect().Contains({x, y})) {
+                        scan = a->Owner()->Name();
+                        break;
+                    }
+                }
+                hits += scan != "-" ? 1 : 0;
+                ASSERT_EQ(b.At({x, y}), scan) << k.name << " at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(hits, 0) << k.name;
+    }
 }

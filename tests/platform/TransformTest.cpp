@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/UIRect.h"
@@ -128,3 +131,140 @@ TEST_F(Rects, SettingTheLocalPositionMovesTheAnchoredPosition) {
 }
 
 }  // namespace
+
+// World values are cached per object. After any change, every cached value must equal what a
+// fresh copy of the tree, built straight in the end state, works out.
+struct Tree {
+    Tree() {
+        g->GetTransform().SetLocalPosition({100, -40, 0});
+        g->GetTransform().SetLocalEulerAngles({0, 0, 30});
+        g->GetTransform().SetLocalScale({2, 2, 1});
+        auto* pr = p->AddComponent<UIRect>();
+        pr->SetSizeDelta({200, 100});
+        pr->SetAnchoredPosition({15, 5});
+        auto* cr = c->AddComponent<UIRect>();
+        cr->SetAnchors({1, 1}, {1, 1});  // at the parent's top right: follows its size
+        cr->SetSizeDelta({20, 10});
+        cr->SetAnchoredPosition({-4, -2});
+        d->GetTransform().SetLocalPosition({3, 7, 1});
+        d->GetTransform().SetLocalEulerAngles({0, 0, 45});
+        r->GetTransform().SetLocalPosition({-300, 200, 0});
+        r->GetTransform().SetLocalEulerAngles({0, 0, 270});
+        r->GetTransform().SetLocalScale({0.5f, 1.5f, 1});
+    }
+
+    // A copy of the object and its subtree under `parent`, from the local values alone.
+    SceneObject* Copy(const SceneObject& from, SceneObject* parent) {
+        SceneObject* to = scene.CreateObject(from.Name() + "'", parent);
+        Transform& t = to->GetTransform();
+        if (const UIRect* rect = from.Rect()) {
+            auto* copy = to->AddComponent<UIRect>();
+            copy->SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+            copy->SetPivot(rect->Pivot());
+            copy->SetSizeDelta(rect->SizeDelta());
+            copy->SetAnchoredPosition3D(rect->AnchoredPosition3D());
+        } else {
+            t.SetLocalPosition(from.GetTransform().LocalPosition());
+        }
+        t.SetLocalEulerAngles(from.GetTransform().LocalEulerAngles());
+        t.SetLocalScale(from.GetTransform().LocalScale());
+        for (std::size_t i = 0; i < from.ChildCount(); ++i)
+            Copy(*from.Child(i), to);
+        return to;
+    }
+
+    struct WorldValues {
+        Vector3 position, angles, scale, point, back;
+        bool operator==(const WorldValues&) const = default;
+    };
+    static WorldValues Read(const SceneObject& o) {
+        const Transform& t = o.GetTransform();
+        return {t.Position(), t.EulerAngles(), t.LossyScale(), t.TransformPoint({5, -3, 2}),
+                t.InverseTransformPoint({50, 60, 0})};
+    }
+    static void ReadAll(const SceneObject& o, std::vector<WorldValues>& out) {
+        out.push_back(Read(o));
+        for (std::size_t i = 0; i < o.ChildCount(); ++i)
+            Tree::ReadAll(*o.Child(i), out);
+    }
+
+    Harness h;
+    Scene& scene = h.GetScene();
+    SceneObject* g = scene.CreateObject("G");
+    SceneObject* p = scene.CreateObject("P", g);
+    SceneObject* c = scene.CreateObject("C", p);
+    SceneObject* d = scene.CreateObject("D", c);
+    SceneObject* r = scene.CreateObject("R");
+};
+
+TEST(CachedWorld, EveryChangeIsSeenBelowIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"move the grandparent",
+         [](auto& f) {
+             f.g->GetTransform().SetLocalPosition({7, 8, 9});
+         }},
+        {"scale the grandparent",
+         [](auto& f) {
+             f.g->GetTransform().SetLocalScale({3, 0.5f, 2});
+         }},
+        {"turn the parent",
+         [](auto& f) {
+             f.p->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"place in the world",
+         [](auto& f) {
+             f.c->GetTransform().SetPosition({10, 10, 0});
+             f.d->GetTransform().SetEulerAngles({0, 0, 180});
+         }},
+        {"resize the parent's rectangle",
+         [](auto& f) {
+             f.p->Rect()->SetSizeDelta({400, 30});
+         }},
+        {"re-anchor the child",
+         [](auto& f) {
+             f.c->Rect()->SetAnchors({0, 0}, {0, 0});
+         }},
+        {"move the child's pivot and z",
+         [](auto& f) {
+             f.c->Rect()->SetPivot({0, 1});
+             f.c->Rect()->SetAnchoredPosition3D({1, 2, 3});
+         }},
+        {"reparent", [](auto& f) { f.c->SetParent(f.r); }},
+        {"reparent keeping the world position", [](auto& f) { f.c->SetParent(f.r, true); }},
+        {"move a subtree under another root", [](auto& f) { f.p->SetParent(f.r); }},
+        {"detach", [](auto& f) { f.c->SetParent(nullptr); }},
+        {"several changes before a read",
+         [](auto& f) {
+             f.d->GetTransform().SetLocalPosition({-1, -1, 0});
+             f.g->GetTransform().SetLocalEulerAngles({0, 0, 300});
+             f.p->Rect()->SetSizeDelta({50, 60});
+             f.g->GetTransform().SetLocalScale({1, 1, 1});
+         }},
+    };
+    for (const Case& k : cases) {
+        Tree f;
+        std::vector<Tree::WorldValues> warm;
+        for (const SceneObject* root : {f.g, f.r})
+            Tree::ReadAll(*root, warm);  // every cache filled before the change
+        k.change(f);
+
+        std::vector<Tree::WorldValues> cached;
+        std::vector<Tree::WorldValues> fresh;
+        for (SceneObject* root : {f.g, f.r}) {
+            Tree::ReadAll(*root, cached);
+            Tree::ReadAll(*f.Copy(*root, nullptr), fresh);
+        }
+        if (f.c->Parent() == nullptr) {
+            Tree::ReadAll(*f.c, cached);
+            Tree::ReadAll(*f.Copy(*f.c, nullptr), fresh);
+        }
+        ASSERT_EQ(cached.size(), fresh.size()) << k.name;
+        for (std::size_t i = 0; i < cached.size(); ++i)
+            EXPECT_TRUE(cached[i] == fresh[i]) << k.name << ", object " << i;
+        EXPECT_NE(warm, cached) << k.name << ": the change moved something";
+    }
+}
