@@ -3,6 +3,7 @@
 // scene, and one raw SQLite upsert in memory (the game stores its progress after every drop).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <time.h>
 
 #include "platform/Harness.h"
 #include "sim/SimGame.h"
@@ -11,26 +12,40 @@ namespace {
 
 using namespace Tessera::Sim;
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The assets are the ones beside the program (the build links them there), as for the game.
-// Argument: 0 random, 1 greedy, 2 lookahead. Every iteration is a new game of its own seed.
+// Argument: 0 random, 1 greedy, 2 lookahead. Iteration i plays the game of seed 1000000 + i
+// (game i of `quadrix-sim --seed 1`); a fixed count of games makes runs comparable, since game
+// lengths vary widely from seed to seed.
 void BM_ClassicGame(benchmark::State& state) {
     GameSetup setup;
     setup.bot = static_cast<BotKind>(state.range(0));
     std::uint64_t seed = 1000000;
     long long drops = 0;
     long long frames = 0;
+    const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state) {
         setup.seed = seed++;
         const GameRecord game = PlayGame(setup);
         drops += game.drops;
         frames += game.frames;
     }
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     const auto games = static_cast<double>(state.iterations());
-    state.counters["games/min"] = benchmark::Counter(60.0 * games, benchmark::Counter::kIsRate);
-    state.counters["drops/game"] = static_cast<double>(drops) / games;
-    state.counters["frames/game"] = static_cast<double>(frames) / games;
+    // Per minute of one core's time, the figure the simulator is held to.
+    state.counters["games/min"] = cpu > 0 ? 60.0 * games / cpu : 0.0;
+    state.counters["drops/game"] = drops / games;
+    state.counters["frames/game"] = frames / games;
+    state.counters["us/drop"] = drops > 0 ? 1e6 * cpu / static_cast<double>(drops) : 0.0;
 }
-BENCHMARK(BM_ClassicGame)->Arg(0)->Arg(1)->Arg(2)->ArgName("bot")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicGame)->Arg(0)->ArgName("bot")->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicGame)->Arg(1)->ArgName("bot")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicGame)->Arg(2)->ArgName("bot")->Iterations(4)->Unit(benchmark::kMillisecond);
 
 void BM_EmptySceneFrame(benchmark::State& state) {
     Engine::Harness h;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -34,6 +35,7 @@
 #include "platform/LocalDateTime.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/StoredDateTime.h"
@@ -577,6 +579,10 @@ int RunVisit(const UiAudit::Visit& visit, const AuditSetup& setup, Engine::UiAud
     for (std::size_t ti = 0; ti < themes.size(); ++ti) {
         for (std::size_t li = 0; li < languages.size(); ++li) {
             Engine::Harness h;
+            // The same draws in every theme and language of a visit, and in every run, so that
+            // a row of the sheet shows one tray and two runs' sheets can be compared pixel for
+            // pixel.
+            Engine::Random::Seed(std::hash<std::string>{}(visit.name));
             Engine::Canvas::SetScreenSize({UiAudit::kWidth, UiAudit::kHeight});
             auto& store = Engine::Preferences();
             store.SetString(ThemeManager::kCurrentThemeKey, themes[ti]);

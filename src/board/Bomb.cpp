@@ -1,10 +1,12 @@
 #include "board/Bomb.h"
 
+#include <memory>
 #include <string>
 
 #include "board/GameSession.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
@@ -15,6 +17,15 @@
 namespace Tessera {
 
 using Engine::SceneObject;
+
+namespace {
+// The ring's bursts draw from a stream of their own: how often a bomb is shown never changes
+// the pieces a seeded game deals next.
+std::shared_ptr<Engine::RandomSource> RingRandom() {
+    static const auto source = std::make_shared<Engine::SeededRandom>(0xb0b5ULL);
+    return source;
+}
+}  // namespace
 
 SceneObject* Bomb::Build(SceneObject* parent) {
     Engine::Scene& scene = parent->GetScene();
@@ -28,7 +39,7 @@ SceneObject* Bomb::Build(SceneObject* parent) {
 
     SceneObject* ring = scene.CreateObject("ringParticle", obj);
     ring->AddComponent<Engine::UIRect>()->Stretch();
-    ring->AddComponent<Engine::ParticleEffect>();
+    ring->AddComponent<Engine::ParticleEffect>()->SetRandomSource(RingRandom());
     ring->SetActive(false);
 
     SceneObject* label = scene.CreateObject("txtCounter", obj);

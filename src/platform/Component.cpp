@@ -13,6 +13,10 @@ Scene& Component::GetScene() const {
     return owner_->GetScene();
 }
 
+void Component::OnUpdate(float /*dt*/) {
+    GetScene().StopUpdating(this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;

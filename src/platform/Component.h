@@ -48,6 +48,13 @@ public:
     /// The single-instance slot the component registers in (Singleton), or none.
     virtual const void* SingletonSlot() const { return nullptr; }
 
+    /// How the pointer's hit test sees this component: something it can stop at (an image or
+    /// text that is a pointer target), something that hides its object's subtree from it (an
+    /// opacity group that lets the pointer through), or neither. The test asks each component
+    /// of every shown object under the pointer, so it is a virtual call rather than a cast.
+    enum class PointerRole : std::uint8_t { None, Target, PassThrough };
+    virtual PointerRole RoleForPointer() const { return PointerRole::None; }
+
     template <class T>
     T* GetComponent() const;
 
@@ -78,7 +85,6 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstUpdate() {}
-    virtual void OnUpdate(float /*dt*/) {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnAppPause(bool /*paused*/) {}
@@ -94,8 +100,14 @@ private:
     friend class Scene;
     friend class SceneObject;
 
+    /// Every frame while active (see above). Most components have none: this base version
+    /// takes the component off the scene's update list, so later frames skip it. Private, so
+    /// that no override can call it and drop itself from the list.
+    virtual void OnUpdate(float dt);
+
     SceneObject* owner_ = nullptr;
     std::uint32_t registryIndex_ = UINT32_MAX;
+    std::uint32_t updaterIndex_ = UINT32_MAX;
     std::uint32_t pendingInvokes_ = 0;
     std::uint32_t liveRoutines_ = 0;
     bool enabled_ = true;

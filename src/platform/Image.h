@@ -39,6 +39,9 @@ public:
     /// Whether the pointer can hit this image (pointer targets take presses and drags).
     bool PointerTarget() const { return pointerTarget_; }
     void SetPointerTarget(bool target) { pointerTarget_ = target; }
+    PointerRole RoleForPointer() const override {
+        return pointerTarget_ ? PointerRole::Target : PointerRole::None;
+    }
     /// Keeps the sprite's aspect ratio inside the rectangle when drawn.
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool keep) { Redraw::Set(preserveAspect_, keep); }

@@ -5,11 +5,8 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/ClassState.h"
-#include "platform/Image.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 
 namespace Engine {
@@ -48,21 +45,10 @@ std::uint64_t CurrentFrame() {
     return scene == nullptr ? 0 : scene->FrameCount();
 }
 
-bool IsPointerTarget(const SceneObject& obj, Vector3 world) {
+// Whether the world point lies in the object's own rectangle (rotation and scale included).
+bool Contains(const SceneObject& obj, Vector3 world) {
     const UIRect* rect = obj.Rect();
     if (rect == nullptr)
-        return false;
-    bool target = false;
-    for (const auto& c : obj.Components()) {
-        if (!c->IsEnabled())
-            continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-            target = target || image->PointerTarget();
-        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            target = target || text->PointerTarget();
-        }
-    }
-    if (!target)
         return false;
     const Transform& t = obj.GetTransform();
     const Vector3 scale = t.LossyScale();
@@ -74,15 +60,25 @@ bool IsPointerTarget(const SceneObject& obj, Vector3 world) {
 SceneObject* HitTest(SceneObject* obj, Vector3 world) {
     if (!obj->ActiveInHierarchy())
         return nullptr;
-    if (const UIGroup* group = obj->GetComponent<UIGroup>()) {
-        if (group->IsEnabled() && !group->BlocksPointer())
-            return nullptr;
+    bool target = false;
+    for (const auto& c : obj->Components()) {
+        if (!c->IsEnabled())
+            continue;
+        switch (c->RoleForPointer()) {
+            case Component::PointerRole::PassThrough:
+                return nullptr;
+            case Component::PointerRole::Target:
+                target = true;
+                break;
+            case Component::PointerRole::None:
+                break;
+        }
     }
     for (std::size_t i = obj->ChildCount(); i-- > 0;) {
         if (SceneObject* hit = HitTest(obj->Child(i), world))
             return hit;
     }
-    return IsPointerTarget(*obj, world) ? obj : nullptr;
+    return target && Contains(*obj, world) ? obj : nullptr;
 }
 
 enum class Kind { Press, Drag };

@@ -112,22 +112,23 @@ void Scene::Step(float deltaSeconds) {
         if (c == nullptr || c->started_ || c->destroyed_ || !c->active_)
             continue;
         c->started_ = true;
+        SyncUpdating(c);
         c->OnFirstUpdate();
     }
     startScratch_.clear();
 
-    const std::size_t count = registry_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = registry_[i];
-        if (c != nullptr && c->active_ && c->started_)
-            c->OnUpdate(deltaSeconds);
+        if (updating_[i] != 0)
+            updaters_[i]->OnUpdate(deltaSeconds);
     }
 
     ResumeWaiters(nextFrameWaiters_, true);
     RunDueScheduled();
     ResumeWaiters(endOfFrameWaiters_, false);
     ProcessDestroys();
-    CompactRegistry();
+    if (registryHoles_ != 0 || updaterHoles_ != 0)
+        CompactRegistry();
 
     if (drawHook_)
         drawHook_();
@@ -157,6 +158,9 @@ void Scene::SendAppQuit() {
 void Scene::Register(Component* c) {
     c->registryIndex_ = static_cast<std::uint32_t>(registry_.size());
     registry_.push_back(c);
+    c->updaterIndex_ = static_cast<std::uint32_t>(updaters_.size());
+    updaters_.push_back(c);
+    updating_.push_back(0);
     if (!c->RegisterSelf()) {
         c->rejected_ = true;
         RequestDestroy(c->owner_);
@@ -172,6 +176,7 @@ void Scene::Activate(Component* c) {
     if (!c->owner_->activeInHierarchy_)
         return;
     c->active_ = true;
+    SyncUpdating(c);
     if (!c->started_)
         pendingStart_.emplace_back(c);
     c->OnEnabled();
@@ -181,6 +186,7 @@ void Scene::Deactivate(Component* c) {
     if (!c->active_)
         return;
     c->active_ = false;
+    SyncUpdating(c);
     StopRoutinesOf(c);
     c->OnDisabled();
 }
@@ -289,6 +295,7 @@ void Scene::FinalizeTree(SceneObject* obj) {
     for (auto& c : obj->components_) {
         c->destroyed_ = true;
         c->active_ = false;
+        SyncUpdating(c.get());
         StopRoutinesOf(c.get());
         CancelScheduled(c.get(), {}, true);
         Unregister(c.get());
@@ -297,26 +304,57 @@ void Scene::FinalizeTree(SceneObject* obj) {
         FinalizeTree(child.get());
 }
 
-void Scene::Unregister(Component* c) {
-    if (c->registryIndex_ == UINT32_MAX)
+namespace {
+void Leave(std::vector<Component*>& list, std::size_t& holes, std::uint32_t& index) {
+    if (index == UINT32_MAX)
         return;
-    registry_[c->registryIndex_] = nullptr;
-    c->registryIndex_ = UINT32_MAX;
-    ++registryHoles_;
+    list[index] = nullptr;
+    index = UINT32_MAX;
+    ++holes;
+}
+
+// Closes the holes once they are a quarter of the list (true when it did): the loops skip holes,
+// and closing them at every destroy (a tween ends every few frames) would walk thousands of
+// entries each time.
+bool Compact(std::vector<Component*>& list, std::size_t& holes, std::uint32_t Component::*index) {
+    if (holes == 0 || holes * 4 < list.size())
+        return false;
+    std::size_t out = 0;
+    for (Component* c : list) {
+        if (c != nullptr) {
+            c->*index = static_cast<std::uint32_t>(out);
+            list[out++] = c;
+        }
+    }
+    list.resize(out);
+    holes = 0;
+    return true;
+}
+}  // namespace
+
+void Scene::Unregister(Component* c) {
+    Leave(registry_, registryHoles_, c->registryIndex_);
+    StopUpdating(c);
+}
+
+void Scene::StopUpdating(Component* c) {
+    if (c->updaterIndex_ != UINT32_MAX)
+        updating_[c->updaterIndex_] = 0;
+    Leave(updaters_, updaterHoles_, c->updaterIndex_);
+}
+
+void Scene::SyncUpdating(const Component* c) {
+    if (c->updaterIndex_ != UINT32_MAX)
+        updating_[c->updaterIndex_] = c->active_ && c->started_ ? 1 : 0;
 }
 
 void Scene::CompactRegistry() {
-    if (registryHoles_ == 0)
-        return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        if (Component* c = registry_[i]) {
-            c->registryIndex_ = static_cast<std::uint32_t>(out);
-            registry_[out++] = c;
-        }
+    Compact(registry_, registryHoles_, &Component::registryIndex_);
+    if (Compact(updaters_, updaterHoles_, &Component::updaterIndex_)) {
+        updating_.resize(updaters_.size());
+        for (std::size_t i = 0; i < updaters_.size(); ++i)
+            SyncUpdating(updaters_[i]);
     }
-    registry_.resize(out);
-    registryHoles_ = 0;
 }
 
 std::unique_ptr<SceneObject> Scene::DetachFromParent(SceneObject* obj) {

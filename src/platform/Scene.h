@@ -97,6 +97,8 @@ private:
     void NotifyDestroyed(Component* c);
     void FinalizeTree(SceneObject* obj);
     void Unregister(Component* c);
+    void StopUpdating(Component* c);
+    void SyncUpdating(const Component* c);
     std::unique_ptr<SceneObject> DetachFromParent(SceneObject* obj);
     void CompactRegistry();
 
@@ -159,6 +161,13 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> registry_;  // every live component in attach order (holes: nullptr)
     std::size_t registryHoles_ = 0;
+    // The live components that may have an OnUpdate of their own, in attach order (holes:
+    // nullptr); one without leaves at its first update, so a frame visits only the few that do.
+    std::vector<Component*> updaters_;
+    std::size_t updaterHoles_ = 0;
+    // Beside each entry: whether it is active and started now. Most entries are hidden screens'
+    // components; a frame reads these bytes in a row instead of visiting each component.
+    std::vector<std::uint8_t> updating_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startScratch_;
     std::vector<Ref<SceneObject>> destroyObjects_;

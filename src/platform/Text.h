@@ -43,6 +43,9 @@ public:
     /// Texts are not pointer targets unless asked.
     bool PointerTarget() const { return pointerTarget_; }
     void SetPointerTarget(bool target) { pointerTarget_ = target; }
+    PointerRole RoleForPointer() const override {
+        return pointerTarget_ ? PointerRole::Target : PointerRole::None;
+    }
 
 private:
     std::string text_;

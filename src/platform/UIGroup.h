@@ -18,6 +18,9 @@ public:
     /// When false, pointer tests pass through everything below this group.
     bool BlocksPointer() const { return blocksPointer_; }
     void SetBlocksPointer(bool on) { blocksPointer_ = on; }
+    PointerRole RoleForPointer() const override {
+        return blocksPointer_ ? PointerRole::None : PointerRole::PassThrough;
+    }
 
 private:
     float alpha_ = 1.0f;

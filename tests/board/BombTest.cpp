@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "board/BoardGenerator.h"
@@ -7,6 +9,8 @@
 #include "board/GameFixture.h"
 #include "board/ProgressData.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
 
@@ -99,6 +103,26 @@ TEST_F(BombTest, ALineClearRemovesItsBombEvenOnTheMoveThatBringsItToZero) {
     EXPECT_FALSE(Cell(0, 7).thisBomb);
     EXPECT_EQ(Cell(0, 7).blockImage->Owner()->ChildCount(), 0u);
     EXPECT_EQ(Board()[0], "........");
+}
+
+// The ring's burst is for the eye: however often a bomb pulses or shows again (a preview over
+// its line hides and shows it), the pieces and bombs a seeded game deals next stay the same.
+TEST_F(BombTest, TheRingEffectLeavesTheGamesRandomDrawsAlone) {
+    Start(GameMode::Blast);
+    Cell(0, 0).PlaceBomb(9);
+    h.Advance(0.5);
+    Bomb* bomb = Cell(0, 0).thisBomb.Get();
+    ASSERT_NE(bomb, nullptr);
+    Engine::Random::Seed(42);
+    const int expected = Engine::Random::Range(0, INT_MAX);
+
+    Engine::Random::Seed(42);
+    bomb->GamePlayUI_OnShapePlacedEvent();
+    h.Advance(2 * Bomb::kPulseSeconds + 0.1);
+    ASSERT_TRUE(bomb->ringParticle->ActiveInHierarchy());  // the pulse showed and played it
+    bomb->ringParticle->SetActive(false);
+    bomb->ringParticle->SetActive(true);
+    EXPECT_EQ(Engine::Random::Range(0, INT_MAX), expected);
 }
 
 TEST_F(BombTest, BombsGoOnlyToFreeCells) {

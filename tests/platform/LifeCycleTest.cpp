@@ -105,6 +105,62 @@ TEST_F(LifeCycle, ComponentOnAHiddenObjectStartsWhenShown) {
     EXPECT_EQ(Take(), (Lines{"r:Disabled", "r:Enabled", "r:Update"})) << "first update only once";
 }
 
+// A component without an update of its own, as most are.
+class Quiet : public Component {};
+
+// Shows an object from inside its own update.
+class Shower : public Component {
+public:
+    SceneObject* target = nullptr;
+
+protected:
+    void OnUpdate(float) override {
+        if (target != nullptr)
+            target->SetActive(true);
+    }
+};
+
+// The frame skips components that have no update and hidden ones, and still updates the rest
+// in attach order: through destroys that close the gaps, hiding and showing, and a show from
+// inside an update (a later component updates in that same frame, an earlier one from the next).
+TEST_F(LifeCycle, UpdatesKeepAttachOrderWhateverIsSkipped) {
+    std::vector<SceneObject*> quiet;
+    auto addQuiet = [&] {
+        for (int i = 0; i < 8; ++i) {
+            quiet.push_back(scene.CreateObject("Quiet"));
+            quiet.back()->AddComponent<Quiet>();
+        }
+    };
+    SceneObject* early = scene.CreateObject("Early");
+    early->AddComponent<Recorder>("a");
+    addQuiet();
+    auto* shower = scene.CreateObject("Shower")->AddComponent<Shower>();
+    addQuiet();
+    SceneObject* late = scene.CreateObject("Late");
+    late->AddComponent<Recorder>("c");
+    h.Step(2);
+    Take();
+
+    for (SceneObject* q : quiet)
+        q->Destroy();
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"a:Update", "c:Update"}));
+
+    late->SetActive(false);
+    early->SetActive(false);
+    Take();
+    h.Step();
+    EXPECT_TRUE(Take().empty());
+    shower->target = late;
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"c:Enabled", "c:Update"}));
+    shower->target = early;
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"a:Enabled", "c:Update"}));
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"a:Update", "c:Update"}));
+}
+
 TEST_F(LifeCycle, DisabledComponentGetsNoUpdates) {
     auto* r = scene.CreateObject("Obj")->AddComponent<Recorder>("r");
     h.Step();

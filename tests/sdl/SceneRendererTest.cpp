@@ -3,9 +3,12 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 
 #include "platform/Assets.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Redraw.h"
@@ -193,6 +196,114 @@ TEST(SceneRenderer, TextDrawsInsideItsRectangleInItsColour) {
     }
     EXPECT_GT(inside, 50);
     EXPECT_EQ(outside, 0);
+}
+
+namespace {
+
+// The columns and rows holding lit pixels (green above `threshold`), as x0, y0, x1, y1.
+std::array<int, 4> LitBox(const PixelImage& img, int threshold = 100) {
+    std::array<int, 4> box{img.width, img.height, -1, -1};
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            if (img.At(x, y)[1] > threshold)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
+                       std::max(box[3], y)};
+        }
+    }
+    return box;
+}
+
+// A text as SDL_ttf renders it at a pixel size with the renderer's font, drawn in green on
+// black.
+PixelImage Glyphs(TextRenderer& texts, const char* text, bool bold, int pixels) {
+    TTF_Font* font = TTF_OpenFont(texts.FontPathFor(text, bold).c_str(), pixels);
+    SDL_Surface* glyphs = font ? TTF_RenderUTF8_Blended(font, text, {255, 255, 255, 255}) : nullptr;
+    SDL_Surface* rgba =
+        glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    PixelImage ink(rgba ? rgba->w : 0, rgba ? rgba->h : 0);
+    for (int y = 0; y < ink.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < ink.width; ++x)
+            ink.At(x, y)[1] = row[x * 4 + 3];
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(glyphs);
+    if (font)
+        TTF_CloseFont(font);
+    return ink;
+}
+
+int Width(const std::array<int, 4>& box) {
+    return box[2] - box[0];
+}
+
+}  // namespace
+
+// At rest a text is rendered once, at its own pixel size (font size times the canvas scale),
+// and drawn texel for pixel.
+TEST(SceneRenderer, AStillTextIsRenderedOnceAtItsExactSizeAndDrawnUnscaled) {
+    const struct {
+        const char* text;
+        bool bold;
+    } cases[] = {{"Quadrix", false}, {"Пауза", true}, {"已暂停", false}};
+    for (const auto& c : cases) {
+        RenderFixture f;
+        SceneObject* label = f.harness.GetScene().CreateObject("Label", f.canvas);
+        label->AddComponent<UIRect>()->SetSize({800, 200});
+        auto* text = label->AddComponent<Text>();
+        text->SetText(c.text);
+        text->SetBold(c.bold);
+        text->SetFontSize(120);
+        text->SetColor({0, 1, 0, 1});
+        const auto drawn = LitBox(f.Draw());
+        f.Draw();
+        const TextRenderer::Stats s = f.texts->GetStats();
+        EXPECT_EQ(s.renders, 1u) << c.text;
+        const int pixels = static_cast<int>(std::lround(120 * Camera::PixelsPerUnit()));
+        ASSERT_NE(f.texts->Render(c.text, pixels, c.bold, 0, HorizontalAlign::Center), nullptr);
+        EXPECT_EQ(f.texts->GetStats().renders, 1u) << c.text << " was rendered at another size";
+        // The triangle edges may take one more column of pixels; a pixel size more or less
+        // would change the width by four.
+        EXPECT_NEAR(Width(drawn), Width(LitBox(Glyphs(*f.texts, c.text, c.bold, pixels))), 2)
+            << c.text;
+    }
+}
+
+// A popping text (its scale rising to 1.4 and back over a second) is drawn from a few
+// textures, each quad scaled to the size shown, about its own centre; the UI text and the
+// world text alike. Large, so that a texture drawn at its own size instead (up to a half step,
+// 9 %, off) shows beside the pixel or two that hinting and sampling give or take.
+TEST(SceneRenderer, AnAnimatedScaleDrawsFromAFewTexturesScaledToTheSizeShown) {
+    for (const bool world : {false, true}) {
+        RenderFixture f;
+        SceneObject* label = f.harness.GetScene().CreateObject("Points", f.canvas);
+        if (world) {
+            auto* text = label->AddComponent<Text3D>();
+            text->SetText("+80");
+            text->SetFontSize(300);
+            text->SetColor({0, 1, 0, 1});
+        } else {
+            label->AddComponent<UIRect>()->SetSize({1000, 600});
+            auto* text = label->AddComponent<Text>();
+            text->SetText("+80");
+            text->SetFontSize(300);
+            text->SetColor({0, 1, 0, 1});
+        }
+        const auto rest = LitBox(f.Draw());
+        const TextRenderer::Stats before = f.texts->GetStats();
+        for (int frame = 1; frame <= 60; ++frame) {
+            const float t = static_cast<float>(frame) / 60.0f;
+            const float s = 1.0f + 0.4f * (t < 0.25f ? t / 0.25f : 1.0f - (t - 0.25f) / 0.75f);
+            label->GetTransform().SetLocalScale({s, s, 1});
+            const auto box = LitBox(f.Draw());
+            EXPECT_NEAR(Width(box), Width(rest) * s, 4) << "frame " << frame << ", scale " << s;
+            EXPECT_NEAR(box[3] - box[1], (rest[3] - rest[1]) * s, 4) << "frame " << frame;
+            EXPECT_NEAR(box[0] + box[2], rest[0] + rest[2], 3) << "frame " << frame;
+            EXPECT_NEAR(box[1] + box[3], rest[1] + rest[3], 3) << "frame " << frame;
+        }
+        const TextRenderer::Stats after = f.texts->GetStats();
+        EXPECT_LE(after.renders - before.renders, 3u) << (world ? "world text" : "UI text");
+    }
 }
 
 TEST(SceneRenderer, ParticlesDrawWhereTheEffectThrowsThem) {

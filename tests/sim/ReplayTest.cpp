@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplayCase{"ClassicRescuedToTheEnd", "--mode Classic --bot random --seed 5 --rescues",
                    "rescuesTaken"},
-        ReplayCase{"BlastWithTools", "--mode Blast --bot greedy --seed 7 --tools", "rotatesBought"},
+        ReplayCase{"BlastWithTools", "--mode Blast --bot greedy --seed 8 --tools", "rotatesBought"},
         ReplayCase{"TimedThinking", "--mode Timed --bot greedy --seed 4 --think 1 --max-drops 4",
                    "drops"},
         ReplayCase{"AdvancePaidAndTurned", "--mode Advance --bot random --seed 6 --max-drops 8",

@@ -198,8 +198,10 @@ std::optional<Move> Bot::ChooseGreedy(const BoardModel& board,
                                       const std::vector<TrayPiece>& pieces) {
     // Ranked by: no bomb goes off, most lines, the most urgent bombs cleared, the most open
     // board; on a tie the first found wins, so no piece is turned for nothing.
+    // Openness, the dearest part, is only worked out where the rest of the key ties the best.
     std::optional<Move> best;
-    std::tuple<bool, int, int, int> bestKey{};
+    std::tuple<bool, int, int> bestHead{};
+    int bestOpenness = 0;
     for (const TrayPiece& p : pieces) {
         for (int t = 0; t < static_cast<int>(p.turns.size()); ++t) {
             for (int r = 0; r < board.size; ++r) {
@@ -207,11 +209,14 @@ std::optional<Move> Bot::ChooseGreedy(const BoardModel& board,
                     const auto placed = Place(board, p.turns[t], r, c);
                     if (!placed)
                         continue;
-                    const std::tuple<bool, int, int, int> key{!placed->explodes, placed->lines,
-                                                              placed->bombUrgency,
-                                                              Openness(placed->after)};
-                    if (!best || key > bestKey) {
-                        bestKey = key;
+                    const std::tuple<bool, int, int> head{!placed->explodes, placed->lines,
+                                                          placed->bombUrgency};
+                    if (best && head < bestHead)
+                        continue;
+                    const int openness = Openness(placed->after);
+                    if (!best || head > bestHead || openness > bestOpenness) {
+                        bestHead = head;
+                        bestOpenness = openness;
                         best = Move{p.tray, t, r, c};
                     }
                 }

@@ -283,15 +283,15 @@ void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alp
     color.a *= alpha;
     if (color.a <= 0.0f)
         return;
-    const float scale = PixelsPerLocalUnit(obj);
+    const float scale = TextScale(texts_, PixelsPerLocalUnit(obj));
     if (scale <= 0.0f)
         return;
     const Rect r = rect->LocalRect();
     const TextLayout& layout = LayoutText(texts_, text, r, scale);
-    const auto* rendered =
-        texts_.Render(layout.Joined(), layout.pixelSize, text.Bold(), 0, text.GetHorizontalAlign());
+    const auto* rendered = texts_.Render(layout, text.Bold(), text.GetHorizontalAlign());
     if (rendered == nullptr)
         return;
+    // Measured at the scale rendered at, so a text drawn scaled keeps its place and size.
     const float w = static_cast<float>(rendered->width) / scale;
     const float h = static_cast<float>(rendered->height) / scale;
     const auto [x, y] = AlignText(text, r, w, h);
@@ -299,6 +299,10 @@ void SceneRenderer::DrawText(const SceneObject& obj, const Text& text, float alp
         obj, rendered->texture,
         {{{{x, y}, {0, 1}}, {{x + w, y}, {1, 1}}, {{x + w, y + h}, {1, 0}}, {{x, y + h}, {0, 0}}}},
         color);
+}
+
+float SceneRenderer::TextScale(const TextRenderer& texts, float pixelsPerLocalUnit) {
+    return texts.RenderScale(pixelsPerLocalUnit, Camera::PixelsPerUnit());
 }
 
 const TextLayout& SceneRenderer::LayoutText(TextRenderer& texts, const Text& text, const Rect& r,
@@ -365,7 +369,7 @@ void SceneRenderer::DrawText3D(const SceneObject& obj, const Text3D& text, float
     color.a *= alpha;
     if (color.a <= 0.0f || text.GetText().empty())
         return;
-    const float scale = PixelsPerLocalUnit(obj);
+    const float scale = TextScale(texts_, PixelsPerLocalUnit(obj));
     if (scale <= 0.0f)
         return;
     const auto* rendered =

@@ -31,7 +31,12 @@ class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
 
-    /// How a text is laid out in its local rectangle `r` at `scale` screen pixels per unit.
+    /// The scale a text whose object shows `pixelsPerLocalUnit` screen pixels per local unit
+    /// is laid out and rendered at: that scale at rest, a scale step while its objects are
+    /// scaled (see TextRenderer::RenderScale); its quad is scaled to what is shown.
+    static float TextScale(const TextRenderer& texts, float pixelsPerLocalUnit);
+    /// How a text is laid out in its local rectangle `r` at `scale` screen pixels per unit
+    /// (a TextScale).
     static const TextLayout& LayoutText(TextRenderer& texts, const Text& text, const Rect& r,
                                         float scale);
     /// The lower-left corner of a block of `w` x `h` units aligned in `r` as the text asks.

@@ -155,7 +155,8 @@ private:
     void AddText(const SceneObject& obj, const Text& text, const UIRect& rect, float alpha) {
         if (text.GetText().empty() || text.GetColor().a * alpha <= 0.0f)
             return;
-        const float scale = (ToScreen(obj, {1, 0}) - ToScreen(obj, {0, 0})).Length();
+        const float scale = SceneRenderer::TextScale(
+            texts_, (ToScreen(obj, {1, 0}) - ToScreen(obj, {0, 0})).Length());
         if (scale <= 0.0f)
             return;
         const Rect r = rect.LocalRect();
