@@ -98,14 +98,16 @@ void PreferenceStore::InstallFile(const std::filesystem::path& folder) {
 
 std::filesystem::path PreferenceStore::ResolveFolder(
     const std::optional<std::filesystem::path>& commandLine,
-    const std::optional<std::filesystem::path>& systemFolder) {
+    const std::function<std::optional<std::filesystem::path>()>& systemFolder) {
     if (commandLine && !commandLine->empty())
         return *commandLine;
     if (const char* env = std::getenv("QUADRIX_DATA_DIR"); env != nullptr && *env != '\0') {
         return env;
     }
-    if (systemFolder && !systemFolder->empty())
-        return *systemFolder;
+    if (systemFolder) {
+        if (const auto folder = systemFolder(); folder && !folder->empty())
+            return *folder;
+    }
     Log::Warning("Preference store: no user data folder; using the current folder");
     return std::filesystem::current_path();
 }
