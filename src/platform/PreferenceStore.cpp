@@ -98,14 +98,16 @@ void PreferenceStore::InstallFile(const std::filesystem::path& folder) {
 
 std::filesystem::path PreferenceStore::ResolveFolder(
     const std::optional<std::filesystem::path>& commandLine,
-    const std::optional<std::filesystem::path>& systemFolder) {
+    const std::function<std::optional<std::filesystem::path>()>& systemFolder) {
     if (commandLine && !commandLine->empty())
         return *commandLine;
     if (const char* env = std::getenv("QUADRIX_DATA_DIR"); env != nullptr && *env != '\0') {
         return env;
     }
-    if (systemFolder && !systemFolder->empty())
-        return *systemFolder;
+    if (systemFolder) {
+        if (const auto folder = systemFolder(); folder && !folder->empty())
+            return *folder;
+    }
     Log::Warning("Preference store: no user data folder; using the current folder");
     return std::filesystem::current_path();
 }
@@ -181,6 +183,10 @@ bool PreferenceStore::Open(const std::string& uri) {
     if (!Check(rc, "open " + uri))
         return false;
     sqlite3_busy_timeout(db_, 250);
+    // No checkpoint when the store closes: it would sync the journal and the file, and delete
+    // the journal, which made up much of the time every run spent starting and quitting. The
+    // journal is read back on the next open, and checkpoints still run as it grows.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The integrity check reads every page, so a damaged file is caught here, not mid-game.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);

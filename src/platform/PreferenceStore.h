@@ -50,10 +50,11 @@ public:
 
     /// The data folder: the command-line value, else the environment variable
     /// QUADRIX_DATA_DIR, else the system's folder for the game's data (the back end's
-    /// preference path), else the current folder.
+    /// preference path), else the current folder. The system's folder is asked for only when
+    /// it is needed: asking creates it.
     static std::filesystem::path ResolveFolder(
         const std::optional<std::filesystem::path>& commandLine,
-        const std::optional<std::filesystem::path>& systemFolder = std::nullopt);
+        const std::function<std::optional<std::filesystem::path>()>& systemFolder = {});
 
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

@@ -2,13 +2,52 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
+#include "platform/SharedLibrary.h"
 
 namespace Support {
 
 namespace {
 
-std::once_flag curlInit;
+// libcurl, opened by the first reporter that starts: a run that reports nowhere (the default)
+// never loads it, nor the dozens of libraries it needs, which would cost every start several
+// milliseconds. When it cannot be loaded the reporter has no handles and drops its lines.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_reset) easy_reset = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    bool bound = false;
+};
+
+// Loaded and set up once, by the first reporter made (on the thread that makes it): the
+// global set-up is not thread-safe.
+const Curl& Api() {
+    static const Curl api = [] {
+        Curl c;
+        Engine::SharedLibrary lib("libcurl.so.4");
+#define QUADRIX_BIND(name) lib.Bind(c.name, "curl_" #name)
+        c.bound =
+            QUADRIX_BIND(global_init) && QUADRIX_BIND(easy_init) && QUADRIX_BIND(easy_cleanup) &&
+            QUADRIX_BIND(easy_reset) && QUADRIX_BIND(easy_setopt) && QUADRIX_BIND(multi_init) &&
+            QUADRIX_BIND(multi_cleanup) && QUADRIX_BIND(multi_add_handle) &&
+            QUADRIX_BIND(multi_remove_handle) && QUADRIX_BIND(multi_perform) &&
+            QUADRIX_BIND(multi_poll) && QUADRIX_BIND(slist_append) && QUADRIX_BIND(slist_free_all);
+#undef QUADRIX_BIND
+        if (c.bound)
+            c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return api;
+}
 
 size_t IgnoreAnswer(char*, size_t size, size_t count, void*) {
     return size * count;
@@ -70,9 +109,9 @@ ErrorReporter::ErrorReporter(Settings settings, Fields fields)
     : settings_(std::move(settings)), fields_(std::move(fields)) {
     if (!IsAcceptedUrl(settings_.url))
         return;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    curl_ = curl_easy_init();
-    multi_ = curl_multi_init();
+    const Curl& api = Api();
+    curl_ = api.bound ? api.easy_init() : nullptr;
+    multi_ = api.bound ? api.multi_init() : nullptr;
     // Without libcurl handles the lines are still taken off the queue, and dropped.
     queue_ = std::make_unique<ReportQueue>(settings_.capacity, [this](const std::string& body) {
         if (curl_ != nullptr && multi_ != nullptr)
@@ -86,9 +125,9 @@ ErrorReporter::~ErrorReporter() {
         queue_->Stop();
     queue_.reset();
     if (multi_ != nullptr)
-        curl_multi_cleanup(static_cast<CURLM*>(multi_));
+        Api().multi_cleanup(static_cast<CURLM*>(multi_));
     if (curl_ != nullptr)
-        curl_easy_cleanup(static_cast<CURL*>(curl_));
+        Api().easy_cleanup(static_cast<CURL*>(curl_));
 }
 
 void ErrorReporter::Queue(std::string_view contextInfo, std::string_view line) {
@@ -97,42 +136,43 @@ void ErrorReporter::Queue(std::string_view contextInfo, std::string_view line) {
 }
 
 void ErrorReporter::Post(const std::string& body) {
+    const Curl& api = Api();
     CURL* curl = static_cast<CURL*>(curl_);
     CURLM* multi = static_cast<CURLM*>(multi_);
-    curl_easy_reset(curl);
+    api.easy_reset(curl);
     curl_slist* headers =
-        curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    curl_easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        api.slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    api.easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    api.easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075700
     // Giving up on a post must not wait for a name lookup that hangs.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    api.easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
 #endif
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
+    api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings_.timeoutMs);
+    api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings_.timeoutMs);
+    api.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    api.easy_setopt(curl, CURLOPT_POST, 1L);
+    api.easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    api.easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
     // The answer, and any failure, is ignored: a report is best effort. The transfer runs in
     // short waits so that stopping the reporter (the app quitting) never waits for an
     // unreachable or silent endpoint.
-    curl_multi_add_handle(multi, curl);
+    api.multi_add_handle(multi, curl);
     int running = 1;
     while (running > 0 && !queue_->Stopping()) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK)
+        if (api.multi_perform(multi, &running) != CURLM_OK)
             break;
-        if (running > 0 && curl_multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK)
+        if (running > 0 && api.multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK)
             break;
     }
-    curl_multi_remove_handle(multi, curl);
-    curl_slist_free_all(headers);
+    api.multi_remove_handle(multi, curl);
+    api.slist_free_all(headers);
 }
 
 }  // namespace Support

@@ -1,6 +1,7 @@
 // A sprite description file on any text: it must read, or be reported as a problem, and every
-// sprite and look it yields must paint. Large sprites are only read, not painted, to keep the
-// run fast; the painter has no size-dependent branches past its bounds checks.
+// sprite and look it yields must paint, to the same bytes whether every pixel is sampled or
+// only the edges. Large sprites are only read, not painted, to keep the run fast; the painter
+// has no size-dependent branches past its bounds checks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,9 +13,14 @@
 #include "theme/SpriteLooks.h"
 
 namespace {
+// Painting only the edge pixels' samples must give the bytes of sampling every pixel.
 void Paint(const Engine::SpriteDescription& d) {
-    if (d.width * d.height <= 64 * 64)
-        (void)Engine::SpriteRasterizer::Rasterize(d);
+    using Engine::SpriteRasterizer;
+    if (d.width * d.height > 64 * 64)
+        return;
+    if (SpriteRasterizer::Rasterize(d).rgba !=
+        SpriteRasterizer::Rasterize(d, SpriteRasterizer::Sampling::EveryPixel).rgba)
+        __builtin_trap();
 }
 }  // namespace
 

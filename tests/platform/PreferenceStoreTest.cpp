@@ -159,6 +159,8 @@ TEST(PreferenceStore, CorruptFileIsMovedAsideAndAFreshStoreWorks) {
         for (int i = 0; i < 16384; ++i)
             out.put(static_cast<char>(rng()));
     }
+    // The store is the file and the journal kept beside it: both are lost.
+    std::filesystem::remove(dir.Path() / "preferences.db-wal");
     LogCapture log;
     auto store = PreferenceStore::OpenFile(dir.Path());
     EXPECT_TRUE(log.Contains("moved to", LogLevel::Error));
@@ -253,16 +255,25 @@ TEST(PreferenceStore, LockedFileIsLeftAloneAndTheRunUsesMemory) {
 }
 
 TEST(PreferenceStore, ResolveFolderPrefersCommandLineThenEnvironment) {
+    // Asking for the system's folder creates it, so it is asked for only when needed.
+    int asked = 0;
+    const auto system = [&asked]() -> std::optional<std::filesystem::path> {
+        ++asked;
+        return std::filesystem::path("/tmp/from-system");
+    };
     setenv("QUADRIX_DATA_DIR", "/tmp/from-env", 1);
-    EXPECT_EQ(PreferenceStore::ResolveFolder(std::filesystem::path("/tmp/from-cli")),
+    EXPECT_EQ(PreferenceStore::ResolveFolder(std::filesystem::path("/tmp/from-cli"), system),
               "/tmp/from-cli");
-    EXPECT_EQ(PreferenceStore::ResolveFolder(std::nullopt), "/tmp/from-env");
+    EXPECT_EQ(PreferenceStore::ResolveFolder(std::nullopt, system), "/tmp/from-env");
+    EXPECT_EQ(asked, 0);
     unsetenv("QUADRIX_DATA_DIR");
+    EXPECT_EQ(PreferenceStore::ResolveFolder(std::nullopt, system), "/tmp/from-system");
+    EXPECT_EQ(asked, 1);
     // SDL's preference path is the game's folder under the user data folder.
     TempFolder home;
     setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     const auto sdlPath =
-        PreferenceStore::ResolveFolder(std::nullopt, Engine::DesktopDevice::PreferencePath());
+        PreferenceStore::ResolveFolder(std::nullopt, Engine::DesktopDevice::PreferencePath);
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(std::filesystem::canonical(sdlPath),
               std::filesystem::canonical(home.Path() / "Tessera" / "Quadrix"));

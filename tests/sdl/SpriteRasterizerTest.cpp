@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Assets.h"
+#include "theme/SpriteLibrary.h"
+
 using namespace Engine;
 
 namespace {
@@ -87,4 +90,81 @@ TEST(SpriteRasterizer, AbsurdSizesAreClamped) {
     const PixelImage img = SpriteRasterizer::Rasterize(d);
     EXPECT_EQ(img.width, 2048);
     EXPECT_EQ(img.height, 1);
+}
+
+// Counting edge pixels only must paint the very bytes that testing every sample paints. The
+// table holds the cases where a bound could go wrong: thin bands, sub-pixel and inverted boxes,
+// halves cut through a pixel, concave outlines with level edges, sizes that are not square.
+TEST(SpriteRasterizer, EdgePixelSamplingPaintsTheSameBytesAsSamplingEveryPixel) {
+    auto layer = [](SpriteShape shape, Vector2 min, Vector2 max) {
+        SpriteLayer l = Layer(shape, {0.2f, 0.6f, 0.9f, 0.8f});
+        l.min = min;
+        l.max = max;
+        return l;
+    };
+    std::vector<SpriteDescription> cases;
+    auto add = [&](SpriteLayer l, int w, int h) {
+        SpriteDescription d = Sprite({l});
+        d.width = w;
+        d.height = h;
+        cases.push_back(d);
+    };
+    for (SpriteShape shape : {SpriteShape::RoundedRect, SpriteShape::Ellipse}) {
+        for (float outline : {0.0f, 0.02f, 0.13f, 0.5f}) {
+            for (int half : {-1, 0, 1}) {
+                SpriteLayer l = layer(shape, {0.05f, 0.1f}, {0.93f, 0.87f});
+                l.outline = outline;
+                l.half = half;
+                l.radius = 0.3f;
+                l.bevel = 0.1f;
+                l.shade = 0.4f;
+                add(l, 37, 23);
+                add(l, 64, 64);
+            }
+        }
+        add(layer(shape, {0.41f, 0.41f}, {0.43f, 0.44f}), 40, 40);  // smaller than a pixel
+        add(layer(shape, {0.9f, 0.8f}, {0.1f, 0.2f}), 33, 41);      // corners swapped
+        add(layer(shape, {-0.3f, 0.2f}, {1.4f, 0.7f}), 30, 30);     // beyond the edges
+    }
+    SpriteLayer arrow = layer(SpriteShape::Polygon, {0.1f, 0.1f}, {0.9f, 0.9f});
+    arrow.points = {{0, 0.3f}, {0.6f, 0.3f}, {0.6f, 0}, {1, 0.5f},
+                    {0.6f, 1}, {0.6f, 0.7f}, {0, 0.7f}};
+    add(arrow, 45, 31);
+    SpriteLayer bow = layer(SpriteShape::Polygon, {0, 0}, {1, 1});
+    bow.points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};  // crosses itself
+    add(bow, 29, 29);
+    for (int points : {2, 5, 12}) {
+        SpriteLayer star = layer(SpriteShape::Star, {0.02f, 0.05f}, {0.97f, 0.9f});
+        star.starPoints = points;
+        star.innerRatio = 0.3f;
+        star.half = points == 5 ? 1 : 0;
+        add(star, 50, 47);
+    }
+    // All of the layers above over one another.
+    SpriteDescription stacked = Sprite({});
+    for (const SpriteDescription& d : cases)
+        stacked.layers.insert(stacked.layers.end(), d.layers.begin(), d.layers.end());
+    cases.push_back(stacked);
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const PixelImage fast = SpriteRasterizer::Rasterize(cases[i]);
+        const PixelImage full =
+            SpriteRasterizer::Rasterize(cases[i], SpriteRasterizer::Sampling::EveryPixel);
+        EXPECT_EQ(fast.rgba, full.rgba) << "case " << i;
+    }
+}
+
+TEST(SpriteRasterizer, TheShippedSpritesPaintTheSameBytesEitherWay) {
+    const std::filesystem::path previous = Assets::Root();
+    Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+    std::vector<std::string> problems;
+    const std::vector<SpriteDescription> sprites = Tessera::SpriteLibrary::LoadAll(problems);
+    Assets::SetRoot(previous);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_FALSE(sprites.empty());
+    for (const SpriteDescription& d : sprites) {
+        EXPECT_EQ(SpriteRasterizer::Rasterize(d).rgba,
+                  SpriteRasterizer::Rasterize(d, SpriteRasterizer::Sampling::EveryPixel).rgba)
+            << d.name;
+    }
 }

@@ -174,7 +174,8 @@ void SceneRenderer::Fill(const SceneObject& obj, SDL_Texture* texture,
         return;
     vertices_.clear();
     indices_.clear();
-    const SDL_Color c = ToSdl(color);
+    SDL_Color c = ToSdl(color);
+    texture = sprites_.PrepareDraw(texture, c);
     for (const Corner& k : corners) {
         const Vector2 p = ToScreen(obj, k.local);
         vertices_.push_back({{p.x, p.y}, c, {k.uv.x, k.uv.y}});

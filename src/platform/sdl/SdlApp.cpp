@@ -351,7 +351,7 @@ int SdlApp::Run(const SceneBuilder& build) {
     if (options_.seed)
         Random::Seed(*options_.seed);
     DataFolder::Set(
-        PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath()));
+        PreferenceStore::ResolveFolder(options_.dataDir, DesktopDevice::PreferencePath));
     PreferenceStore::InstallFile(DataFolder::Get());
 
     std::string error;

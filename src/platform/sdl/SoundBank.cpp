@@ -4,10 +4,31 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/sdl/SoundLibrary.h"
 #include "platform/sdl/SoundSynth.h"
 
 namespace Engine {
+
+// SDL2_mixer, opened by the first bank that opens: headless runs have no sound and never load
+// it, nor the decoder libraries it needs, which would cost every start several milliseconds.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_ReserveChannels) ReserveChannels = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Paused) Paused = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+};
+
 namespace {
 
 constexpr int kMusicChannel = 0;
@@ -49,15 +70,40 @@ std::vector<std::uint8_t> WavBytes(const std::vector<std::int16_t>& samples, int
     return out;
 }
 
+struct LoadedMixer {
+    Mixer functions;
+    bool bound = false;
+    std::string error;
+};
+
+const LoadedMixer& Loaded() {
+    static const LoadedMixer loaded = [] {
+        LoadedMixer l;
+        SharedLibrary lib("libSDL2_mixer-2.0.so.0");
+        Mixer& f = l.functions;
+#define QUADRIX_BIND(name) lib.Bind(f.name, "Mix_" #name)
+        l.bound = QUADRIX_BIND(OpenAudio) && QUADRIX_BIND(CloseAudio) &&
+                  QUADRIX_BIND(AllocateChannels) && QUADRIX_BIND(ReserveChannels) &&
+                  QUADRIX_BIND(LoadWAV) && QUADRIX_BIND(LoadWAV_RW) && QUADRIX_BIND(FreeChunk) &&
+                  QUADRIX_BIND(PlayChannel) && QUADRIX_BIND(Volume) && QUADRIX_BIND(HaltChannel) &&
+                  QUADRIX_BIND(Pause) && QUADRIX_BIND(Resume) && QUADRIX_BIND(Paused) &&
+                  QUADRIX_BIND(Playing);
+#undef QUADRIX_BIND
+        l.error = lib.Error();
+        return l;
+    }();
+    return loaded;
+}
+
 }  // namespace
 
 SoundBank::~SoundBank() {
     if (!open_)
         return;
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [_, chunk] : chunks_)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
 }
 
 std::vector<std::string> SoundBank::Open() {
@@ -65,24 +111,31 @@ std::vector<std::string> SoundBank::Open() {
     const std::vector<SoundLibrary::Clip> clips = SoundLibrary::LoadAll(problems);
     for (const std::string& p : problems)
         Log::Error(p);
-    if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    const LoadedMixer& mixer = Loaded();
+    if (!mixer.bound) {
+        Log::Warning("No sound: cannot load the mixer: " + mixer.error);
+        return problems;
+    }
+    mix_ = &mixer.functions;
+    if (mix_->OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound: cannot open the audio device: ") + Mix_GetError());
         return problems;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // channel 0 is the music loop
+    mix_->AllocateChannels(kChannels);
+    mix_->ReserveChannels(1);  // channel 0 is the music loop
     for (const SoundLibrary::Clip& clip : clips) {
         Mix_Chunk* chunk = nullptr;
         if (clip.recording) {
-            chunk = Mix_LoadWAV(clip.recording->string().c_str());
+            chunk = mix_->LoadWAV(clip.recording->string().c_str());
             if (chunk == nullptr)
                 Log::Warning("Cannot load " + clip.recording->string() + ": " + Mix_GetError());
         }
         if (chunk == nullptr && !clip.description.tones.empty()) {
             const std::vector<std::uint8_t> wav =
                 WavBytes(SoundSynth::Synthesize(clip.description), SoundSynth::kSampleRate);
-            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+            chunk =
+                mix_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         }
         if (chunk != nullptr)
             chunks_[clip.name] = chunk;
@@ -94,10 +147,10 @@ bool SoundBank::Play(std::string_view clip, float volume) {
     const auto it = chunks_.find(clip);
     if (!open_ || it == chunks_.end())
         return false;
-    const int channel = Mix_PlayChannel(-1, it->second, 0);
+    const int channel = mix_->PlayChannel(-1, it->second, 0);
     if (channel < 0)
         return false;
-    Mix_Volume(channel, MixerVolume(volume));
+    mix_->Volume(channel, MixerVolume(volume));
     return true;
 }
 
@@ -115,45 +168,45 @@ void SoundBank::PlayMusic(std::string_view clip, float volume, bool loop) {
         return;
     if (it == chunks_.end()) {
         Log::Warning("No music clip \"" + musicClip_ + "\"");
-        Mix_HaltChannel(kMusicChannel);
+        mix_->HaltChannel(kMusicChannel);
         return;
     }
-    Mix_Volume(kMusicChannel, MixerVolume(volume));
-    Mix_PlayChannel(kMusicChannel, it->second, loop ? -1 : 0);
+    mix_->Volume(kMusicChannel, MixerVolume(volume));
+    mix_->PlayChannel(kMusicChannel, it->second, loop ? -1 : 0);
 }
 
 void SoundBank::PauseMusic() {
     if (open_)
-        Mix_Pause(kMusicChannel);
+        mix_->Pause(kMusicChannel);
 }
 
 void SoundBank::ResumeMusic() {
     if (open_)
-        Mix_Resume(kMusicChannel);
+        mix_->Resume(kMusicChannel);
 }
 
 bool SoundBank::IsMusicPlaying() const {
-    return open_ && Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+    return open_ && mix_->Playing(kMusicChannel) != 0 && mix_->Paused(kMusicChannel) == 0;
 }
 
 bool SoundBank::IsMusicPaused() const {
-    return open_ && Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) != 0;
+    return open_ && mix_->Playing(kMusicChannel) != 0 && mix_->Paused(kMusicChannel) != 0;
 }
 
 void SoundBank::SetMusicVolume(float volume) {
     if (open_)
-        Mix_Volume(kMusicChannel, MixerVolume(volume));
+        mix_->Volume(kMusicChannel, MixerVolume(volume));
 }
 
 void SoundBank::StopMusic() {
     musicClip_.clear();
     if (open_)
-        Mix_HaltChannel(kMusicChannel);
+        mix_->HaltChannel(kMusicChannel);
 }
 
 void SoundBank::StopAll() {
     if (open_)
-        Mix_HaltChannel(-1);
+        mix_->HaltChannel(-1);
 }
 
 }  // namespace Engine

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+struct Mixer;
+
 /// The game's clips in memory, played through SDL2_mixer: one-shot effects on free channels
 /// with a volume, and one looping music channel. Clips are synthesised at start-up from their
 /// descriptions, or loaded from a recording of the same name. Without an audio device the
@@ -43,6 +45,7 @@ public:
     std::string MusicClip() const override { return musicClip_; }
 
 private:
+    const Mixer* mix_ = nullptr;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::string musicClip_;
     mutable std::string lastMissing_;

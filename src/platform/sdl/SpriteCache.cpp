@@ -38,7 +38,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SpriteCache::~SpriteCache() {
     for (auto& [_, s] : sprites_)
-        SDL_DestroyTexture(s.texture);
+        Forget(s.texture);
     SDL_DestroyTexture(placeholder_.texture);
 }
 
@@ -54,13 +54,62 @@ SDL_Texture* SpriteCache::MakeTexture(const PixelImage& image) const {
     return t;
 }
 
-void SpriteCache::Add(const std::string& name, const PixelImage& image) {
+SDL_Texture* SpriteCache::MakeSpriteTexture(const PixelImage& image) const {
     SDL_Texture* t = MakeTexture(image);
+    bool opaque = t != nullptr;
+    for (std::size_t i = 3; opaque && i < image.rgba.size(); i += 4)
+        opaque = image.rgba[i] == 255;
+    if (opaque)
+        opaque_[t].image = image;
+    return t;
+}
+
+SDL_Texture* SpriteCache::PrepareDraw(SDL_Texture* texture, SDL_Color& color) const {
+    const auto it = texture != nullptr ? opaque_.find(texture) : opaque_.end();
+    if (it == opaque_.end())
+        return texture;
+    if (color.a != 255) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return texture;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (color.r == 255 && color.g == 255 && color.b == 255)
+        return texture;
+    const Uint32 key = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+    SDL_Texture*& tinted = it->second.tinted[key];
+    if (tinted == nullptr) {
+        // The renderer tints a texel channel as c * tint / 255, rounded down: so is the copy.
+        PixelImage copy = it->second.image;
+        const Uint8 tint[3] = {color.r, color.g, color.b};
+        for (std::size_t i = 0; i < copy.rgba.size(); ++i) {
+            if (i % 4 != 3)
+                copy.rgba[i] = static_cast<std::uint8_t>(copy.rgba[i] * tint[i % 4] / 255);
+        }
+        tinted = MakeTexture(copy);
+        if (tinted == nullptr)
+            return texture;
+        SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_NONE);
+    }
+    color = {255, 255, 255, 255};
+    return tinted;
+}
+
+void SpriteCache::Forget(SDL_Texture* texture) const {
+    if (const auto it = opaque_.find(texture); it != opaque_.end()) {
+        for (auto& [_, tinted] : it->second.tinted)
+            SDL_DestroyTexture(tinted);
+        opaque_.erase(it);
+    }
+    SDL_DestroyTexture(texture);
+}
+
+void SpriteCache::Add(const std::string& name, const PixelImage& image) {
+    SDL_Texture* t = MakeSpriteTexture(image);
     if (t == nullptr)
         return;
     auto [it, fresh] = sprites_.try_emplace(name);
     if (!fresh)
-        SDL_DestroyTexture(it->second.texture);
+        Forget(it->second.texture);
     it->second = {t, image.width, image.height};
     unpainted_.erase(name);
     Redraw::Mark();
@@ -70,7 +119,7 @@ std::vector<std::string> SpriteCache::LoadAll() {
     std::vector<std::string> problems;
     for (SpriteDescription& d : SpriteSource::LoadAll(problems)) {
         if (const auto painted = sprites_.find(d.name); painted != sprites_.end()) {
-            SDL_DestroyTexture(painted->second.texture);
+            Forget(painted->second.texture);
             sprites_.erase(painted);
         }
         std::string name = d.name;
@@ -103,7 +152,7 @@ const SpriteCache::Sprite& SpriteCache::Get(std::string_view name) const {
     if (const auto d = unpainted_.find(name); d != unpainted_.end()) {
         const PixelImage image = SpriteRasterizer::Rasterize(d->second);
         Sprite& s = sprites_[d->first];
-        s = {MakeTexture(image), image.width, image.height};
+        s = {MakeSpriteTexture(image), image.width, image.height};
         unpainted_.erase(d);
         return s;
     }

@@ -39,15 +39,30 @@ public:
     /// The sprite (painted now if it has not been yet), or the placeholder.
     const Sprite& Get(std::string_view name) const;
     std::size_t Count() const { return sprites_.size() + unpainted_.size(); }
+    /// Readies a draw of `texture` (any texture: only sprites change) in `color`, and returns
+    /// the texture to draw, in `color` as it then stands. A sprite without a see-through pixel
+    /// drawn at full opacity is copied rather than blended, from a copy with the tint painted
+    /// in once (kept per tint) rather than tinting each pixel of each frame: the same picture,
+    /// many times faster in the software renderer. A full-screen background drawn so was most
+    /// of the first frame.
+    SDL_Texture* PrepareDraw(SDL_Texture* texture, SDL_Color& color) const;
 
 private:
     SDL_Texture* MakeTexture(const PixelImage& image) const;
+    SDL_Texture* MakeSpriteTexture(const PixelImage& image) const;
+    void Forget(SDL_Texture* texture) const;
 
     SDL_Renderer* renderer_;
     mutable std::map<std::string, Sprite, std::less<>> sprites_;
     mutable std::map<std::string, SpriteDescription, std::less<>> unpainted_;
     Sprite placeholder_;
     mutable std::set<std::string, std::less<>> reported_;
+    // The sprites without a see-through pixel: their pixels, and the tinted copies made.
+    struct Opaque {
+        PixelImage image;
+        std::map<Uint32, SDL_Texture*> tinted;
+    };
+    mutable std::map<const SDL_Texture*, Opaque> opaque_;
 };
 
 }  // namespace Engine
