@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/CountingAllocator.h"
+#include "support/DrawnGame.h"
 
 #include <memory>
 
@@ -45,83 +46,10 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-// A software renderer drawing into a surface in memory, as the headless program has.
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    Target() {
-        SDL_Init(0);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-    }
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_Quit();
-    }
-};
-
-enum class Drawing { None, Changed, Every };
-
-// The scene the program opens with, past the home screen into a Classic game, with the
-// sprites and fonts of the shipped assets; a returning player, so no popup opens.
-struct Game {
-    Target target;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<SpriteCache> sprites;
-    std::unique_ptr<TextRenderer> texts;
-    std::unique_ptr<SceneRenderer> drawer;
-    Drawing drawing;
-
-    Game(int boardSide, Drawing mode) : drawing(mode) {
-        TTF_Init();
-        Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
-        h = std::make_unique<Harness>();
-        Canvas::SetScreenSize({kWidth, kHeight});
-        sprites = std::make_unique<SpriteCache>(target.renderer);
-        texts = std::make_unique<TextRenderer>(target.renderer);
-        SpriteSource::Install(Tessera::SpriteLibrary::LoadAll);
-        sprites->LoadAll();
-        std::string error;
-        texts->Open(error);
-        drawer = std::make_unique<SceneRenderer>(target.renderer, *sprites, *texts);
-        Random::Seed(5);
-        Preferences().SetInt("currentSessionCount", 100);
-        Preferences().SetInt("lastRewardDay", 1);
-        Preferences().SetInt("tutorialShown", 1);
-        Preferences().SetString("lastRewardCollectionDate",
-                                StoredDateTime::ToText(GetDevice().Now()));
-        Scene& scene = h->GetScene();
-        Tessera::BuildScene(scene);
-        auto settings = std::make_shared<Tessera::GamePlaySettings>(
-            Assets::LoadRecord<Tessera::GamePlaySettings>("GamePlaySettings"));
-        settings->classicModeSettings.boardSize = static_cast<Tessera::BoardSize>(boardSide);
-        Tessera::GamePlayUI::Instance()->SetGamePlaySettings(settings);
-        scene.SetDrawHook([this] {
-            if (drawing == Drawing::Every || (drawing == Drawing::Changed && Redraw::Needed()))
-                drawer->Draw(h->GetScene());
-        });
-        h->Advance(0.5);
-        Tessera::UIController::Instance()->LoadGamePlay(Tessera::GameMode::Classic);
-        h->Advance(3.0);  // the board and tray have come in; tips and tweens are over
-    }
-    ~Game() {
-        h->GetScene().SetDrawHook({});
-        h.reset();
-        drawer.reset();
-        texts.reset();
-        sprites.reset();
-        TTF_Quit();
-    }
-
-    void Frame() {
-        h->GetScene().Step(Harness::kFrameSeconds);
-        PointerInput::EndFrame();
-    }
-};
+using bench::Drawing;
+using bench::DrawnGame;
+using bench::Target;
+constexpr std::uint64_t kSeed = 5;
 
 void ReportAllocations(benchmark::State& state, long before) {
     state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) /
@@ -140,7 +68,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleGameFrame(benchmark::State& state) {
-    Game game(8, static_cast<Drawing>(state.range(0)));
+    DrawnGame game(static_cast<Drawing>(state.range(0)), kSeed, 8);
     game.Frame();
     const long before = bench::allocations.load();
     for (auto _ : state)
@@ -155,7 +83,7 @@ BENCHMARK(BM_IdleGameFrame)
 
 // A finger holds the first tray piece over the board and moves it one way and back.
 void BM_DragFrame(benchmark::State& state) {
-    Game game(static_cast<int>(state.range(0)), static_cast<Drawing>(state.range(1)));
+    DrawnGame game(static_cast<Drawing>(state.range(1)), kSeed, static_cast<int>(state.range(0)));
     const auto from = Tessera::GameDriver::TrayCentre(0);
     const auto over = Tessera::GameDriver::CellCentre(2, 2);
     if (!from || !over) {
@@ -209,7 +137,7 @@ BENCHMARK(BM_WorldPosition)->ArgName("depth")->Arg(4)->Arg(8)->Arg(16);
 // An idle frame followed by one hit query over a board cell, as a tap or the first fit test of
 // a frame asks: beside BM_IdleGameFrame/draw:1 it shows what the query adds to the frame.
 void BM_IdleFrameAndHitQuery(benchmark::State& state) {
-    Game game(static_cast<int>(state.range(0)), Drawing::Changed);
+    DrawnGame game(Drawing::Changed, kSeed, static_cast<int>(state.range(0)));
     const auto cell = Tessera::GameDriver::CellCentre(2, 2);
     if (!cell) {
         state.SkipWithError("no cell");
@@ -229,7 +157,7 @@ BENCHMARK(BM_IdleFrameAndHitQuery)
 
 // Fixed frame counts for callgrind (see the top of the file).
 void BM_IdleFrames(benchmark::State& state) {
-    Game game(8, Drawing::Changed);
+    DrawnGame game(Drawing::Changed, kSeed, 8);
     game.Frame();
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i)

@@ -35,6 +35,7 @@
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
 #include "sim/SimGame.h"
+#include "support/DrawnGame.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
@@ -128,58 +129,10 @@ void BM_PeakMemoryOfAClassicMinute(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryOfAClassicMinute)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The game scene at the headless size with every frame drawn, in a Classic game at rest.
-struct DrawnGame {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Harness> h;
-    std::unique_ptr<SpriteCache> sprites;
-    std::unique_ptr<TextRenderer> texts;
-    std::unique_ptr<SceneRenderer> drawer;
-
-    DrawnGame() {
-        SDL_Init(0);
-        TTF_Init();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
-        h = std::make_unique<Harness>();
-        Canvas::SetScreenSize({540, 960});
-        sprites = std::make_unique<SpriteCache>(renderer);
-        texts = std::make_unique<TextRenderer>(renderer);
-        sprites->LoadAll();
-        std::string error;
-        texts->Open(error);
-        drawer = std::make_unique<SceneRenderer>(renderer, *sprites, *texts);
-        Random::Seed(kSeed);
-        SeedReturningPlayer(Preferences(), GetDevice().Now());
-        Tessera::BuildScene(h->GetScene());
-        h->GetScene().SetDrawHook([this] { drawer->Draw(h->GetScene()); });
-        h->Advance(0.5);
-        Tessera::UIController::Instance()->LoadGamePlay(Tessera::GameMode::Classic);
-        h->Advance(3.0);
-    }
-    ~DrawnGame() {
-        h->GetScene().SetDrawHook({});
-        h.reset();
-        drawer.reset();
-        texts.reset();
-        sprites.reset();
-        TTF_Quit();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        SDL_Quit();
-    }
-    void Frame() {
-        h->GetScene().Step(Harness::kFrameSeconds);
-        PointerInput::EndFrame();
-    }
-};
-
 // One line of eight blocks cleared: the points rise and pop over the board while the score
 // swells and counts up, for a second of frames, each drawn.
 void BM_ScorePopTextCache(benchmark::State& state) {
-    DrawnGame game;
+    bench::DrawnGame game(bench::Drawing::Every, kSeed);
     Tessera::ScoreManager* score = Tessera::GamePlayUI::Instance()->scoreManager.Get();
     if (score == nullptr) {
         state.SkipWithError("no score keeper");
