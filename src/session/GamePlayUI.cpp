@@ -188,6 +188,12 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     OnGameStartedEvent.Raise(currentGameMode);
     if (BlockShapesController* tray = board->blockShapeController.Get())
         tray->UpdateShapeContainers();
+    if (record != nullptr && record->awaitingRescue) {
+        // The last run ended on the rescue offer: the game's end runs again and offers it
+        // (or, where no rescue is allowed any more, records the results).
+        TryRescueGame(static_cast<GameOverReason>(record->gameOverReason));
+        return;
+    }
     ShowInitialTip();
     // Only asked so that the advert rotation starts loading an interstitial for the game's end.
     if (AdManager* ads = AdManager::InstanceIfExists())
@@ -329,7 +335,7 @@ Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);
     RescueGame* rescue = CanRescueGame() ? RescueGame::Screen() : nullptr;
     if (rescue != nullptr) {
-        GameProgressTracker::Instance()->ClearProgressData();
+        GameProgressTracker::Instance()->StoreAwaitingRescue(reason);
         ScreenLinks::Activate(rescue->Owner(), true);
         rescue->SetRescueReason(reason);
         co_return;
@@ -347,6 +353,8 @@ void GamePlayUI::OnRescueSuccessful() {
     if (GamePlay* board = gamePlay.Get()) {
         board->PerfromRescueAction(currentGameOverReason);
         rescueDone = true;
+        // The rescue is paid for: a kill from now on must not offer it again.
+        GameProgressTracker::Instance()->StoreRescued();
         GameProgressTracker::Instance()->SaveProgressExplicitly();
         if (BlockShapesController* tray = board->blockShapeController.Get())
             tray->UpdateShapeContainers();
@@ -359,13 +367,18 @@ void GamePlayUI::OnGameOver() {
         return;
     gameOverDone_ = true;
     ending_ = true;
-    OnGameOverEvent.Raise(currentGameMode);
-    if (GameOver* screen = GameOver::Screen()) {
-        const ScoreManager* score = scoreManager.Get();
-        screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
-                            totalLinesCompleted, currentGameMode);
+    // The stored game (deleted by the event's handler) goes in the transaction that records
+    // the results: a kill leaves either the game to continue or its results, never neither.
+    Engine::Preferences().WriteTogether([this] {
+        OnGameOverEvent.Raise(currentGameMode);
+        if (GameOver* screen = GameOver::Screen()) {
+            const ScoreManager* score = scoreManager.Get();
+            screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
+                                totalLinesCompleted, currentGameMode);
+        }
+    });
+    if (GameOver* screen = GameOver::Screen())
         ScreenLinks::Activate(screen->Owner(), true);
-    }
 }
 
 void GamePlayUI::onRotaionSuccessful() {
