@@ -21,7 +21,7 @@ GamePlay* BlockShapePlacementChecker::LineRules() const {
 }
 
 bool BlockShapePlacementChecker::RotationAllowed() const {
-    return LineRules()->Session()->currentModeSettings->allowRotation;
+    return LineRules()->Session()->AllowRotaionInGame();
 }
 
 bool BlockShapePlacementChecker::CheckShapeCanbePlaced(const BlockShape& blockShape) const {

@@ -61,11 +61,10 @@ void GamePlayUI::setChageShapeRemainTime(int value) {
 
 void GamePlayUI::SetAllowRotaionInGame(bool value) {
     _allowRotaionInGame = value || currentGameMode == GameMode::Advance;
-    GetCurrentModeSettings().allowRotation = _allowRotaionInGame;
 }
 
-GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
-    GamePlaySettings& s = *SharedSettings();
+const GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
+    const GamePlaySettings& s = *SharedSettings();
     switch (currentGameMode) {
         case GameMode::Timed:
             return s.timeModeSettings;
@@ -372,7 +371,6 @@ void GamePlayUI::OnGameOver() {
 
 void GamePlayUI::onRotaionSuccessful() {
     _allowRotaionInGame = true;
-    currentModeSettings->allowRotation = true;
     if (GamePlay* board = gamePlay.Get()) {
         if (BlockShapesController* tray = board->blockShapeController.Get())
             tray->rotationObjectShow();

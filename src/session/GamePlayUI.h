@@ -71,7 +71,7 @@ public:
     bool AllowRotaionInGame() const override { return _allowRotaionInGame; }
     void SetAllowRotaionInGame(bool value);
 
-    GameModeSettings& GetCurrentModeSettings();
+    const GameModeSettings& GetCurrentModeSettings();
     int GetBoardSize() const override;
     std::vector<BlockShapeInfo> GetStandardBlockShapesInfo();
     std::vector<BlockShapeInfo> GetAdvancedBlockShapesInfo();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "board/GameFixture.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveNow.h"
 #include "platform/Text.h"
@@ -290,6 +292,41 @@ TEST_F(SessionTest, ModesWithoutSavingNeverStore) {
     ASSERT_TRUE(GameDriver::Drop(0, 3, 3));
     h.Advance(2.5);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+}
+
+// The record stays as loaded: the designer's rotation holds for every game of the run, a
+// bought one lasts until the tray refills and leaves the record alone.
+TEST_F(SessionTest, RotationLivesInTheSessionAndTheRecordStaysAsLoaded) {
+    settings->classicModeSettings.allowRotation = true;
+    Start();
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    ui->resetRotationState();
+    EXPECT_FALSE(ui->AllowRotaionInGame());
+    ui->RestartGame();
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    ui->ResetGame();
+    ui->StartGamePlay(GameMode::Classic);
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_TRUE(settings->classicModeSettings.allowRotation);
+
+    settings->classicModeSettings.allowRotation = false;
+    ui->RestartGame();
+    h.Advance(1.0);
+    EXPECT_FALSE(ui->AllowRotaionInGame());
+    ui->onRotaionSuccessful();
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_FALSE(settings->classicModeSettings.allowRotation);
+    // A bought rotation lets a quick tap turn the piece.
+    BlockShape* piece = Deal(0, "Line2");
+    const Engine::Vector2 at = Engine::Camera::WorldToScreen(piece->GetTransform().Position());
+    Engine::PointerInput::Press(at);
+    h.Advance(0.1);
+    Engine::PointerInput::Release(at);
+    h.Advance(0.6);
+    EXPECT_NEAR(piece->GetTransform().LocalEulerAngles().z, 270.0f, 0.01f);
+    ui->ResetGame();
+    ui->StartGamePlay(GameMode::Classic);
+    EXPECT_FALSE(ui->AllowRotaionInGame());
 }
 
 TEST_F(SessionTest, AdvanceAlwaysRotatesWithUnlimitedCredits) {
