@@ -241,6 +241,11 @@ void GamePlayUI::OpenPauseScreen() {
         UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
 }
 
+void GamePlayUI::OnEnabled() {
+    if (AdManager* ads = AdManager::InstanceIfExists())
+        ads->ShowBanner();
+}
+
 void GamePlayUI::OnAppPause(bool paused) {
     // Leaving a game in play (the app sent to the background, the window losing focus)
     // opens the pause screen, which holds the countdown, so the player comes back to it.

@@ -124,6 +124,8 @@ public:
     bool IsEnding() const override { return ending_; }
 
 protected:
+    /// The game screen is shown: the advert facade shows the banner (where banners are on).
+    void OnEnabled() override;
     void OnAppPause(bool paused) override;
 
 private:

@@ -2,11 +2,13 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "board/GameFixture.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -292,6 +294,42 @@ TEST_F(SessionTest, ModesWithoutSavingNeverStore) {
     ASSERT_TRUE(GameDriver::Drop(0, 3, 3));
     h.Advance(2.5);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+}
+
+// An advert adapter that counts the banners asked of it.
+struct BannerCounter : AdHelper {
+    int* banners;
+    explicit BannerCounter(int* b) : banners(b) {}
+    void InitializeAdNetwork() override {}
+    void ShowBanner() override { ++*banners; }
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial() override {}
+    bool IsRewardedAvailable() override { return false; }
+    void ShowRewarded() override {}
+};
+
+// Each showing of the game screen asks for the banner, not only the refresh minutes later.
+TEST_F(SessionTest, ShowingTheGameScreenAsksForTheBanner) {
+    int banners = 0;
+    AdManager* ads = AdManager::Instance();
+    AdSettings adSettings = Engine::Assets::LoadRecord<AdSettings>("AdSettings");
+    adSettings.adsEnabled = true;
+    adSettings.bannerAdsEnabled = true;
+    ads->adSettings = adSettings;
+    ads->adBehaviour = std::make_unique<BannerCounter>(&banners);
+    ads->hasInitialised = true;
+    Engine::SceneObject* screen = ui->Owner();
+    screen->SetActive(false);
+    h.Step();
+    const int before = banners;
+    screen->SetActive(true);
+    h.Step();
+    EXPECT_EQ(banners, before + 1);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(banners, before + 2);
+    ads->adBehaviour.reset();
 }
 
 // The record stays as loaded: the designer's rotation holds for every game of the run, a
