@@ -296,11 +296,20 @@ TEST(ErrorReporter, OnlyHttpsOrLoopbackHttpAddressesAreAccepted) {
           Case{"http://reports.example.org/c", false}, Case{"http://127.0.0.1.evil.org/c", false},
           Case{"http://localhost@evil.org/", false}, Case{"ftp://x/y", false},
           Case{"https:///nohost", false}, Case{"https://a b/", false},
-          Case{"file:///etc/passwd", false}}) {
+          Case{"file:///etc/passwd", false},
+          // The host is what follows user info: these post to evil.org.
+          Case{"http://127.0.0.1:1@evil.org/collect", false},
+          Case{"http://localhost:x@evil.org/", false},
+          Case{"https://user@reports.example.org/", false},
+          Case{"http://127.0.0.1\\@evil.org/", false}, Case{"http://127.0.0.1:/c", false},
+          Case{"http://127.0.0.1:99999999/c", false}, Case{"http://127.0.0.1/c?to=a@b", true},
+          Case{"https://reports.example.org:8443/c#x", true}}) {
         EXPECT_EQ(ErrorReporter::IsAcceptedUrl(c.url), c.accepted) << c.url;
+        // The reporter starts only where curl's own reading agrees (a user-info address
+        // would be read by curl with evil.org as its host).
+        ErrorReporter reporter({c.url, 100, 4}, {});
+        EXPECT_EQ(reporter.IsRunning(), c.accepted) << c.url;
     }
-    ErrorReporter refused({"http://example.org/", 100, 4}, {});
-    EXPECT_FALSE(refused.IsRunning());
 }
 
 }  // namespace
