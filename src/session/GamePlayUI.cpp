@@ -237,8 +237,11 @@ void GamePlayUI::onChangeSingleShapeButtonPressed() {
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
-    if (!ButtonPress::Accept())
-        return;
+    if (ButtonPress::Accept())
+        OpenPauseScreen();
+}
+
+void GamePlayUI::OpenPauseScreen() {
     // The end of a game runs on to the rescue offer or the game over: a pause screen opened
     // now would stay behind them, over the next game.
     if (ending_)
