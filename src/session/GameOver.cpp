@@ -180,20 +180,12 @@ void GameOver::OnReplayButtonPressed() {
     UIFeedback::Instance()->PlayButtonPressEffect();
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
-        Screens* controller = Screens::InstanceIfExists();
-        Engine::SceneObject* dialog =
-            controller == nullptr ? nullptr : controller->toolUseQuery.Get();
-        auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-        if (query == nullptr) {
-            Engine::Log::Warning("No tool dialog to pay for a new Advance game; replay refused");
-            return;
-        }
-        ScreenLinks::Activate(dialog, true);
         Engine::Ref<GameOver> self = this;
-        query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
-            if (GameOver* screen = self.Get())
-                screen->StartRoutine(screen->RestartGame());
-        });
+        if (ToolUseQueryScript::Open(ToolReason::ADVANCE_MODE_RESTART, [self] {
+                if (GameOver* screen = self.Get())
+                    screen->StartRoutine(screen->RestartGame());
+            }) == nullptr)
+            Engine::Log::Warning("No tool dialog to pay for a new Advance game; replay refused");
         return;
     }
     StartRoutine(RestartGame());

@@ -131,7 +131,6 @@ private:
     /// The pause screen or the tool dialog is open over the game.
     bool IsPlayHeld() const;
     void SetModeObjectsVisible();
-    ToolUseQueryScript* OpenToolDialog(ToolReason reason);
 
     std::shared_ptr<GamePlaySettings> gamePlaySettings;
     int _rotaionShapeRemainTime = TOOL_TIMES;

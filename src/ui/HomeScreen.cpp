@@ -40,19 +40,12 @@ void HomeScreen::StartAdvance() {
         advanceModeCallBack();
         return;
     }
-    UIController* controller = UIController::Instance();
-    Engine::SceneObject* dialog = controller->toolUseQuery.Get();
-    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-    if (query == nullptr) {
-        Engine::Log::Warning("No tool dialog to pay for an Advance game");
-        return;
-    }
-    UIExtentions::Activate(dialog, true);
     Engine::Ref<HomeScreen> self = this;
-    query->SetToolReason(ToolReason::ADVANCE_HOME_MODE, [self] {
-        if (HomeScreen* home = self.Get())
-            home->advanceModeCallBack();
-    });
+    if (ToolUseQueryScript::Open(ToolReason::ADVANCE_HOME_MODE, [self] {
+            if (HomeScreen* home = self.Get())
+                home->advanceModeCallBack();
+        }) == nullptr)
+        Engine::Log::Warning("No tool dialog to pay for an Advance game");
 }
 
 void HomeScreen::OnPlayButtonPressed() {

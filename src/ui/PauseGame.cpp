@@ -66,14 +66,8 @@ void PauseGame::RestartGame() {
         UIExtentions::Deactivate(Owner());
         return;
     }
-    UIController* controller = UIController::Instance();
-    Engine::SceneObject* dialog = controller->toolUseQuery.Get();
-    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-    if (query == nullptr)
-        return;
-    UIExtentions::Activate(dialog, true);
     Engine::Ref<PauseGame> self = this;
-    query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
+    ToolUseQueryScript::Open(ToolReason::ADVANCE_MODE_RESTART, [self] {
         if (PauseGame* pause = self.Get())
             pause->advanceModeRestart();
     });
