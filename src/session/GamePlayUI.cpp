@@ -207,22 +207,11 @@ void GamePlayUI::ShowInitialTip() {
         controller->ShowTimeModeTip();
 }
 
-ToolUseQueryScript* GamePlayUI::OpenToolDialog(ToolReason reason) {
-    Screens* controller = Screens::InstanceIfExists();
-    Engine::SceneObject* dialog = controller == nullptr ? nullptr : controller->toolUseQuery.Get();
-    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-    if (query == nullptr)
-        return nullptr;
-    UIExtentions::Activate(dialog, true);
-    query->SetToolReason(reason, nullptr);
-    return query;
-}
-
 void GamePlayUI::onRotationButtonPressed() {
     // A tool bought while the game is ending would be paid for and never used.
     if (ending_ || _allowRotaionInGame || _rotaionShapeRemainTime < 1)
         return;
-    OpenToolDialog(ToolReason::ROTATE_SHAPE);
+    ToolUseQueryScript::Open(ToolReason::ROTATE_SHAPE, nullptr);
 }
 
 void GamePlayUI::onChangeSingleShapeButtonPressed() {
@@ -233,12 +222,15 @@ void GamePlayUI::onChangeSingleShapeButtonPressed() {
         return;
     }
     if (_chageShapeRemainTime >= 1)
-        OpenToolDialog(ToolReason::CHANGE_SHAPE);
+        ToolUseQueryScript::Open(ToolReason::CHANGE_SHAPE, nullptr);
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
-    if (!ButtonPress::Accept())
-        return;
+    if (ButtonPress::Accept())
+        OpenPauseScreen();
+}
+
+void GamePlayUI::OpenPauseScreen() {
     // The end of a game runs on to the rescue offer or the game over: a pause screen opened
     // now would stay behind them, over the next game.
     if (ending_)
