@@ -193,6 +193,47 @@ TEST_F(SessionTest, ContinuesAStoredGame) {
     EXPECT_EQ(Piece(2), nullptr);
 }
 
+// Every member of the stored record after a rescue and a bought rotation, each with a value
+// of its own, and the continued game takes them all back: no second rescue is offered.
+TEST_F(SessionTest, TheStoredRecordKeepsARescueAndARotation) {
+    settings->classicModeSettings.allowRotation = false;
+    settings->classicModeSettings.allowRescueGame = true;
+    Start();
+    Fill({"########", "########", "########", "###.####", "########", "", "", ""});
+    ui->OnRescueSuccessful();  // as the rescue screen grants it
+    ui->onRotaionSuccessful();
+    ui->setChageShapeRemainTime(1);
+    h.Advance(2.5);
+    ASSERT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
+    const auto record = nlohmann::json::parse(Stored());
+    const int lines = ui->totalLinesCompleted;
+    ASSERT_GT(lines, 0);
+    ASSERT_GT(ui->scoreManager->Score, 0);
+    EXPECT_EQ(record["score"], ui->scoreManager->Score);
+    EXPECT_EQ(record["totalLinesCompleted"], lines);
+    EXPECT_EQ(record["rescueDone"], true);
+    EXPECT_EQ(record["rotaionAllow"], true);
+    EXPECT_EQ(record["rotaionShapeRemainTime"], GamePlayUI::TOOL_TIMES - 1);
+    EXPECT_EQ(record["chageShapeRemainTime"], 1);
+    EXPECT_EQ(record["remainingTimer"], 0);
+    EXPECT_EQ(record["awaitingRescue"], false);
+    // The rescue cleared the middle rows and columns; what was left is stored.
+    EXPECT_EQ(record["gridData"][0],
+              "False-B1,False-B1,True-Empty,True-Empty,True-Empty,False-B1,False-B1,False-B1");
+
+    ui->ResetGame();
+    h.Step();
+    ui->StartGamePlay(GameMode::Classic);
+    h.Advance(1.0);
+    EXPECT_TRUE(ui->rescueDone);
+    EXPECT_FALSE(ui->CanRescueGame());
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::TOOL_TIMES - 1);
+    EXPECT_EQ(ui->chageShapeRemainTime(), 1);
+    EXPECT_EQ(ui->totalLinesCompleted, lines);
+    EXPECT_EQ(ui->scoreManager->Score, record["score"].get<int>());
+}
+
 TEST_F(SessionTest, BrokenStoredGamesAreDroppedWithAWarning) {
     for (const char* text :
          {"{not json", R"({"gridData": ["True-Empty,False"]})", R"({"score": "many"})"}) {
