@@ -3,6 +3,7 @@
 #include <string>
 
 #include "profile/DailyRewardSettings.h"
+#include "profile/PlayerFlowSettings.h"
 
 namespace Tessera {
 
@@ -31,6 +32,7 @@ struct AppSettings {
     /// The player's name on this device's leaderboards; empty shows the language's "you".
     std::string localPlayerName;
     DailyRewardSettings dailyRewardsSettings;
+    PlayerFlowSettings playerFlowSettings;
 
     template <class V>
     void Visit(V& v) {
@@ -55,6 +57,7 @@ struct AppSettings {
         v("rescueGameGemsAmount", rescueGameGemsAmount);
         v("useDailyRewards", useDailyRewards);
         v("dailyRewardsSettings", dailyRewardsSettings);
+        v("playerFlowSettings", playerFlowSettings);
     }
 };
 

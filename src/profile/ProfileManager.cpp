@@ -86,6 +86,12 @@ const AppSettings& ProfileManager::GetAppSettings() {
     return *appSettings;
 }
 
+void ProfileManager::SetAppSettings(const AppSettings& settings) {
+    if (!hasInitialised)
+        Initialise();
+    appSettings = settings;
+}
+
 const std::vector<int>& ProfileManager::AppLaunchReviewSessions() {
     if (!hasInitialised)
         Initialise();

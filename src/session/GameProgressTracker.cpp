@@ -79,6 +79,27 @@ void GameProgressTracker::SaveProgressExplicitly() {
     ScheduleSave(kExplicitSaveSeconds);
 }
 
+void GameProgressTracker::StoreAwaitingRescue(GameOverReason reason) {
+    const GameModeSettings* mode = GamePlayUI::Instance()->currentModeSettings;
+    if (mode == nullptr || !mode->saveProgress)
+        return;
+    if (!currentProgressData)
+        currentProgressData = ProgressData{};
+    currentProgressData->awaitingRescue = true;
+    currentProgressData->gameOverReason = static_cast<int>(reason);
+    // A save still waiting would write the same game; this one is the last until the choice.
+    CancelPendingSaves();
+    SaveProgress();
+}
+
+void GameProgressTracker::StoreRescued() {
+    if (!currentProgressData || !currentProgressData->awaitingRescue)
+        return;
+    currentProgressData->awaitingRescue = false;
+    currentProgressData->gameOverReason = 0;
+    SaveProgress();
+}
+
 void GameProgressTracker::SaveNow() {
     if (!IsInvoking("SaveProgress"))
         return;

@@ -107,8 +107,8 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::Start(std::string& error) {
     // Headless needs no subsystem: the software renderer draws into a surface in memory.
-    const Uint32 systems =
-        options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+    // Audio starts with the first sound (SoundBank).
+    const Uint32 systems = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
