@@ -59,6 +59,20 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     best->SetText("0");
     score->SetText("0");
     score->SetBold(true);
+    // The streak's count, left of the score under the pause button, clear of the gifts; shown
+    // while a streak runs.
+    Engine::Text* streakCounter =
+        LayoutKit::Label(root, "txtStreakCounter", "", {-300, 790}, {240, 50}, 36, "BestScoreText");
+    streakCounter->SetBold(true);
+    streakCounter->Owner()->SetActive(false);
+    // The "new best" moment pops once, right of the score, when the score passes the best; its
+    // clip moves the text within a holder that keeps the place.
+    SceneObject* newBestHolder = LayoutKit::Rect(root, "NewBest", {300, 790}, {240, 50});
+    Engine::Text* newBest =
+        LayoutKit::Label(newBestHolder, "txtNewBest", "", {0, 0}, {240, 50}, 36, "BestScoreText");
+    newBest->SetBold(true);
+    auto* newBestAnim = newBest->Owner()->AddComponent<Engine::Animator>();
+    ScoreAnimator::AddNewBestClips(*newBestAnim);
     Engine::Button* pause =
         LayoutKit::Picture(root, "PauseButton", {-440, 900}, {110, 110}, "IconPause", true)
             ->Owner()
@@ -111,6 +125,16 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     animator->scoereAnim = singleAnim;
     animator->txtComboAnimatingScore = combo;
     animator->comboAnim = comboAnim;
+    // The streak's callout rises over the half of the board away from the clear's points.
+    SceneObject* calloutHolder = LayoutKit::Rect(board, "Callout", {0, 230}, {860, 150});
+    Engine::Text* callout =
+        LayoutKit::Label(calloutHolder, "txtCallout", "", {0, 0}, {860, 150}, 100, "PointsText");
+    callout->SetBold(true);
+    auto* calloutAnim = callout->Owner()->AddComponent<Engine::Animator>();
+    ScoreAnimator::AddCalloutClips(*calloutAnim);
+    animator->txtCallout = callout;
+    animator->calloutDistance = 230.0f;
+    animator->calloutAnim = calloutAnim;
 
     // The tray.
     SceneObject* trayObj = LayoutKit::Rect(root, "Tray", {0, -610}, {1020, 340});
@@ -184,6 +208,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;
     scoreManager->scoreAnimator = animator;
+    scoreManager->txtStreakCounter = streakCounter;
+    scoreManager->txtNewBest = newBest;
+    scoreManager->newBestAnim = newBestAnim;
     scoreManager->scoreModeProgresssBar = scoreBar->GetComponent<ScoreModeProgresssBar>();
     GameProgressTracker::Instance();
     GamePlayUI* ui = root->AddComponent<GamePlayUI>();
