@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/ClassState.h"
@@ -269,6 +270,20 @@ TEST_F(LoggerTest, AnErrorIsPostedToTheCollectorEscapedAndWithoutSecrets) {
     EXPECT_NE(body.find("&userid="), std::string::npos);
     LoggerHelper::Dispose();
     EXPECT_EQ(LoggerHelper::Reporter(), nullptr);
+}
+
+// Every secret of a line goes, each time it stands there, wherever it stands.
+TEST_F(LoggerTest, EveryOccurrenceOfEverySecretInALineIsMasked) {
+    LoggerHelper::SetSecrets({"hunter2-key", "Zq7-top-secret"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"hunter2-key", "***"},
+        {"a hunter2-key b hunter2-key", "a *** b ***"},
+        {"hunter2-keyhunter2-key", "******"},
+        {"Zq7-top-secret then hunter2-key then Zq7-top-secret", "*** then *** then ***"},
+        {"no secret here", "no secret here"},
+    };
+    for (const auto& [line, masked] : cases)
+        EXPECT_EQ(LoggerHelper::Redact(line), masked) << line;
 }
 
 TEST_F(LoggerTest, AReportNamesNoDataFolderAndNoTailOfALongerSecret) {
