@@ -48,7 +48,7 @@ void AdManagement::UserChoseToWatchAd(const std::string& adType,
                                       SuccessCallBack successActionCallBack) {
     _currentADType = adType;
     _currentSussCallBack = std::move(successActionCallBack);
-    if (BaseRewardAdScript* current = _CurrentWorker.Get()) {
+    if (BaseRewardAdScript* current = _currentWorker.Get()) {
         Ask(*current);
         return;
     }
@@ -63,7 +63,7 @@ void AdManagement::UserChoseToWatchAd(const std::string& adType,
     ++_currentWorkerIndex;
     if (worker == nullptr)
         return;
-    _CurrentWorker = worker;
+    _currentWorker = worker;
     Ask(*worker);
 }
 
@@ -80,14 +80,14 @@ bool AdManagement::isRewardedAvailable() {
 
 void AdManagement::sussToReward(bool getWard, const std::string& adType) {
     Engine::Log::Debug("adtest->sussToReward");
-    _CurrentWorker.Reset();
+    _currentWorker.Reset();
     _tryTime = 0;
     if (_currentSussCallBack)
         _currentSussCallBack(getWard, adType);
 }
 
 void AdManagement::failToLoadCallBack(bool getWard) {
-    _CurrentWorker.Reset();
+    _currentWorker.Reset();
     if (!getWard) {
         // Offline: the requester hears nothing.
         _tryTime = 0;
@@ -103,7 +103,7 @@ void AdManagement::failToLoadCallBack(bool getWard) {
 }
 
 void AdManagement::requireNextAdCallBack(bool isFailed) {
-    _CurrentWorker.Reset();
+    _currentWorker.Reset();
     if (isFailed) {
         ++requireNextFailCount;
         ++_currentWorkerIndex;

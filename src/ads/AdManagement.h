@@ -28,7 +28,7 @@ public:
     std::string _currentADType;
     SuccessCallBack _currentSussCallBack;
     int _tryTime = 0;
-    Engine::Ref<BaseRewardAdScript> _CurrentWorker;
+    Engine::Ref<BaseRewardAdScript> _currentWorker;
     int requireNextFailCount = 0;
 
     void UserChoseToWatchAd(const std::string& adType, SuccessCallBack successActionCallBack);

@@ -43,8 +43,8 @@ void BannerAdAdManagement::showBanner() {
     _currentWorkerIndex %= static_cast<int>(_baseBannerAdScriptList.size());
     Engine::Log::Debug("adtest-banner->_currentWorkerIndex_2:" +
                        std::to_string(_currentWorkerIndex));
-    _CurrentWorker = _baseBannerAdScriptList[static_cast<std::size_t>(_currentWorkerIndex)];
-    if (BaseBannerAdScript* worker = _CurrentWorker.Get())
+    _currentWorker = _baseBannerAdScriptList[static_cast<std::size_t>(_currentWorkerIndex)];
+    if (BaseBannerAdScript* worker = _currentWorker.Get())
         worker->showBanner();
     ++_currentWorkerIndex;
 }

@@ -20,7 +20,7 @@ public:
 
     std::vector<Engine::Ref<BaseBannerAdScript>> _baseBannerAdScriptList;
     int _currentWorkerIndex = 0;
-    Engine::Ref<BaseBannerAdScript> _CurrentWorker;
+    Engine::Ref<BaseBannerAdScript> _currentWorker;
 
     void showBanner();
     void hideBanner();

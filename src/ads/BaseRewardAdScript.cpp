@@ -112,7 +112,7 @@ void BaseRewardAdScript::HandleRewardedAdFailedToShow(const std::string& message
 
 void BaseRewardAdScript::HandleRewardedAdClosed(const std::string& message) {
     Engine::Log::Debug("HandleRewardedAdClosed " + message);
-    _AdClosedBool = true;
+    _adClosedBool = true;
 }
 
 void BaseRewardAdScript::HandleUserEarnedReward(const std::string& message) {
@@ -122,7 +122,7 @@ void BaseRewardAdScript::HandleUserEarnedReward(const std::string& message) {
 
 double BaseRewardAdScript::UpdateDue() const {
     const bool reported = _getRewordBool || _failedToLoadBool || _failedToShowBool ||
-                          _AdClosedBool || _failAndRequireAgain;
+                          _adClosedBool || _failAndRequireAgain;
     return reported ? kDueNow : kNeverDue;
 }
 
@@ -139,8 +139,8 @@ void BaseRewardAdScript::OnUpdate(float /*dt*/) {
         _failedToShowBool = false;
         faileToShowDone();
     }
-    if (_AdClosedBool) {
-        _AdClosedBool = false;
+    if (_adClosedBool) {
+        _adClosedBool = false;
         AdClosedDone();
     }
     if (_failAndRequireAgain) {
@@ -206,7 +206,7 @@ void BaseRewardAdScript::failActionHandler(bool reward) {
 void BaseRewardAdScript::clearState() {
     loadToShow = false;
     _adType.clear();
-    _getRewordBool = _failedToLoadBool = _failedToShowBool = _AdClosedBool = _failAndRequireAgain =
+    _getRewordBool = _failedToLoadBool = _failedToShowBool = _adClosedBool = _failAndRequireAgain =
         false;
 }
 

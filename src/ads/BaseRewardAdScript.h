@@ -29,7 +29,7 @@ public:
     bool _getRewordBool = false;
     bool _failedToLoadBool = false;
     bool _failedToShowBool = false;
-    bool _AdClosedBool = false;
+    bool _adClosedBool = false;
     bool _failAndRequireAgain = false;
 
     void UserChoseToWatchAd(const std::string& adType, SuccessCallBack success, FailCallBack fail,

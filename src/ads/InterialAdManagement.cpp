@@ -57,7 +57,7 @@ void InterialAdManagement::UserChoseToWatchAd(const std::string& adType,
         _currentWorkerIndex = (_currentWorkerIndex + 1) % Count();
     }
     if (ready != nullptr) {
-        _CurrentWorker = ready;
+        _currentWorker = ready;
         ready->UserChoseToWatchAd(
             adType, [this](bool w, std::string t) { sussToReward(w, t); }, nullptr, nullptr);
     }
@@ -66,7 +66,7 @@ void InterialAdManagement::UserChoseToWatchAd(const std::string& adType,
 
 void InterialAdManagement::sussToReward(bool getWard, const std::string& /*adtype*/) {
     Engine::Log::Debug("adtest->sussToReward");
-    _CurrentWorker.Reset();
+    _currentWorker.Reset();
     if (_currentSussCallBack)
         _currentSussCallBack(getWard);
 }

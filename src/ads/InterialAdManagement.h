@@ -22,7 +22,7 @@ public:
     std::vector<Engine::Ref<BaseInterstitialAdScript>> _adWorksList;
     int _currentWorkerIndex = 0;
     CompletionCallBack _currentSussCallBack;
-    Engine::Ref<BaseInterstitialAdScript> _CurrentWorker;
+    Engine::Ref<BaseInterstitialAdScript> _currentWorker;
     std::string _currentAdType;
 
     bool isInterstitialAvailable();

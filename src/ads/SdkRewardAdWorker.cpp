@@ -19,7 +19,7 @@ public:
         Engine::Log::Debug("rewardVideoAd close");
         if (SdkRewardAdWorker* w = worker_.Get()) {
             w->rewardAd.reset();
-            w->_AdClosedBool = true;
+            w->_adClosedBool = true;
         }
     }
     void OnVideoComplete() override { Reward(); }
