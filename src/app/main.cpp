@@ -1,4 +1,5 @@
 #include "app/GameScene.h"
+#include "app/GameScripting.h"
 #include "app/UiAudit.h"
 #include "platform/SpriteSource.h"
 #include "platform/sdl/SdlApp.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
     Engine::SpriteSource::Install(Tessera::SpriteLibrary::LoadAll);
     return Engine::SdlApp::Main(
         argc, argv, Tessera::BuildScene,
-        [](const Engine::LaunchOptions& o) { return Tessera::UiAudit::Main(o.auditOut); });
+        [](const Engine::LaunchOptions& o) { return Tessera::UiAudit::Main(o.auditOut); },
+        Tessera::GameScripting::kHelp);
 }

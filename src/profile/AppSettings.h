@@ -10,6 +10,8 @@ namespace Tessera {
 /// App-wide settings filled in once per build (asset "AppSettings"); reached through
 /// ProfileManager::GetAppSettings(). Members keep these values where the asset is silent.
 struct AppSettings {
+    /// The app's reverse-domain package identifier: the store pages and the device use this one.
+    std::string packageId;
     int currentAndroidStore = 0;  // 0 Google Play, 1 the Amazon store, 2 the Samsung store
     std::string privacyPolicyURL;
     bool enableSupportURL = true;
@@ -36,6 +38,7 @@ struct AppSettings {
 
     template <class V>
     void Visit(V& v) {
+        v("packageId", packageId);
         v("currentAndroidStore", currentAndroidStore);
         v("privacyPolicyURL", privacyPolicyURL);
         v("enableSupportURL", enableSupportURL);

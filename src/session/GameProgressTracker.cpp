@@ -108,7 +108,9 @@ void GameProgressTracker::SaveNow() {
 }
 
 std::string GameProgressTracker::Serialize(const ProgressData& data) {
-    return Engine::WriteRecord(data).dump();
+    std::string text;
+    Engine::WriteRecordText(data, text);
+    return text;
 }
 
 void GameProgressTracker::SaveProgress() {
@@ -140,7 +142,9 @@ void GameProgressTracker::SaveProgress() {
         }
     }
     data.remainingTimer = ui->GetRemainingTimer();
-    Engine::Preferences().SetString(KeyOf(ui->currentGameMode), Serialize(data));
+    // Written into the same buffer every time; the store skips a record it holds already.
+    Engine::WriteRecordText(data, saveText_);
+    Engine::Preferences().SetString(KeyOf(ui->currentGameMode), saveText_);
 }
 
 }  // namespace Tessera

@@ -51,6 +51,8 @@ protected:
 
 private:
     void ScheduleSave(double delay);
+
+    std::string saveText_;
 };
 
 }  // namespace Tessera

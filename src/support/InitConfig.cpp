@@ -262,6 +262,7 @@ const BoolKey kBools[] = {
     {"encryptPath", &AppConfig::encryptPath},
     {"ShowFPS", &AppConfig::ShowFPS},
     {"isDebug", &AppConfig::isDebug},
+    {"showDebugOnUI", &AppConfig::showDebugOnUI},
     {"useSDK", &AppConfig::useSDK},
     {"testApp", &AppConfig::testApp},
     {"noServiceState", &AppConfig::noServiceState},

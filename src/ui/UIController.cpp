@@ -280,6 +280,15 @@ void UIController::ShowMessage(const std::string& title, const std::string& mess
         .Show();
 }
 
+void UIController::OpenPage(const std::string& url) {
+    const bool opened = !url.empty() && Engine::GetDevice().OpenURL(url);
+    if (opened ||
+        !ProfileManager::Instance()->GetAppSettings().playerFlowSettings.tellWhenPageFails)
+        return;
+    ShowMessage(UIText::Get("txtPageFailTitle"),
+                UIText::Get(url.empty() ? "txtPageNoAddress" : "txtPageNotOpened"));
+}
+
 void UIController::ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
                                      const std::string& tipText) {
     Engine::SceneObject* tip = tipView.Get();

@@ -54,6 +54,9 @@ public:
 
     // Shared services.
     void ShowMessage(const std::string& title, const std::string& message);
+    /// Opens a web page in the browser; by the flow settings, a message says so when the page
+    /// has no address or the browser does not take it.
+    void OpenPage(const std::string& url);
     void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
                            const std::string& tipText);
     void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,

@@ -59,7 +59,8 @@ std::string ExecutablePath(const char* argv0) {
 
 }  // namespace
 
-int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit) {
+int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit,
+                 std::string_view scriptHelp) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -70,7 +71,11 @@ int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& 
         return kExitUsage;
     }
     if (options->help) {
-        std::cout << LaunchOptions::HelpText();
+        std::cout << LaunchOptions::HelpText(scriptHelp);
+        return kExitOk;
+    }
+    if (options->version) {
+        std::cout << "quadrix " << QUADRIX_VERSION << "\n";
         return kExitOk;
     }
     if (options->auditUi && audit) {
