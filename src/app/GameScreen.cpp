@@ -53,7 +53,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     Engine::Text* best =
         LayoutKit::Label(root, "txtBestScore", "", {0, 905}, {220, 70}, 44, "BestScoreText");
     Engine::Text* score =
-        LayoutKit::Label(root, "txtScore", "", {0, 834}, {640, 100}, 80, "ScoreText");
+        LayoutKit::Label(root, "txtScore", "", {0, 834}, {360, 100}, 80, "ScoreText");
     best->SetText("0");
     score->SetText("0");
     score->SetBold(true);

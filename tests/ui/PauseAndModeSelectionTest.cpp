@@ -209,6 +209,7 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
 
 TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeButtonShows) {
     Open();
+    UseDesignFlow();
     Play(GameMode::Classic);
     Deal(0, "Dot");
     ASSERT_TRUE(GameDriver::Drop(0, 3, 3));
