@@ -12,7 +12,6 @@
 #include "platform/SceneObject.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
-#include "shell/AudioController.h"
 #include "shell/InputManager.h"
 #include "shell/UIFeedback.h"
 #include "tween/TSTweenExtentions.h"
@@ -229,13 +228,7 @@ bool BlockShape::FindCellsUnderBlocks() {
     }
     // The lines are judged on the board's blocks plus the cells under the piece, never on the
     // preview marks: those an earlier finger position left would fake or hide a full line.
-    for (const Block* cell : hits_) {
-        if (!Has(rows_, cell->RowId()) && gamePlay->IsRowCompletedWith(cell->RowId(), hits_))
-            rows_.push_back(cell->RowId());
-        if (!Has(columns_, cell->ColumnId()) &&
-            gamePlay->IsColumnCompletedWith(cell->ColumnId(), hits_))
-            columns_.push_back(cell->ColumnId());
-    }
+    gamePlay->FindCompletedLines(hits_, rows_, columns_);
     return !hits_.empty();
 }
 
@@ -249,54 +242,18 @@ bool BlockShape::CheckCanPlaceShape() {
     gamePlay->StopHighlight(rows_, columns_);
     for (Block* cell : hits_)
         cell->Highlight(thisBlockSprite, thisBlockColor);
-    gamePlay->HighlightAllRows(rows_, thisBlockSprite, thisBlockColor);
-    gamePlay->HighlightAllColmns(columns_, thisBlockSprite, thisBlockColor);
+    gamePlay->PreviewLines(rows_, columns_, thisBlockSprite, thisBlockColor);
     highlightingBlocks.insert(highlightingBlocks.end(), hits_.begin(), hits_.end());
-    gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows_.begin(), rows_.end());
-    gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns_.begin(),
-                                         columns_.end());
     return true;
 }
 
+// The piece only finds the cells under it: the board takes them and the session scores.
 bool BlockShape::TryPlacingShape() {
     if (!FindCellsUnderBlocks())
         return false;
     GamePlay* gamePlay = LineRules();
-    // Placing and clearing may run code that checks this piece again.
-    const std::vector<Block*> hits = hits_;
-    const std::vector<int> rows = rows_;
-    const std::vector<int> columns = columns_;
-    for (Block* cell : hits)
-        cell->PlaceBlock(thisBlockSprite, spriteTag);
-    if (!rows.empty())
-        gamePlay->ClearRows(rows);
-    if (!columns.empty())
-        gamePlay->ClearColumns(columns);
-
-    const int lines = static_cast<int>(rows.size() + columns.size());
-    Vector3 p;
-    auto anchored = [](const Block* b) {
-        const Vector2 a = b->Owner()->Rect()->AnchoredPosition();
-        return Vector3{a.x, a.y, b->Owner()->GetTransform().LocalPosition().z};
-    };
-    const int mid = std::min(4, gamePlay->BoardSize() - 1);
-    if (lines == 1 && rows.size() == 1) {
-        p = anchored(gamePlay->GetEntireRow(rows[0])[mid]);
-        p.x = 0;
-    } else if (lines == 1) {
-        p = anchored(gamePlay->GetEntireColumn(columns[0])[mid]);
-        p.y = 0;
-    } else if (lines >= 2) {
-        p = anchored(gamePlay->GetEntireRow(mid)[mid]);
-        p.x = 0;
-        p.y = 0;
-    }
-    GameSession* session = Session();
-    session->AddScore(lines, static_cast<int>(activeBlocks.size()), p, lastPointerScreen_);
-    if (lines > 0)
-        AudioController::Instance()->PlayLineBreakSound(lines);
-    if (session->currentGameMode == GameMode::Timed)
-        session->AddTime(session->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
+    const Placement placed = gamePlay->Place(hits_, thisBlockSprite, spriteTag);
+    Session()->ScorePlacement(*gamePlay, placed, lastPointerScreen_);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/Math.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/UIRect.h"
 #include "shell/AudioController.h"
 
 namespace Tessera {
@@ -64,6 +66,56 @@ bool GamePlay::IsRowCompletedWith(int rowId, const std::vector<Block*>& cells) c
 
 bool GamePlay::IsColumnCompletedWith(int columnId, const std::vector<Block*>& cells) const {
     return LineCompleteWith(allColumns[columnId], cells);
+}
+
+void GamePlay::FindCompletedLines(const std::vector<Block*>& cells, std::vector<int>& rows,
+                                  std::vector<int>& columns) const {
+    for (const Block* cell : cells) {
+        if (!Contains(rows, cell->RowId()) && IsRowCompletedWith(cell->RowId(), cells))
+            rows.push_back(cell->RowId());
+        if (!Contains(columns, cell->ColumnId()) && IsColumnCompletedWith(cell->ColumnId(), cells))
+            columns.push_back(cell->ColumnId());
+    }
+}
+
+Placement GamePlay::Place(std::vector<Block*> cells, const std::string& sprite,
+                          const std::string& spriteTag) {
+    // The cells are a copy: placing and clearing may run code that looks for cells again.
+    Placement placed;
+    placed.blocks = static_cast<int>(cells.size());
+    FindCompletedLines(cells, placed.rows, placed.columns);
+    for (Block* cell : cells)
+        cell->PlaceBlock(sprite, spriteTag);
+    if (!placed.rows.empty())
+        ClearRows(placed.rows);
+    if (!placed.columns.empty())
+        ClearColumns(placed.columns);
+    return placed;
+}
+
+int GamePlay::ScorePopupIndex() const {
+    return std::min(kScorePopupCell, BoardSize() - 1);
+}
+
+Engine::Vector3 GamePlay::ScorePopupPosition(const Placement& placed) const {
+    auto anchored = [](const Block* b) {
+        const Engine::Vector2 a = b->Owner()->Rect()->AnchoredPosition();
+        return Engine::Vector3{a.x, a.y, b->Owner()->GetTransform().LocalPosition().z};
+    };
+    const int mid = ScorePopupIndex();
+    Engine::Vector3 p;
+    if (placed.Lines() == 1 && placed.rows.size() == 1) {
+        p = anchored(GetEntireRow(placed.rows[0])[mid]);
+        p.x = 0;
+    } else if (placed.Lines() == 1) {
+        p = anchored(GetEntireColumn(placed.columns[0])[mid]);
+        p.y = 0;
+    } else if (placed.Lines() >= 2) {
+        p = anchored(GetEntireRow(mid)[mid]);
+        p.x = 0;
+        p.y = 0;
+    }
+    return p;
 }
 
 void GamePlay::HighlightRow(int rowId, const std::string& sprite, Engine::Color color) {
@@ -131,6 +183,14 @@ void GamePlay::StopHighlight(const std::vector<int>& excludingRows,
     }
     highlightingRows.clear();
     highlightingColumns.clear();
+}
+
+void GamePlay::PreviewLines(const std::vector<int>& rows, const std::vector<int>& columns,
+                            const std::string& sprite, Engine::Color color) {
+    HighlightAllRows(rows, sprite, color);
+    HighlightAllColmns(columns, sprite, color);
+    highlightingRows.insert(highlightingRows.end(), rows.begin(), rows.end());
+    highlightingColumns.insert(highlightingColumns.end(), columns.begin(), columns.end());
 }
 
 void GamePlay::ClearRows(const std::vector<int>& rowIds) {
@@ -214,7 +274,7 @@ void GamePlay::ClearBoardLinesForRescue() {
     ClearRows(lines);
     ClearColumns(lines);
     const int cleared = 2 * static_cast<int>(lines.size());
-    const int mid = std::min(4, BoardSize() - 1);
+    const int mid = ScorePopupIndex();
     const Engine::Vector3 pos = allRows[mid][mid]->Owner()->GetTransform().Position();
     Session()->AddScore(cleared, 0, pos);
     if (cleared >= 1)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BombInfo.h"
+#include "board/Placement.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -52,6 +53,20 @@ public:
     /// bombs alone: previews come and go with the finger, so they never count.
     bool IsRowCompletedWith(int rowId, const std::vector<Block*>& cells) const;
     bool IsColumnCompletedWith(int columnId, const std::vector<Block*>& cells) const;
+    /// The rows and columns that filling the cells would complete, in the order of the cells.
+    void FindCompletedLines(const std::vector<Block*>& cells, std::vector<int>& rows,
+                            std::vector<int>& columns) const;
+
+    /// The board takes a piece: its blocks fill the cells (free, one each) and the lines they
+    /// complete start to clear. Returns what the drop cleared, for the session to score.
+    Placement Place(std::vector<Block*> cells, const std::string& sprite,
+                    const std::string& spriteTag);
+    /// Cell, along a line, over which a clear's score pops up; the last on a smaller board.
+    static constexpr int kScorePopupCell = 4;
+    int ScorePopupIndex() const;
+    /// Where a drop's score pops up, in the board's local coordinates: over the middle of the
+    /// one line it cleared, or of the board for several, or its centre for none.
+    Engine::Vector3 ScorePopupPosition(const Placement& placed) const;
 
     void HighlightRow(int rowId, const std::string& sprite, Engine::Color color);
     void HighlightColumn(int columnId, const std::string& sprite, Engine::Color color);
@@ -64,6 +79,10 @@ public:
     void StopHighlight();
     void StopHighlight(const std::vector<int>& excludingRows,
                        const std::vector<int>& excludingColumns);
+    /// Highlights the lines a dragged piece would complete and keeps them as the preview that
+    /// the next one undoes.
+    void PreviewLines(const std::vector<int>& rows, const std::vector<int>& columns,
+                      const std::string& sprite, Engine::Color color);
 
     void ClearRows(const std::vector<int>& rowIds);
     void ClearColumns(const std::vector<int>& columnIds);

@@ -15,6 +15,9 @@ namespace Tessera {
 /// The game in progress as the board, the pieces and the tray see it: the mode and its
 /// settings, the calls a drop makes (placed, scored, timed) and the way to the end of a game.
 /// The session controller (`GamePlayUI`) is the one implementation.
+class GamePlay;
+struct Placement;
+
 class GameSession {
 public:
     static inline Engine::Event<> OnShapePlacedEvent;
@@ -44,6 +47,11 @@ public:
     virtual bool AllowRotaionInGame() const = 0;
     virtual void resetRotationState() = 0;
 
+    /// The board took a drop (its line rules are given): the session scores it, with the
+    /// finger's screen position when there is one, sounds its lines and, where a countdown
+    /// runs, adds the seconds its lines earn.
+    virtual void ScorePlacement(const GamePlay& board, const Placement& placed,
+                                std::optional<Engine::Vector2> pointerScreen) = 0;
     /// A piece was dropped on the board.
     virtual void OnShapePlaced() = 0;
     /// Scores a drop or a clear: blockScore per block plus the line points, counted up from

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Redraw.h"
+#include "platform/SaveNow.h"
 
 namespace Engine {
 namespace {
@@ -135,6 +136,9 @@ void Scene::Step(float deltaSeconds) {
 }
 
 void Scene::SendAppPause(bool paused) {
+    // An app in the background may be ended without another word.
+    if (paused)
+        SaveNow();
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
@@ -144,6 +148,7 @@ void Scene::SendAppPause(bool paused) {
 }
 
 void Scene::SendAppQuit() {
+    SaveNow();
     const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];

@@ -63,7 +63,8 @@ public:
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
     void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
 
-    /// Sends OnAppPause / OnAppQuit to every active component.
+    /// Sends OnAppPause / OnAppQuit to every active component; quitting and going to the
+    /// background first call SaveNow (platform/SaveNow.h).
     void SendAppPause(bool paused);
     void SendAppQuit();
 

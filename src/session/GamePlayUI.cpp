@@ -19,6 +19,7 @@
 #include "session/ScreenLinks.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolUseQueryScript.h"
+#include "shell/AudioController.h"
 #include "shell/ButtonPress.h"
 #include "shell/InputManager.h"
 #include "shell/Screens.h"
@@ -251,6 +252,17 @@ void GamePlayUI::OnAppPause(bool paused) {
         !controller->gameScreen || controller->screenStack.back() != controller->gameScreen->Name())
         return;
     UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
+}
+
+void GamePlayUI::ScorePlacement(const GamePlay& board, const Placement& placed,
+                                std::optional<Engine::Vector2> pointerScreen) {
+    const int lines = placed.Lines();
+    AddScore(lines, placed.blocks, board.ScorePopupPosition(placed), pointerScreen);
+    if (lines > 0)
+        AudioController::Instance()->PlayLineBreakSound(lines);
+    // A drop that clears nothing adds nothing, but the countdown is still asked.
+    if (currentGameMode == GameMode::Timed)
+        AddTime(timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
 }
 
 void GamePlayUI::OnShapePlaced() {

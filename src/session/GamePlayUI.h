@@ -91,6 +91,8 @@ public:
     float rewardPerLine();
 
     void StartGamePlay(GameMode gameMode);
+    void ScorePlacement(const GamePlay& board, const Placement& placed,
+                        std::optional<Engine::Vector2> pointerScreen) override;
     void OnShapePlaced() override;
     void AddScore(int linesCleared, int clearedBlocks, Engine::Vector3 scorePos,
                   std::optional<Engine::Vector2> pointerScreen = std::nullopt) override;

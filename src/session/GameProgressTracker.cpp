@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Record.h"
+#include "platform/SaveNow.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
 
@@ -27,12 +28,14 @@ void GameProgressTracker::OnEnabled() {
         },
         this);
     GamePlayUI::OnGameOverEvent.Attach([this](GameMode) { ClearProgressData(); }, this);
+    Engine::OnSaveNowEvent.Attach([this] { SaveNow(); }, this);
 }
 
 void GameProgressTracker::OnDisabled() {
     GamePlayUI::OnGameStartedEvent.DetachOwner(this);
     GamePlayUI::OnShapePlacedEvent.DetachOwner(this);
     GamePlayUI::OnGameOverEvent.DetachOwner(this);
+    Engine::OnSaveNowEvent.DetachOwner(this);
 }
 
 bool GameProgressTracker::HasGameProgress(GameMode gameMode) const {
@@ -74,6 +77,13 @@ void GameProgressTracker::SaveProgressExplicitly() {
     if (!currentProgressData)
         currentProgressData = ProgressData{};
     ScheduleSave(kExplicitSaveSeconds);
+}
+
+void GameProgressTracker::SaveNow() {
+    if (!IsInvoking("SaveProgress"))
+        return;
+    CancelInvoke("SaveProgress");
+    SaveProgress();
 }
 
 std::string GameProgressTracker::Serialize(const ProgressData& data) {

@@ -29,6 +29,9 @@ public:
     void ClearProgressData();
     void SaveProgressExplicitly();
     void SaveProgress();
+    /// A save still waiting for its delay is written at once (Engine::SaveNow: quitting, going
+    /// to the background); with none waiting, the stored game is already the game.
+    void SaveNow();
     /// Saves still pending belong to a game that is being reset.
     void CancelPendingSaves() { CancelInvoke("SaveProgress"); }
 

@@ -1,11 +1,13 @@
 #include "tutorial/GamePlayUI.h"
 
+#include "board/Placement.h"
 #include "localization/LocalizationExtentions.h"
 #include "localization/LocalizedText.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "session/GamePlayUI.h"
+#include "shell/AudioController.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
 #include "tutorial/BlockShapesController.h"
@@ -106,6 +108,12 @@ void GamePlayUI::StartTutorial(GameMode gameMode) {
         const float f = currentModeSettings->blockSize / kHighlightDesignBlockSize;
         frame->GetTransform().SetLocalScale({f, f, f});
     }
+}
+
+void GamePlayUI::ScorePlacement(const Tessera::GamePlay&, const Placement& placed,
+                                std::optional<Engine::Vector2>) {
+    if (placed.Lines() > 0)
+        AudioController::Instance()->PlayLineBreakSound(placed.Lines());
 }
 
 void GamePlayUI::OnShapePlaced() {

@@ -55,6 +55,9 @@ public:
     int GetBoardSize() const override;
     bool AllowRotaionInGame() const override { return false; }
     void resetRotationState() override {}
+    /// Nothing is scored or timed in the tutorial; its cleared lines still sound.
+    void ScorePlacement(const Tessera::GamePlay& board, const Placement& placed,
+                        std::optional<Engine::Vector2> pointerScreen) override;
     void OnShapePlaced() override;
     /// Nothing is scored, timed or lost in the tutorial.
     void AddScore(int, int, Engine::Vector3, std::optional<Engine::Vector2>) override {}

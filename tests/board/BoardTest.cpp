@@ -138,6 +138,43 @@ TEST_F(BoardTest, LineCompletionAndHighlightCaches) {
     EXPECT_FALSE(Cell(5, 2).isFilled);
 }
 
+// A drop's cells, the lines the board reports cleared, and where the score pops up: over
+// the popup cell of the one line (the other axis at 0), at the board's middle for several.
+TEST_F(BoardTest, PlaceReportsTheLinesItClearedAndWhereTheScorePopsUp) {
+    Start();
+    const int mid = GamePlay::kScorePopupCell;
+    ASSERT_LT(mid, gamePlay->BoardSize());
+    const auto at = [&](int r, int c) { return Cell(r, c).Owner()->Rect()->AnchoredPosition(); };
+
+    const Placement none = gamePlay->Place({&Cell(3, 3)}, "", "B2");
+    EXPECT_EQ(none.Lines(), 0);
+    EXPECT_EQ(none.blocks, 1);
+    EXPECT_EQ(gamePlay->ScorePopupPosition(none).XY(), Engine::Vector2(0, 0));
+    EXPECT_FALSE(Cell(3, 3).isAvailable);
+
+    Fill({"", "#####", "", "", "", "", "", ""});
+    const Placement row = gamePlay->Place({&Cell(1, 5), &Cell(1, 6), &Cell(1, 7)}, "", "B2");
+    EXPECT_EQ(row.rows, std::vector<int>{1});
+    EXPECT_TRUE(row.columns.empty());
+    EXPECT_EQ(row.blocks, 3);
+    EXPECT_EQ(gamePlay->ScorePopupPosition(row).XY(), Engine::Vector2(0, at(1, mid).y));
+
+    h.Advance(1.0);
+    Fill({"......#", "......#", "......#", "", "......#", "......#", "......#", "......#"});
+    const Placement column = gamePlay->Place({&Cell(3, 6)}, "", "B2");
+    EXPECT_EQ(column.columns, std::vector<int>{6});
+    EXPECT_EQ(gamePlay->ScorePopupPosition(column).XY(), Engine::Vector2(at(mid, 6).x, 0));
+
+    h.Advance(1.0);
+    Fill({".######", "#", "#", "#", "#", "#", "#", "#"});
+    const Placement both = gamePlay->Place({&Cell(0, 0), &Cell(0, 7)}, "", "B2");
+    EXPECT_EQ(both.rows, std::vector<int>{0});
+    EXPECT_EQ(both.columns, std::vector<int>{0});
+    EXPECT_EQ(gamePlay->ScorePopupPosition(both).XY(), Engine::Vector2(0, 0));
+    h.Advance(1.0);
+    EXPECT_EQ(Board()[0], "........");
+}
+
 struct ClearCase {
     int size;
     std::vector<std::vector<int>> steps;  // the cells freed by each 0.03 s step

@@ -64,6 +64,36 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
     fs::remove_all(dir);
 }
 
+TEST(ClassicContinue, AQuitWithinTheSaveDelayKeepsTheLastDrop) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("quadrix-e2e-quit-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SeedReturningPlayer(dir / "data");
+    const fs::path assets = dir / "assets";
+    fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    auto settings = nlohmann::ordered_json::parse(ReadAll(assets / "GamePlaySettings.json"));
+    for (auto& info : settings["standardBlockShapesInfo"])
+        info["spawnProbability"] = info["blockShape"]["name"] == "Dot" ? 1 : 0;
+    std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
+    // The quit comes 0.3 s after the drop, well inside the save delay.
+    const auto first = RunGame(
+        dir, "first",
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2},
+            {"drop": {"tray": 0, "cell": [4, 4]}}, {"wait": 0.3}, {"quit": true}])",
+        assets);
+    ASSERT_TRUE(first.is_object());
+    ASSERT_EQ(first["board"][4], "....#...");
+    const auto second = RunGame(
+        dir, "second",
+        R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2}, {"quit": true}])",
+        assets);
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second["board"], first["board"]);
+    EXPECT_EQ(second["score"], first["score"]);
+    fs::remove_all(dir);
+}
+
 TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
     const fs::path dir =
         fs::temp_directory_path() / ("quadrix-e2e-line-" + std::to_string(::getpid()));

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "board/GameFixture.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SaveNow.h"
 #include "platform/Text.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
@@ -246,6 +251,36 @@ TEST_F(SessionTest, ASaveWhileALineIsClearingStoresTheLineFree) {
     const auto stored = nlohmann::json::parse(Stored());
     EXPECT_EQ(stored["gridData"][7].get<std::string>().find("False"), std::string::npos)
         << stored["gridData"][7];
+}
+
+TEST_F(SessionTest, QuittingOrLeavingWithinTheSaveDelayKeepsTheDrop) {
+    // Quitting, the background and a hidden web page all reach the one save-now.
+    const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+        {"quit", [this] { h.GetScene().SendAppQuit(); }},
+        {"background", [this] { h.GetScene().SendAppPause(true); }},
+        {"page hidden", [] { Engine::SaveNow(); }},
+    };
+    Start();
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        SCOPED_TRACE(leaves[i].first);
+        Deal(0, "Dot");
+        ASSERT_TRUE(GameDriver::Drop(0, 0, static_cast<int>(i)));
+        h.Advance(0.3);
+        leaves[i].second();
+        ASSERT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
+        const auto stored = nlohmann::json::parse(Stored());
+        std::string top;
+        std::stringstream cells(stored["gridData"][0].get<std::string>());
+        for (std::string cell; std::getline(cells, cell, ',');)
+            top += cell.rfind("True", 0) == 0 ? '.' : '#';
+        EXPECT_EQ(top, Board()[0]);
+        EXPECT_EQ(top.substr(0, i + 1), std::string(i + 1, '#'));
+        EXPECT_EQ(stored["score"], ui->scoreManager->Score);
+        // Nothing waits any more: the delayed save is not written a second time.
+        Engine::Preferences().DeleteKey("gameProgress_Classic");
+        h.Advance(1.0);
+        EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+    }
 }
 
 TEST_F(SessionTest, ModesWithoutSavingNeverStore) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "board/GamePlaySettings.h"
@@ -49,6 +50,28 @@ TEST_F(SimRun, BotsNeverMakeAMoveTheGameRefuses) {
                 EXPECT_NE(g.end, "stalled");
                 EXPECT_NE(g.end, "?");
                 EXPECT_EQ(static_cast<int>(g.scoreByDrop.size()), g.drops);
+            }
+        }
+    }
+}
+
+// Every bomb the game placed is accounted for: cleared by a line, taken by a rescue, or still on
+// the final board; and a first-bomb end is a bomb end.
+TEST_F(SimRun, EveryBombPlacedIsClearedRemovedOrLeftOnTheBoard) {
+    for (double think : {0.0, 0.5}) {
+        SimOptions o = Options(GameMode::Blast, BotKind::Greedy, 6);
+        o.setup.rescues = true;
+        o.setup.startGems = 200;
+        o.setup.thinkSeconds = think;
+        for (const GameRecord& g : Run(o).games) {
+            SCOPED_TRACE("think " + std::to_string(think) + " seed " + std::to_string(g.seed));
+            int left = 0;
+            for (const std::string& row : g.board)
+                left += static_cast<int>(std::count(row.begin(), row.end(), 'B'));
+            EXPECT_GT(g.bombsPlaced, 0);
+            EXPECT_EQ(g.bombsPlaced, g.bombsCleared + g.bombsRemovedByRescue + left);
+            if (g.firstBombEnded) {
+                EXPECT_EQ(g.endings.front(), "BOMB_BLAST");
             }
         }
     }

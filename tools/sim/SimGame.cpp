@@ -8,6 +8,7 @@
 #include "board/Block.h"
 #include "board/BlockShape.h"
 #include "board/BlockShapesController.h"
+#include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "board/ShapeContainer.h"
 #include "platform/Camera.h"
@@ -277,7 +278,27 @@ private:
             if (Shown(*screen))
                 return false;
         return Engine::PointerInput::IsEnabled() && InputManager::IsTouchAvailable() &&
-               frame_ >= nextPlayFrame_ && TrayAtRest() && AnyPiece();
+               frame_ >= nextPlayFrame_ && TrayAtRest() && AnyPiece() && BombsAtRest();
+    }
+
+    // A bomb's counter turns over in 0.3 s and only then can it go off; a player sees it settle
+    // before the next move, and a drop inside that window would be a move the bomb never counts.
+    bool BombsAtRest() const {
+        GamePlay* gamePlay = GamePlay::InstanceIfExists();
+        if (gamePlay == nullptr)
+            return true;
+        for (const auto& row : gamePlay->allRows)
+            for (const auto& cell : row) {
+                const Bomb* bomb = cell && cell->isBomb ? cell->thisBomb.Get() : nullptr;
+                if (bomb == nullptr)
+                    continue;
+                if (bomb->GetComponent<TSTween>() != nullptr)
+                    return false;
+                if (const Engine::Text* label = bomb->txtCounter.Get();
+                    label != nullptr && label->GetComponent<TSTween>() != nullptr)
+                    return false;
+            }
+        return true;
     }
 
     BoardModel Board() const {
@@ -337,20 +358,27 @@ private:
     void WatchEnd() {
         const bool ending = ui_->IsEnding();
         if (ending && !wasEnding_) {
+            CountClearedBombs();  // before a rescue takes any away
             record_.endings.push_back(ReasonName(ui_->currentGameOverReason));
-            if (ui_->currentGameOverReason == GameOverReason::BOMB_BLAST)
+            if (ui_->currentGameOverReason == GameOverReason::BOMB_BLAST) {
                 ++record_.bombsExploded;
+                // Every bomb loses one a drop, so only the first can be at zero on the drop
+                // that the first bomb's counter reaches.
+                record_.firstBombEnded =
+                    record_.endings.size() == 1 &&
+                    record_.drops == ui_->addBombAfterMoves() + ui_->blastModeCounter();
+            }
             lastProgress_ = frame_;
         }
+        if (ending && !wasEnding_ && GamePlay::InstanceIfExists() != nullptr)
+            bombsBefore_ = BombCount(nullptr);
         if (!ending && wasEnding_ && ui_->rescueDone) {
-            // The rescue removed the bombs that were about to go off.
-            if (GamePlay::InstanceIfExists() != nullptr)
-                record_.bombsRemovedByRescue +=
-                    std::max(0, bombsBeforeRescue_ - BombCount(nullptr));
+            // The rescue takes the bombs about to go off and clears lines; both are counted
+            // once its lines have emptied.
+            bombsPending_ = true;
+            rescued_ = true;
             lastProgress_ = frame_;
         }
-        if (!ending)
-            bombsBeforeRescue_ = GamePlay::InstanceIfExists() ? BombCount(nullptr) : 0;
         wasEnding_ = ending;
         if (Shown(controller_->gameOverScreen)) {
             gameOverFrame_ = frame_;
@@ -395,6 +423,7 @@ private:
     // ---- playing ----
 
     void Play() {
+        CountClearedBombs();
         if (!plan_) {
             const BoardModel board = Board();
             const std::vector<TrayPiece> pieces = Pieces();
@@ -505,15 +534,32 @@ private:
             record_.secondsAsked +=
                 static_cast<int>(std::lround(ui_->timeModeAddSecondsOnLineBreak() * cleared));
         }
-        int fresh = 0;
-        const int after = BombCount(&fresh);
-        record_.bombsPlaced += fresh;
-        record_.bombsCleared += std::max(0, bombs - (after - fresh));
+        bombsBefore_ = bombs;
+        bombsPending_ = true;
         record_.scoreByDrop.push_back(ui_->scoreManager->Score);
         // A cleared line empties from its middle out, a pair of cells every 0.03 s; the next
         // move waits until the board has settled, as a player's eye does.
         const int settle = cleared > 0 ? Frames(kPairSeconds * ((Board().size + 1) / 2)) + 1 : 0;
         nextPlayFrame_ = frame_ + 1 + settle + Frames(setup_.thinkSeconds);
+    }
+
+    // A cleared line frees its cells from the middle out, so the bombs a drop or a rescue takes
+    // are counted once the board has settled (before the next move, when an end begins, or
+    // when the game is read), not at the moment itself.
+    void CountClearedBombs() {
+        if (!bombsPending_ || ui_ == nullptr || GamePlay::InstanceIfExists() == nullptr)
+            return;
+        bombsPending_ = false;
+        int fresh = 0;
+        const int now = BombCount(&fresh);
+        if (rescued_) {
+            rescued_ = false;
+            record_.bombsRemovedByRescue += std::max(0, bombsBefore_ - now);
+        } else {
+            record_.bombsPlaced += fresh;
+            record_.bombsCleared += std::max(0, bombsBefore_ - (now - fresh));
+        }
+        bombsBefore_ = now;
     }
 
     // ---- the record ----
@@ -530,6 +576,7 @@ private:
     }
 
     void CaptureResult() {
+        CountClearedBombs();
         record_.score = ui_->scoreManager->Score;
         record_.lines = ui_->totalLinesCompleted;
         nlohmann::ordered_json dump = GameDriver::Dump();
@@ -573,7 +620,9 @@ private:
     long long stopFrame_ = -1;
     long long scriptFrame_ = 0;
     int balance_ = -1;
-    int bombsBeforeRescue_ = 0;
+    int bombsBefore_ = 0;
+    bool bombsPending_ = false;
+    bool rescued_ = false;
     Spend spend_ = Spend::None;
     bool started_ = false;
     bool requestedStart_ = false;
@@ -628,6 +677,7 @@ nlohmann::ordered_json GameRecord::ToJson(bool withCurve) const {
     j["bombsCleared"] = bombsCleared;
     j["bombsExploded"] = bombsExploded;
     j["bombsRemovedByRescue"] = bombsRemovedByRescue;
+    j["firstBombEnded"] = firstBombEnded;
     j["secondsAdded"] = secondsAdded;
     j["secondsAsked"] = secondsAsked;
     j["gameSeconds"] = gameSeconds;
@@ -663,6 +713,7 @@ GameRecord GameRecord::FromJson(const nlohmann::ordered_json& j) {
     r.bombsCleared = j.at("bombsCleared").get<int>();
     r.bombsExploded = j.at("bombsExploded").get<int>();
     r.bombsRemovedByRescue = j.at("bombsRemovedByRescue").get<int>();
+    r.firstBombEnded = j.value("firstBombEnded", false);
     r.secondsAdded = j.at("secondsAdded").get<int>();
     r.secondsAsked = j.at("secondsAsked").get<int>();
     r.gameSeconds = j.at("gameSeconds").get<double>();

@@ -61,6 +61,8 @@ struct GameRecord {
     int bombsCleared = 0;
     int bombsExploded = 0;
     int bombsRemovedByRescue = 0;
+    /// The game's first end was the first bomb of the game going off.
+    bool firstBombEnded = false;
     /// Seconds the countdown really gained from line clears (the cap at the initial time
     /// applied), and what the clears asked for.
     int secondsAdded = 0;

@@ -86,6 +86,21 @@ nlohmann::ordered_json Summarise(const std::vector<GameRecord>& games) {
     for (const GameRecord& g : games)
         ++ends[g.end];
     f["ends"] = ends;
+    // Every end is named, those that never came at 0, so a bound can read any of them.
+    nlohmann::ordered_json endsShare = nlohmann::ordered_json::object();
+    for (const char* end : {"GRID_FILLED", "TIME_OVER", "BOMB_BLAST", "capped", "stalled"})
+        endsShare[end] = 0.0;
+    for (const auto& [end, count] : ends)
+        endsShare[end] = static_cast<double>(count) / n;
+    f["endsShare"] = endsShare;
+    f["firstBombEndsShare"] =
+        static_cast<double>(total([](const GameRecord& g) { return g.firstBombEnded ? 1 : 0; })) /
+        n;
+    const long long drops = total([](const GameRecord& g) { return g.drops; });
+    f["scorePerDrop"] =
+        drops > 0 ? static_cast<double>(total([](const GameRecord& g) { return g.score; })) /
+                        static_cast<double>(drops)
+                  : 0.0;
     std::map<std::string, long long> endings;
     for (const GameRecord& g : games)
         for (const std::string& e : g.endings)

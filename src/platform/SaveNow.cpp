@@ -1,0 +1,9 @@
+#include "platform/SaveNow.h"
+
+namespace Engine {
+
+void SaveNow() {
+    OnSaveNowEvent.Raise();
+}
+
+}  // namespace Engine

@@ -1,0 +1,3 @@
+// Deliberately wrong: a platform file reaching the board through "..".
+#pragma once
+#include "../board/GamePlay.h"
