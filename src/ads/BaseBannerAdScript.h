@@ -15,6 +15,7 @@ public:
 
 protected:
     void OnFirstUpdate() override { OnWorkerStart(); }
+    double UpdateDue() const override { return kNeverDue; }
     void OnUpdate(float /*dt*/) override { OnWorkerUpdate(); }
 };
 

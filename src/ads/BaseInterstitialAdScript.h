@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnFirstUpdate() override { OnWorkerStart(); }
+    double UpdateDue() const override { return _getRewordBool ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
     void SetLoadState(LoadState state) { _loadState = state; }
     void StopLoadingTimer();

@@ -115,6 +115,12 @@ void BaseRewardAdScript::HandleUserEarnedReward(const std::string& message) {
     _getRewordBool = true;
 }
 
+double BaseRewardAdScript::UpdateDue() const {
+    const bool reported = _getRewordBool || _failedToLoadBool || _failedToShowBool ||
+                          _AdClosedBool || _failAndRequireAgain;
+    return reported ? kDueNow : kNeverDue;
+}
+
 void BaseRewardAdScript::OnUpdate(float /*dt*/) {
     if (_getRewordBool) {
         _getRewordBool = false;

@@ -68,6 +68,8 @@ public:
 
 protected:
     void OnFirstUpdate() override { OnWorkerStart(); }
+    // The flags are set by the SDK's reports, which arrive in a frame.
+    double UpdateDue() const override;
     void OnUpdate(float dt) override;
     void SetLoadState(LoadState state) { _loadState = state; }
     void StopLoadingTimer();

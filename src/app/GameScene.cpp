@@ -41,6 +41,10 @@ public:
     explicit ShownWith(Engine::SceneObject* target) : target_(target) {}
 
 protected:
+    // It follows changes made in a frame, and a frame that changes something is followed by
+    // another.
+    double UpdateDue() const override { return kNeverDue; }
+
     void OnUpdate(float) override {
         if (auto* text = GetComponent<Engine::Text>())
             text->SetEnabled(target_ && target_->ActiveInHierarchy());

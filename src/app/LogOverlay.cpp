@@ -93,6 +93,12 @@ void LogOverlay::SetFolded(bool folded) {
     Show();
 }
 
+double LogOverlay::UpdateDue() const {
+    // Shown and open, it refreshes on its own clock of frame deltas.
+    const bool changing = Support::LoggerHelper::ShowLogLocal() != shown_ || (shown_ && !folded_);
+    return changing ? kDueNow : kNeverDue;
+}
+
 void LogOverlay::OnUpdate(float dt) {
     Show();
     sinceRefresh_ += dt;

@@ -54,6 +54,7 @@ public:
     void Fill(Engine::SceneObject* row, int index) const;
 
 protected:
+    double UpdateDue() const override;
     void OnUpdate(float dt) override;
 
 private:

@@ -56,6 +56,9 @@ public:
 
 protected:
     void OnEnabled() override;
+    double UpdateDue() const override {
+        return finished_ || current_.empty() ? kNeverDue : kDueNow;
+    }
     void OnUpdate(float dt) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,14 @@ public:
 
     /// Removes this component from its object at the end of the frame.
     void Destroy();
+
+    /// When this component's frame update next has work to do, in game time: a time not after
+    /// Time() for the next frame (the default for a component with an update of its own), a
+    /// later time, or kNeverDue while it only answers input or other components. A still
+    /// window sleeps until the earliest time of the scene's (Scene::NextDue).
+    static constexpr double kDueNow = -std::numeric_limits<double>::infinity();
+    static constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+    virtual double UpdateDue() const { return kDueNow; }
 
     /// Game time of the current frame and the frame's delta, in seconds.
     double Time() const;

@@ -250,16 +250,17 @@ void HouseAdNetwork::OnUpdate(float /*dt*/) {
     {
         std::unique_lock lock(mutex_);
         now_ = Time();
-        if (threaded_) {
-            wake_.notify_one();
-            // Loads are due in game time, so the frame waits for the worker to answer what is
-            // due: however the threads are scheduled, an answer arrives on the frame it falls due.
-            answered_.wait(lock,
-                           [this] { return stop_ || (!worker_.joinable() || AllAnswered()); });
-        } else {
+        if (!threaded_) {
             // The worker's passes, run here: the same draws in the same order as the thread's.
             while (!stop_ && Pass(lock)) {
             }
+        } else if (!AllAnswered()) {
+            // Loads are due in game time, so the frame waits for the worker to answer what is
+            // due: however the threads are scheduled, an answer arrives on the frame it falls
+            // due. With nothing new and nothing due the worker is left asleep.
+            wake_.notify_one();
+            answered_.wait(lock,
+                           [this] { return stop_ || (!worker_.joinable() || AllAnswered()); });
         }
         due.swap(reports_);
     }
@@ -267,6 +268,16 @@ void HouseAdNetwork::OnUpdate(float /*dt*/) {
         ++reportsReplayed_;
         report();
     }
+}
+
+double HouseAdNetwork::UpdateDue() const {
+    std::lock_guard lock(mutex_);
+    if (!jobs_.empty() || answering_ > 0 || !reports_.empty())
+        return kDueNow;
+    double due = kNeverDue;
+    for (const Job& job : waiting_)
+        due = std::min(due, job.due);
+    return due;
 }
 
 bool HouseAdNetwork::AllAnswered() const {

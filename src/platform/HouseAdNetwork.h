@@ -70,6 +70,11 @@ protected:
     void OnUpdate(float dt) override;
     void OnDestroyed() override;
 
+public:
+    /// Due while a load is new or answering, at the first waiting load's due time, and while
+    /// a report waits to be replayed.
+    double UpdateDue() const override;
+
 private:
     struct Job {
         double due = 0;
@@ -91,7 +96,7 @@ private:
     std::shared_ptr<AdNative> loader_;
 
     // Shared with the worker thread, under mutex_.
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     // The worker has answered every job due by now_ (see OnUpdate).
     std::condition_variable answered_;

@@ -56,6 +56,7 @@ public:
 
 protected:
     void OnEnabled() override;
+    double UpdateDue() const override { return playing_ ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
 
 private:

@@ -135,6 +135,28 @@ void Scene::Step(float deltaSeconds) {
         drawHook_();
 }
 
+double Scene::NextDue() const {
+    if (!pendingStart_.empty() || !nextFrameWaiters_.empty() || !endOfFrameWaiters_.empty() ||
+        !destroyObjects_.empty() || !destroyComponents_.empty())
+        return Component::kDueNow;
+    // A cancelled call still in the heap only wakes the loop early; that frame drops it.
+    double due = heap_.empty() ? Component::kNeverDue : heap_.front().due;
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count && due > time_; ++i) {
+        if (updating_[i] != 0)
+            due = std::min(due, updaters_[i]->UpdateDue());
+    }
+    return due;
+}
+
+double Scene::PassTime(double seconds) {
+    if (!(seconds > 0.0))
+        return 0.0;
+    const double passed = std::min(seconds, std::max(0.0, NextDue() - time_));
+    time_ += passed;
+    return passed;
+}
+
 void Scene::SendAppPause(bool paused) {
     // An app in the background may be ended without another word.
     if (paused)

@@ -54,6 +54,15 @@ public:
     /// Runs one frame with the given delta time in seconds.
     void Step(float deltaSeconds);
 
+    /// The game time at which the next frame has work to do: Time() or earlier when the next
+    /// frame must run (a component starts or updates, a routine waits for a frame, a destroy
+    /// is pending), the due time of the first delayed call or routine wait, or
+    /// Component::kNeverDue when nothing is due. Input is the platform's to add.
+    double NextDue() const;
+    /// Time that passes without a frame while nothing is due (a still window asleep): game time
+    /// moves on by `seconds`, but not past NextDue(); returns the seconds that passed.
+    double PassTime(double seconds);
+
     double Time() const { return time_; }
     float DeltaTime() const { return deltaTime_; }
     std::uint64_t FrameCount() const { return frame_; }

@@ -180,6 +180,14 @@ void ScrollView::OnDisabled() {
     velocity_ = {};
 }
 
+double ScrollView::UpdateDue() const {
+    if (!content_)
+        return kNeverDue;
+    const bool moving = dragging_ || velocity_ != Vector2{} || Offset({}) != Vector2{} ||
+                        ContentPosition() != previousPosition_;
+    return moving ? kDueNow : kNeverDue;
+}
+
 void ScrollView::OnUpdate(float dt) {
     if (dt <= 0.0f || !content_)
         return;

@@ -55,6 +55,7 @@ public:
     bool TakesPress() const override { return false; }
 
 protected:
+    double UpdateDue() const override;
     void OnUpdate(float dt) override;
     void OnDisabled() override;
 

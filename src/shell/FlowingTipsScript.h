@@ -47,6 +47,7 @@ public:
     static float Smooth(float current, float target, float& velocity, float smoothTime, float dt);
 
 protected:
+    double UpdateDue() const override { return mNeedMove ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
 
 private:

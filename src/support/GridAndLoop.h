@@ -68,6 +68,7 @@ public:
     static inline float tempTime = 0.0f;
 
 protected:
+    double UpdateDue() const override { return canEase_ && EasyAnimation ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
     void OnDestroyed() override;
 

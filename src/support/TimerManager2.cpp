@@ -173,6 +173,18 @@ std::uint32_t TimerManager2::CurrentTick() {
     return S().m_unTick;
 }
 
+std::int64_t TimerManager2::MillisecondsUntilDue() {
+    State& s = S();
+    std::lock_guard lock(s.m_queueLock);
+    if (!s.m_nextCall.empty())
+        return 0;
+    const TimerPtr p = s.m_queue.Peek();
+    if (!p)
+        return -1;
+    const std::uint64_t clock = s.m_unTick + s.m_stopWatch.Elapsed(s.Now());
+    return p->UnNextTick() <= clock ? 0 : static_cast<std::int64_t>(p->UnNextTick() - clock);
+}
+
 int TimerManager2::PendingCount() {
     State& s = S();
     std::lock_guard lock(s.m_queueLock);

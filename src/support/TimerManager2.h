@@ -58,6 +58,9 @@ public:
     static std::int32_t getCurrentTime();
     /// The service's own clock.
     static std::uint32_t CurrentTick();
+    /// Milliseconds of the service's clock until a Tick() has a callback to run: 0 when one is
+    /// due, -1 when none is pending.
+    static std::int64_t MillisecondsUntilDue();
     static int PendingCount();
     static std::string timerlistinfo();
 

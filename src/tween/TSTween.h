@@ -53,6 +53,8 @@ public:
     float EasedFraction(float t) const;
 
 protected:
+    // A delayed start waits as a routine, which the scene counts itself.
+    double UpdateDue() const override { return isPlaying && !isPaused ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
     /// Writes the property for eased fraction e (not clamped here).
     virtual void ApplyEased(float e) = 0;

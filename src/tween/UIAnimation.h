@@ -140,6 +140,7 @@ public:
 
 protected:
     void OnFirstUpdate() override;
+    double UpdateDue() const override { return isPlaying ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
 
 private:

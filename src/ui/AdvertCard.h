@@ -79,6 +79,7 @@ public:
 
 protected:
     void OnCreated() override;
+    double UpdateDue() const override { return shown_ ? kDueNow : kNeverDue; }
     void OnUpdate(float dt) override;
     void OnDestroyed() override;
 

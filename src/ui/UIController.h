@@ -86,6 +86,8 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFirstUpdate() override;
+    // The back key is input, which wakes the loop by itself.
+    double UpdateDue() const override { return kNeverDue; }
     void OnUpdate(float dt) override;
 
 private:

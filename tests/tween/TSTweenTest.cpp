@@ -7,6 +7,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/UIGroup.h"
+#include "platform/sdl/SdlApp.h"
 #include "tween/TSTweenExtentions.h"
 #include "tween/TSTweenManager.h"
 #include "tween/TSTweenUtility.h"
@@ -413,3 +414,30 @@ TEST_F(TweenTimingTest, OneAxisTweensOnOneObjectRunSideBySide) {
 }
 
 }  // namespace
+
+// A still window sleeps until the scene's next due time: nothing due at all once the tweens
+// are done, and a delayed tween's start is what wakes it.
+TEST_F(TweenTimingTest, StillSceneHasNothingDueAndADelayedTweenWakesItOnTime) {
+    auto* obj = Make();
+    Step();
+    EXPECT_EQ(S().NextDue(), Engine::Component::kNeverDue);
+    EXPECT_EQ(S().PassTime(5.0), 5.0) << "with nothing due, all the time asleep passes";
+
+    TSTweenManager::LocalScale(obj->GetTransform(), {0, 0, 0}, {1, 1, 1}, 0.5f)->SetDelay(0.2f);
+    EXPECT_LE(S().NextDue(), S().Time()) << "the tween starts in the next frame";
+    Step(0.0f);
+    const double wake = S().NextDue() - S().Time();
+    EXPECT_NEAR(wake, 0.2, 1e-6);
+    EXPECT_EQ(Engine::SdlApp::WaitMilliseconds(wake), 200);
+    EXPECT_EQ(Engine::SdlApp::WaitMilliseconds(60.0),
+              static_cast<int>(Engine::SdlApp::kLongestSleepSeconds * 1000));
+
+    // Asleep longer than that, the scene's time stops at the due time and the tween plays.
+    EXPECT_NEAR(S().PassTime(3.0), 0.2, 1e-6);
+    Step(0.0f);
+    EXPECT_LE(S().NextDue(), S().Time()) << "playing";
+    Step(0.25f, 2);
+    EXPECT_EQ(obj->GetTransform().LocalScale(), Vector3::One());
+    Step(0.0f);
+    EXPECT_EQ(S().NextDue(), Engine::Component::kNeverDue);
+}

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -323,31 +324,45 @@ bool SdlApp::WriteDump(const std::string& file) {
 
 int SdlApp::Run(const SceneBuilder& build) {
     Assets::SetRoot(Assets::ResolveRoot(options_.assetsDir, executablePath_));
-    if (options_.checkAssets) {
-        // The checks of the game register while its scene is built.
-        // A scene that fails to build is one problem; the other checks still run.
-        std::vector<std::string> problems;
-        {
-            Scene scene;
-            try {
-                build(scene);
-            } catch (const std::exception& e) {
-                problems = Lines(e.what());
-            }
-            // What was built before a failure is still worth checking.
-            for (std::string& p : AssetChecks::CheckSceneSprites(scene))
-                problems.push_back(std::move(p));
-        }
-        for (std::string& p : AssetChecks::Run()) {
-            if (std::find(problems.begin(), problems.end(), p) == problems.end())
-                problems.push_back(std::move(p));
-        }
-        for (const std::string& p : problems)
-            std::cout << p << "\n";
-        if (problems.empty())
-            std::cout << "assets: no problems in " << Assets::Root().string() << "\n";
-        return problems.empty() ? kExitOk : kExitAssets;
+    if (options_.checkAssets)
+        return CheckAssets(build);
+    if (const std::optional<int> failed = SetUp(build))
+        return *failed;
+    if (window_ != nullptr) {
+        RunWindow();
+    } else {
+        RunHeadless();
     }
+    return Finish();
+}
+
+int SdlApp::CheckAssets(const SceneBuilder& build) {
+    // The checks of the game register while its scene is built.
+    // A scene that fails to build is one problem; the other checks still run.
+    std::vector<std::string> problems;
+    {
+        Scene scene;
+        try {
+            build(scene);
+        } catch (const std::exception& e) {
+            problems = Lines(e.what());
+        }
+        // What was built before a failure is still worth checking.
+        for (std::string& p : AssetChecks::CheckSceneSprites(scene))
+            problems.push_back(std::move(p));
+    }
+    for (std::string& p : AssetChecks::Run()) {
+        if (std::find(problems.begin(), problems.end(), p) == problems.end())
+            problems.push_back(std::move(p));
+    }
+    for (const std::string& p : problems)
+        std::cout << p << "\n";
+    if (problems.empty())
+        std::cout << "assets: no problems in " << Assets::Root().string() << "\n";
+    return problems.empty() ? kExitOk : kExitAssets;
+}
+
+std::optional<int> SdlApp::SetUp(const SceneBuilder& build) {
     if (options_.seed)
         Random::Seed(*options_.seed);
     DataFolder::Set(
@@ -359,27 +374,7 @@ int SdlApp::Run(const SceneBuilder& build) {
         std::cerr << "quadrix: " << error << "\n";
         return kExitAssets;
     }
-    sprites_ = std::make_unique<SpriteCache>(renderer_);
-    texts_ = std::make_unique<TextRenderer>(renderer_);
-    std::vector<std::string> problems;
-    try {
-        problems = sprites_->LoadAll();
-        if (!texts_->Open(error))
-            problems.push_back(error);
-    } catch (const AssetError& e) {
-        problems.push_back(e.what());
-    }
-    SetDevice(std::make_unique<DesktopDevice>());
-    if (options_.offline)
-        NetworkState::SetReachable(false);
-    // Headless runs are silent: the recording audio device stays installed.
-    if (!options_.headless) {
-        auto sounds = std::make_unique<SoundBank>();
-        const auto soundProblems = sounds->Open();
-        problems.insert(problems.end(), soundProblems.begin(), soundProblems.end());
-        SetAudioDevice(std::move(sounds));
-    }
-    if (!problems.empty()) {
+    if (const std::vector<std::string> problems = OpenServices(); !problems.empty()) {
         for (const std::string& p : problems)
             std::cerr << "quadrix: " << p << "\n";
         return kExitAssets;
@@ -409,6 +404,40 @@ int SdlApp::Run(const SceneBuilder& build) {
                                       {"position", {lastPointer_.x, lastPointer_.y}}};
     });
     scene_->SetInputHook([this] { DeliverInput(); });
+    SetDrawPolicy();
+    // Headless with nothing to play draws one frame.
+    frameLimit_ = options_.frames ? *options_.frames : (options_.headless && !script_ ? 1 : -1);
+    ticksPerSecond_ = SDL_GetPerformanceFrequency();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return std::nullopt;
+}
+
+std::vector<std::string> SdlApp::OpenServices() {
+    sprites_ = std::make_unique<SpriteCache>(renderer_);
+    texts_ = std::make_unique<TextRenderer>(renderer_);
+    std::vector<std::string> problems;
+    try {
+        problems = sprites_->LoadAll();
+        std::string error;
+        if (!texts_->Open(error))
+            problems.push_back(error);
+    } catch (const AssetError& e) {
+        problems.push_back(e.what());
+    }
+    SetDevice(std::make_unique<DesktopDevice>());
+    if (options_.offline)
+        NetworkState::SetReachable(false);
+    // Headless runs are silent: the recording audio device stays installed.
+    if (!options_.headless) {
+        auto sounds = std::make_unique<SoundBank>();
+        const auto soundProblems = sounds->Open();
+        problems.insert(problems.end(), soundProblems.begin(), soundProblems.end());
+        SetAudioDevice(std::move(sounds));
+    }
+    return problems;
+}
+
+void SdlApp::SetDrawPolicy() {
     // Drawing changes nothing in the scene, so the logic, timing and dumps are the same
     // whichever frames are drawn. Headless, a frame nobody looks at is not drawn; a frame in
     // which nothing visible changed is not drawn again: the target still holds its picture.
@@ -417,6 +446,7 @@ int SdlApp::Run(const SceneBuilder& build) {
         options_.draw.value_or(options_.headless ? DrawMode::Needed : DrawMode::Changed);
     scene_->SetDrawHook([this, mode] {
         drewFrame_ = false;
+        changedFrame_ = Redraw::Needed();
         if (mode == DrawMode::Needed && !(script_ && script_->WantsScreenshot()))
             return;
         if (mode != DrawMode::Every && !Redraw::Needed())
@@ -424,73 +454,123 @@ int SdlApp::Run(const SceneBuilder& build) {
         sceneRenderer_->Draw(*scene_);
         drewFrame_ = true;
     });
+}
 
-    // Headless with nothing to play draws one frame.
-    const long long frameLimit =
-        options_.frames ? *options_.frames : (options_.headless && !script_ ? 1 : -1);
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    long long frames = 0;
-    bool ok = true;
-    while (!quit_) {
-        PollEvents();
-        if (quit_)
-            break;
+void SdlApp::RunHeadless() {
+    while (Frame()) {
+    }
+}
+
+void SdlApp::RunWindow() {
+    while (Frame()) {
         if (paused_) {
-            SDL_Delay(50);
-            last = SDL_GetPerformanceCounter();
+            // Time stands still until the window comes back.
+            SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
+            lastFrame_ = SDL_GetPerformanceCounter();
             continue;
         }
-        float dt = kFrameSeconds;
-        if (!options_.headless) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>(static_cast<double>(now - last) /
-                                    static_cast<double>(ticksPerSecond));
-            last = now;
-        }
-        try {
-            scene_->Step(dt);
-        } catch (const AssetError& e) {
-            // An asset read late (a screen's first update) stops the game as one read at start.
-            PrintProblems(e.what());
-            return kExitAssets;
-        }
-        PointerInput::EndFrame();
-        if (failed_)
-            return kExitUsage;
-        if (script_) {
-            ScriptRunner::FrameRequests requests = script_->TakeRequests();
-            for (const std::string& f : requests.screenshots)
-                ok = WriteScreenshot(f) && ok;
-            for (const std::string& f : requests.dumps)
-                ok = WriteDump(f) && ok;
-            if (requests.quit || (options_.headless && script_->Finished()))
-                quit_ = true;
-        }
-        ++frames;
-        if (frameLimit > 0 && frames >= frameLimit)
-            quit_ = true;
-        if (window_ != nullptr) {
-            if (drewFrame_)
-                SDL_RenderPresent(renderer_);
-            // Frames are paced at 60 per second; drawing may take part of the frame.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
-                                 static_cast<double>(ticksPerSecond);
-            const int rate = GetDevice().TargetFrameRate();
-            const double frame = rate > 0 ? 1.0 / rate : kFrameSeconds;
+        const double wait = SecondsUntilDue();
+        // Frames are paced at 60 per second; drawing may take part of the frame.
+        const double spent = Seconds(SDL_GetPerformanceCounter() - lastFrame_);
+        const int rate = GetDevice().TargetFrameRate();
+        const double frame = rate > 0 ? 1.0 / rate : kFrameSeconds;
+        if (wait <= frame) {
             if (spent < frame)
                 SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+            continue;
         }
+        Sleep(std::max(wait - spent, frame - spent));
     }
+}
+
+void SdlApp::Sleep(double seconds) {
+    // Nothing is due: wait for the next event or the due time. The time asleep is game time
+    // that passes without frames, so the next frame's delta covers only what follows it.
+    const Uint64 before = SDL_GetPerformanceCounter();
+    SDL_WaitEventTimeout(nullptr, WaitMilliseconds(seconds));
+    const double passed = scene_->PassTime(Seconds(SDL_GetPerformanceCounter() - before));
+    lastFrame_ += static_cast<Uint64>(passed * static_cast<double>(ticksPerSecond_));
+}
+
+int SdlApp::WaitMilliseconds(double seconds) {
+    // Rounded up, so the wake-up finds the due time reached (a microsecond over a whole
+    // millisecond is a float delay's rounding, which the next frame's delta covers).
+    const double capped = std::min(seconds, kLongestSleepSeconds);
+    return capped <= 0.0 ? 0 : static_cast<int>(std::ceil(capped * 1000.0 - 1e-3));
+}
+
+double SdlApp::Seconds(Uint64 ticks) const {
+    return static_cast<double>(ticks) / static_cast<double>(ticksPerSecond_);
+}
+
+double SdlApp::SecondsUntilDue() const {
+    // A frame that changed something is followed by one more: components that follow others
+    // (a text shown with its screen) answer in the next frame.
+    if (!pending_.empty() || changedFrame_ || (script_ && !script_->Finished()) ||
+        PointerInput::IsPressed() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return 0.0;
+    return std::max(0.0, scene_->NextDue() - scene_->Time());
+}
+
+bool SdlApp::Frame() {
+    PollEvents();
+    if (quit_)
+        return false;
+    if (paused_)
+        return true;
+    float dt = kFrameSeconds;
+    if (window_ != nullptr) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(Seconds(now - lastFrame_));
+        lastFrame_ = now;
+    }
+    try {
+        scene_->Step(dt);
+    } catch (const AssetError& e) {
+        // An asset read late (a screen's first update) stops the game as one read at start.
+        PrintProblems(e.what());
+        exitCode_ = kExitAssets;
+        return false;
+    }
+    PointerInput::EndFrame();
+    if (failed_) {
+        exitCode_ = kExitUsage;
+        return false;
+    }
+    TakeScreenshots();
+    ++frames_;
+    if (frameLimit_ > 0 && frames_ >= frameLimit_)
+        quit_ = true;
+    if (window_ != nullptr && drewFrame_)
+        SDL_RenderPresent(renderer_);
+    return !quit_;
+}
+
+void SdlApp::TakeScreenshots() {
+    if (!script_)
+        return;
+    ScriptRunner::FrameRequests requests = script_->TakeRequests();
+    for (const std::string& f : requests.screenshots)
+        outputsOk_ = WriteScreenshot(f) && outputsOk_;
+    for (const std::string& f : requests.dumps)
+        outputsOk_ = WriteDump(f) && outputsOk_;
+    if (requests.quit || (options_.headless && script_->Finished()))
+        quit_ = true;
+}
+
+int SdlApp::Finish() {
+    // A frame that failed ends the run at once, as a bad step or a bad asset.
+    if (exitCode_ != kExitOk)
+        return exitCode_;
     // Drawing changes nothing, so drawing again gives the last frame for the screenshot.
     if (options_.screenshot) {
         sceneRenderer_->Draw(*scene_);
-        ok = WriteScreenshot(options_.screenshot->string()) && ok;
+        outputsOk_ = WriteScreenshot(options_.screenshot->string()) && outputsOk_;
     }
     if (options_.dumpState)
-        ok = WriteDump(options_.dumpState->string()) && ok;
+        outputsOk_ = WriteDump(options_.dumpState->string()) && outputsOk_;
     scene_->SendAppQuit();
-    return ok ? kExitOk : kExitAssets;
+    return outputsOk_ ? kExitOk : kExitAssets;
 }
 
 }  // namespace Engine

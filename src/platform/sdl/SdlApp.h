@@ -47,7 +47,40 @@ public:
 
     int Run(const SceneBuilder& build);
 
+    // The steps of a run, for a platform that drives the frames itself (the browser calls
+    // Frame once per animation frame): SetUp, then Frame until it returns false, then Finish.
+    /// Everything up to the first frame; an exit status if the run cannot start.
+    std::optional<int> SetUp(const SceneBuilder& build);
+    /// One frame: the pending events, then, unless paused, one step of the scene (a fixed
+    /// 1/60 s headless, the time since the last frame in a window), the script's screenshots
+    /// and dumps, and presenting what was drawn. False once the run is over.
+    bool Frame();
+    /// Seconds until the next frame has work to do: 0 when it is due now (input, a change in
+    /// the last frame, a script, a held pointer, or the scene's own), infinity when nothing is
+    /// due. A window sleeps that long, waking early for an event.
+    double SecondsUntilDue() const;
+    /// The screenshot and dump asked for at exit and the quit message; the exit status.
+    int Finish();
+    bool Paused() const { return paused_; }
+
+    /// The longest a still window sleeps: sources that send no event (a timer added from
+    /// another thread) are seen within it.
+    static constexpr double kLongestSleepSeconds = 1.0;
+    /// The timeout of SDL_WaitEventTimeout for a sleep of `seconds`, rounded up to whole
+    /// milliseconds and capped at kLongestSleepSeconds.
+    static int WaitMilliseconds(double seconds);
+
 private:
+    static constexpr int kPausedPollMilliseconds = 50;
+
+    int CheckAssets(const SceneBuilder& build);
+    std::vector<std::string> OpenServices();
+    void SetDrawPolicy();
+    void RunHeadless();
+    void RunWindow();
+    void Sleep(double seconds);
+    void TakeScreenshots();
+    double Seconds(Uint64 ticks) const;
     bool Start(std::string& error);
     void PollEvents();
     void DeliverInput();
@@ -78,8 +111,14 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     bool drewFrame_ = false;
+    bool changedFrame_ = true;
     bool failed_ = false;
+    bool outputsOk_ = true;
     int exitCode_ = kExitOk;
+    long long frameLimit_ = -1;
+    long long frames_ = 0;
+    Uint64 ticksPerSecond_ = 1;
+    Uint64 lastFrame_ = 0;
 };
 
 }  // namespace Engine
