@@ -26,7 +26,7 @@ set(web_library_funcs "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/w
 target_link_options(quadrix PRIVATE
   -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -lidbfs.js ${web_library_funcs}
-  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown]
-  -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]
+  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown,_QuadrixDump,_QuadrixPoint,_QuadrixUncovered]
+  -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,ccall]
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}/usr@/usr")
