@@ -2,6 +2,9 @@
 // the placement event; and one save of the stored game.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -78,7 +81,8 @@ void BM_DropWithDoubleClear(benchmark::State& state) {
 }
 BENCHMARK(BM_DropWithDoubleClear)->Unit(benchmark::kMicrosecond);
 
-// Argument 0: the in-memory store; 1: the SQLite file the game really writes.
+// Argument 0: the in-memory store; 1: the SQLite file the game really writes. Each save holds
+// a changed record (the line count flips), as after a drop.
 void BM_SaveProgress(benchmark::State& state) {
     Game game;
     const auto folder = std::filesystem::temp_directory_path() / "quadrix-bench-save";
@@ -89,14 +93,88 @@ void BM_SaveProgress(benchmark::State& state) {
     game.PrepareDoubleClear();
     GameProgressTracker* tracker = GameProgressTracker::Instance();
     tracker->currentProgressData = ProgressData{};
-    for (auto _ : state)
+    for (auto _ : state) {
+        game.ui->totalLinesCompleted ^= 1;
         tracker->SaveProgress();
+    }
     if (!tracker->HasGameProgress(GameMode::Classic))
         state.SkipWithError("nothing was stored");
     Engine::PreferenceStore::Install(nullptr);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(1)->ArgName("file")->Unit(benchmark::kMicrosecond);
+
+// A save of the record the store holds already.
+void BM_SaveProgressUnchanged(benchmark::State& state) {
+    Game game;
+    const auto folder = std::filesystem::temp_directory_path() / "quadrix-bench-save";
+    std::filesystem::remove_all(folder);
+    Engine::PreferenceStore::InstallFile(folder);
+    game.PrepareDoubleClear();
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    tracker->currentProgressData = ProgressData{};
+    for (auto _ : state)
+        tracker->SaveProgress();
+    Engine::PreferenceStore::Install(nullptr);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveProgressUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The yardstick beside the game's save, taking turns in one run: a bare SQLite upsert (WAL,
+// synchronous=NORMAL, one prepared statement) of the same text into a file of its own.
+// save_x is the save's time over the upsert's.
+void BM_SaveBesideRawUpsert(benchmark::State& state) {
+    Game game;
+    const auto folder = std::filesystem::temp_directory_path() / "quadrix-bench-save";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "raw");
+    Engine::PreferenceStore::InstallFile(folder);
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "raw" / "raw.db").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                       -1, &upsert, nullptr);
+    game.PrepareDoubleClear();
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    tracker->currentProgressData = ProgressData{};
+    const std::string key = GameProgressTracker::KeyOf(GameMode::Classic);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saving{};
+    Clock::duration raw{};
+    for (auto _ : state) {
+        game.ui->totalLinesCompleted ^= 1;
+        const auto a = Clock::now();
+        tracker->SaveProgress();
+        const auto b = Clock::now();
+        const std::string text = Engine::Preferences().GetString(key);
+        const auto c = Clock::now();
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        if (sqlite3_step(upsert) != SQLITE_DONE)
+            state.SkipWithError("the raw upsert failed");
+        sqlite3_reset(upsert);
+        raw += Clock::now() - c;
+        saving += b - a;
+    }
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["save_us"] = us(saving);
+    state.counters["raw_upsert_us"] = us(raw);
+    state.counters["save_x"] = us(saving) / us(raw);
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    Engine::PreferenceStore::Install(nullptr);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveBesideRawUpsert)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

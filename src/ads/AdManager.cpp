@@ -1,5 +1,6 @@
 #include "ads/AdManager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "ads/AppLovinAdManager.h"
@@ -137,6 +138,12 @@ void AdManager::ShowInterstitial() {
         return;
     if (Ready() && adSettings->interstitialAdsEnabled)
         adBehaviour->ShowInterstitial();
+}
+
+bool AdManager::InterstitialDueAfterGame(const AdSettings& settings, int finishedGames) {
+    const int first = std::max(1, settings.interstitialFirstGame);
+    const int every = std::max(1, settings.interstitialEveryGames);
+    return finishedGames >= first && (finishedGames - first) % every == 0;
 }
 
 bool AdManager::IsRewardedAvailable() {

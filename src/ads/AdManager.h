@@ -56,6 +56,9 @@ public:
     void HideBanner();
     bool IsInterstitialAvailable();
     void ShowInterstitial();
+    /// Whether the settings give the `finishedGames`-th finished game (from 1) an interstitial:
+    /// none before `interstitialFirstGame`, then one every `interstitialEveryGames`.
+    static bool InterstitialDueAfterGame(const AdSettings& settings, int finishedGames);
     bool IsRewardedAvailable();
     /// Whether a rewarded request would reach the network at all (adverts and rewarded videos
     /// switched on, adapter made), loaded or not. Watch-video buttons stay pressable then, so

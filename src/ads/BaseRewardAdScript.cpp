@@ -18,6 +18,11 @@ void BaseRewardAdScript::ShowTip(const std::string& key) {
         tips->showTips(Language::getInstance()->GetValue(key));
 }
 
+bool BaseRewardAdScript::ToastsOnlyAfterRequest() {
+    AdManager* facade = AdManager::InstanceIfExists();
+    return facade != nullptr && facade->adSettings && facade->adSettings->toastsOnlyAfterRequest;
+}
+
 bool BaseRewardAdScript::IsDebugTest() {
     const Engine::AdSdk* sdk = Engine::GetAdSdk();
     return sdk != nullptr && sdk->IsDebugTest() == 1;
@@ -160,7 +165,9 @@ void BaseRewardAdScript::failedtoLoadDone() {
     StopLoadingTimer();
     if (!Engine::NetworkState::IsReachable()) {
         Engine::Log::Debug(std::string(WorkerName()) + " load failed without network");
-        ShowTip(Language::advertisementLoadFail);
+        // A background load that nobody waits for fails quietly when the settings say so.
+        if (loadToShow || !_adType.empty() || !ToastsOnlyAfterRequest())
+            ShowTip(Language::advertisementLoadFail);
     }
     _failAndRequireAgain = true;
 }

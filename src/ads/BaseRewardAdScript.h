@@ -65,6 +65,8 @@ public:
     static void ShowTip(const std::string& key);
     /// Whether the host application runs in debug-test mode (the SDK's host query).
     static bool IsDebugTest();
+    /// The advert settings keep the load-failure toast for requests the player made.
+    static bool ToastsOnlyAfterRequest();
 
 protected:
     void OnFirstUpdate() override { OnWorkerStart(); }

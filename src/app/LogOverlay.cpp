@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/UIRect.h"
 #include "platform/Utf8.h"
+#include "support/AppConfig.h"
 #include "support/GridAndLoop.h"
 #include "support/LoggerHelper.h"
 #include "theme/TextColorTag.h"
@@ -138,6 +139,11 @@ void LogOverlay::Refresh(bool force) {
     }
     lines_ = filter_ == Filter::All ? Support::LoggerHelper::localShowLog()
                                     : Support::LoggerHelper::localShowLog_error();
+    // A support engineer reads the overlay for what went wrong; debug chatter stays in the file.
+    if (!Support::AppConfig::showDebugOnUI)
+        std::erase_if(lines_, [](const std::string& line) {
+            return line.find(" [DEBUG]: ") != std::string::npos;
+        });
     const int count = static_cast<int>(lines_.size());
     if (Engine::SceneObject* empty = emptyLabel.Get())
         empty->SetActive(count == 0);

@@ -7,6 +7,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Templates.h"
 #include "platform/UIRect.h"
+#include "shell/Screens.h"
 #include "theme/UIThemeSettings.h"
 #include "ui/SelectTheme.h"
 #include "ui/ThemeButton.h"
@@ -50,7 +51,7 @@ Engine::SceneObject* BuildThemeButton(Engine::SceneObject* parent) {
 
 Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
     Engine::Templates::Register("ThemeButton", BuildThemeButton);
-    Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectTheme");
+    Engine::SceneObject* screen = LayoutKit::Screen(parent, Screens::kSelectTheme);
     LayoutKit::Backdrop(screen);
     // The panel is as tall as the themes on offer need, up to a list of about five and a half
     // rows that scrolls: a few themes do not stand in a half-empty panel.

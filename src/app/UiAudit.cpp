@@ -42,6 +42,7 @@
 #include "platform/Text.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/UiAuditor.h"
+#include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
 #include "profile/LeaderboardManager.h"
 #include "session/GamePlayUI.h"
@@ -60,6 +61,14 @@
 #include "ui/UIController.h"
 
 namespace Tessera {
+namespace {
+// The shipped flow between the games decides which screens a player reaches.
+const PlayerFlowSettings& FlowSettings() {
+    static const AppSettings settings = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
+    return settings.playerFlowSettings;
+}
+}  // namespace
+
 namespace {
 
 // Settling time after the scene opens and after a visit, so that opening animations end.
@@ -264,7 +273,9 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             h.Advance(0.2);
         },
         [](Store& s) { RewardDue(s, 3); });
-    add("SelectMode", safe + "SelectMode", [](H& h, C&) { Press(h, kHome + "PlayButton"); });
+    // A "Play" that starts at once leaves the mode selection unreached.
+    if (!FlowSettings().playStartsAtOnce)
+        add("SelectMode", safe + "SelectMode", [](H& h, C&) { Press(h, kHome + "PlayButton"); });
     add("Settings", safe + "Settings",
         [](H& h, C&) { Press(h, kHome + "OptionPanel/SettingsButton"); });
     add("SettingsSwitchedOff", safe + "Settings", [](H& h, C&) {
@@ -464,7 +475,15 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         Play(h, c, GameMode::Advance);
         Press(h, kGame + "PauseButton");
         Press(h, "Canvas/SafeArea/PauseGame/Panel/Restart");
+        if (FlowSettings().confirmRestart)
+            Press(h, "Canvas/SafeArea/CommonMessageScreen/Panel/Negative");
     });
+    if (FlowSettings().confirmRestart)
+        add("RestartConfirm", safe + "CommonMessageScreen", [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            Press(h, kGame + "PauseButton");
+            Press(h, "Canvas/SafeArea/PauseGame/Panel/Restart");
+        });
     add(
         "ToolUseQuery-NoGems", safe + "Shop",
         [](H& h, C& c) {

@@ -7,10 +7,13 @@
 #include "board/BoardGenerator.h"
 #include "platform/JsonText.h"
 #include "platform/Record.h"
+#include "types/GameOverReason.h"
 
 namespace Tessera {
 
 namespace {
+
+constexpr int kLastGameOverReason = static_cast<int>(GameOverReason::BOMB_BLAST);
 
 // Holds a stored number to at least `min`, saying so when it was below.
 void AtLeast(int& value, int min, const std::string& pointer, std::vector<std::string>& warnings) {
@@ -60,6 +63,12 @@ ProgressReading ProgressData::Read(std::string_view text, std::string_view sourc
     AtLeast(data.chageShapeRemainTime, 0, at + "chageShapeRemainTime", out.warnings);
     AtLeast(data.remainingTimer, 0, at + "remainingTimer", out.warnings);
     AtLeast(data.totalShapesPlaced, 0, at + "totalShapesPlaced", out.warnings);
+    if (data.gameOverReason < 0 || data.gameOverReason > kLastGameOverReason) {
+        // The reason only picks the title of the rescue offer.
+        out.warnings.push_back(at + "gameOverReason: " + std::to_string(data.gameOverReason) +
+                               " is no reason; read as 0");
+        data.gameOverReason = 0;
+    }
     for (std::size_t i = 0; i < data.allBombInfo.size(); ++i) {
         // A bomb at 0 would never go off; it goes off at its next count instead.
         AtLeast(data.allBombInfo[i].remainCounter, 1,

@@ -33,6 +33,11 @@ struct ProgressData {
     bool rotaionAllow = false;
     int remainingTimer = 0;
     int totalShapesPlaced = 0;
+    /// The game has ended and the rescue offer is on screen: a restart offers it again, and
+    /// the game's results are recorded only once it is declined.
+    bool awaitingRescue = false;
+    /// Why it ended (a GameOverReason), while awaitingRescue.
+    int gameOverReason = 0;
 
     template <class V>
     void Visit(V& v) {
@@ -47,6 +52,8 @@ struct ProgressData {
         v("rotaionAllow", rotaionAllow);
         v("remainingTimer", remainingTimer);
         v("totalShapesPlaced", totalShapesPlaced);
+        v("awaitingRescue", awaitingRescue);
+        v("gameOverReason", gameOverReason);
     }
 };
 

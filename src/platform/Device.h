@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/LocalDateTime.h"
@@ -44,7 +45,9 @@ public:
     static bool IsOpenableUrl(std::string_view url);
 
     virtual std::string AppVersion() const = 0;
-    virtual std::string PackageId() const = 0;
+    /// The app's reverse-domain package identifier, as the program sets it from its settings.
+    std::string PackageId() const { return packageId_; }
+    void SetPackageId(std::string packageId) { packageId_ = std::move(packageId); }
     /// The system language as an English name ("English", "Russian", "ChineseSimplified",
     /// "Unknown").
     virtual std::string SystemLanguage() const = 0;
@@ -76,6 +79,7 @@ protected:
 
 private:
     int targetFrameRate_ = -1;
+    std::string packageId_;
 };
 
 /// The installed device (a RecordingDevice until one is set, and after ClassState::ResetAll()).

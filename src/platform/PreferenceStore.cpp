@@ -169,6 +169,7 @@ bool PreferenceStore::Check(int rc, std::string_view what) {
         return true;
     if (lastError_ == 0)
         lastError_ = rc & 0xFF;
+    failed_ = true;
     Log::Error("Preference store: " + std::string(what) + ": " +
                (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
     return false;
@@ -299,7 +300,12 @@ void PreferenceStore::Close() {
     db_ = nullptr;
 }
 
-void PreferenceStore::Write(std::string_view key, const Value& value) {
+void PreferenceStore::Write(std::string_view key, Value value) {
+    const auto held = values_.find(key);
+    // Setting what the key holds already writes nothing; after a failed write the file may
+    // lack what memory holds, so from then on every set is written.
+    if (held != values_.end() && held->second == value && !failed_)
+        return;
     if (db_ != nullptr) {
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
@@ -316,10 +322,10 @@ void PreferenceStore::Write(std::string_view key, const Value& value) {
         sqlite3_clear_bindings(upsert_);
         Check(rc, "could not write \"" + std::string(key) + "\" (kept for this run)");
     }
-    if (auto it = values_.find(key); it != values_.end()) {
-        it->second = value;
+    if (held != values_.end()) {
+        held->second = std::move(value);
     } else {
-        values_.emplace(std::string(key), value);
+        values_.emplace(std::string(key), std::move(value));
     }
 }
 

@@ -31,6 +31,7 @@ namespace Engine {
 ///   A file that is only locked by another process is left alone (it is the player's data):
 ///   this run keeps its values in memory, with an error.
 /// - A failed write is logged; the value stays readable for the rest of the run.
+/// - Setting the value a key holds already writes nothing (until a write has failed).
 /// - Each key holds one type. Reading it as another type (GetInt on a string, GetFloat on an
 ///   int, ...) returns the default and logs a warning; there is no conversion. A set of
 ///   another type replaces the entry and its type. A stored value that is not of its key's
@@ -91,13 +92,14 @@ private:
     bool Open(const std::string& uri);
     void Close();
     bool Load();
-    void Write(std::string_view key, const Value& value);
+    void Write(std::string_view key, Value value);
     bool Check(int rc, std::string_view what);
     template <class T>
     const T* Find(std::string_view key, const char* typeName);
 
     int lastError_ = 0;  // the first failing result code of the last Open
     int togetherDepth_ = 0;
+    bool failed_ = false;  // a statement has failed: memory may hold what the file lacks
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;

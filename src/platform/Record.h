@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -297,6 +298,136 @@ Json Write(const T& in) {
     }
 }
 
+// The same text as Write(in).dump(), written in one pass without building the JSON tree.
+
+inline void AppendText(std::string& out, std::string_view s) {
+    const std::size_t start = out.size();
+    out += '"';
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            // Outside ASCII the library checks the UTF-8 (and refuses a bad sequence): its
+            // own writer, so the bytes and the failures stay its own.
+            out.resize(start);
+            out += Json(std::string(s)).dump();
+            return;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (u <= 0x1F) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+template <class I>
+void AppendInteger(std::string& out, I value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+inline void AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char digits[64];
+    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+template <class T>
+void WriteText(const T& in, std::string& out);
+
+class TextWriter {
+public:
+    explicit TextWriter(std::string& out) : out_(out) {}
+    template <class M>
+    void operator()(const char* name, M& member) {
+        out_ += first_ ? '{' : ',';
+        first_ = false;
+        AppendText(out_, name);
+        out_ += ':';
+        WriteText(static_cast<const M&>(member), out_);
+    }
+    void Close() { out_ += first_ ? "{}" : "}"; }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+template <class T>
+void WriteText(const T& in, std::string& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += in ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+        AppendInteger(out, in);
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+        AppendDouble(out, static_cast<double>(in));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendText(out, in);
+    } else if constexpr (NamedEnum<T>) {
+        for (const auto& [value, name] : EnumNames<T>::values) {
+            if (value == in) {
+                AppendText(out, name);
+                return;
+            }
+        }
+        AppendInteger(out, static_cast<std::int64_t>(in));
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        WriteText(std::vector<float>{in.x, in.y}, out);
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        WriteText(std::vector<float>{in.x, in.y, in.z}, out);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        WriteText(std::vector<float>{in.r, in.g, in.b, in.a}, out);
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : in) {
+            if (!first)
+                out += ',';
+            first = false;
+            WriteText(item, out);
+        }
+        out += ']';
+    } else if constexpr (HasVisit<T>) {
+        TextWriter writer(out);
+        const_cast<T&>(in).Visit(writer);
+        writer.Close();
+    } else {
+        static_assert(sizeof(T) == 0, "this member type cannot be written to a record");
+    }
+}
+
 }  // namespace record_detail
 
 /// Reads a record from JSON. Absent members keep the values `out` already has (construction
@@ -325,6 +456,14 @@ void ReadRecordIgnoringUnknown(const nlohmann::ordered_json& j, T& out, std::str
 template <class T>
 nlohmann::ordered_json WriteRecord(const T& in) {
     return record_detail::Write(in);
+}
+
+/// Writes a record's text into `out` (replacing what it held, keeping its memory): the same
+/// bytes as WriteRecord(in).dump(), in one pass without the JSON tree.
+template <class T>
+void WriteRecordText(const T& in, std::string& out) {
+    out.clear();
+    record_detail::WriteText(in, out);
 }
 
 }  // namespace Engine

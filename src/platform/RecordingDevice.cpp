@@ -18,7 +18,9 @@ std::string Join(const std::vector<T>& items) {
 
 }  // namespace
 
-RecordingDevice::RecordingDevice() : now_(LocalDateTime::FromCivil(2025, 3, 10, 12, 0, 0, 0)) {}
+RecordingDevice::RecordingDevice() : now_(LocalDateTime::FromCivil(2025, 3, 10, 12, 0, 0, 0)) {
+    SetPackageId("com.example.recorded");
+}
 
 void RecordingDevice::SetTargetFrameRate(int framesPerSecond) {
     Device::SetTargetFrameRate(framesPerSecond);

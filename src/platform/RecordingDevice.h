@@ -18,7 +18,6 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override;
 
     std::string AppVersion() const override { return appVersion_; }
-    std::string PackageId() const override { return packageId_; }
     std::string SystemLanguage() const override { return language_; }
     /// "Android OS / API-<level>" unless set.
     std::string OperatingSystem() const override;
@@ -30,7 +29,6 @@ public:
     std::optional<std::string> ReadPackagedFile(std::string_view path) override;
 
     void SetAppVersion(std::string v) { appVersion_ = std::move(v); }
-    void SetPackageId(std::string v) { packageId_ = std::move(v); }
     void SetSystemLanguage(std::string v) { language_ = std::move(v); }
     void SetOperatingSystem(std::string v) { operatingSystem_ = std::move(v); }
     void SetApiLevel(int level) { apiLevel_ = level; }
@@ -58,7 +56,6 @@ protected:
 
 private:
     std::string appVersion_ = "1.0.0";
-    std::string packageId_ = "com.tessera.quadrix";
     std::string language_ = "English";
     std::string operatingSystem_;
     int apiLevel_ = 26;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "profile/DailyRewardSettings.h"
+#include "profile/PlayerFlowSettings.h"
 
 namespace Tessera {
 
 /// App-wide settings filled in once per build (asset "AppSettings"); reached through
 /// ProfileManager::GetAppSettings(). Members keep these values where the asset is silent.
 struct AppSettings {
+    /// The app's reverse-domain package identifier: the store pages and the device use this one.
+    std::string packageId;
     int currentAndroidStore = 0;  // 0 Google Play, 1 the Amazon store, 2 the Samsung store
     std::string privacyPolicyURL;
     bool enableSupportURL = true;
@@ -31,9 +34,11 @@ struct AppSettings {
     /// The player's name on this device's leaderboards; empty shows the language's "you".
     std::string localPlayerName;
     DailyRewardSettings dailyRewardsSettings;
+    PlayerFlowSettings playerFlowSettings;
 
     template <class V>
     void Visit(V& v) {
+        v("packageId", packageId);
         v("currentAndroidStore", currentAndroidStore);
         v("privacyPolicyURL", privacyPolicyURL);
         v("enableSupportURL", enableSupportURL);
@@ -55,6 +60,7 @@ struct AppSettings {
         v("rescueGameGemsAmount", rescueGameGemsAmount);
         v("useDailyRewards", useDailyRewards);
         v("dailyRewardsSettings", dailyRewardsSettings);
+        v("playerFlowSettings", playerFlowSettings);
     }
 };
 

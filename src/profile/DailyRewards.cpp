@@ -57,9 +57,13 @@ void DailyRewards::OnCloseButtonPressed() {
         UIExtentions::Deactivate(Owner());
 }
 
+bool DailyRewards::CanContinue() const {
+    return !btnContinue || btnContinue->IsInteractable();
+}
+
 void DailyRewards::OnContinueButtonPressed() {
     // Until EnableContinueButton the press is refused, however it arrives.
-    if (btnContinue && !btnContinue->IsInteractable())
+    if (!CanContinue())
         return;
     if (ButtonPress::Accept())
         UIExtentions::Deactivate(Owner());

@@ -27,6 +27,8 @@ public:
     void EnableContinueButton();
     void OnCloseButtonPressed();
     void OnContinueButtonPressed();
+    /// Whether the continue button takes a press yet (3 s after opening).
+    bool CanContinue() const;
 
 protected:
     void OnEnabled() override;

@@ -55,7 +55,7 @@ void LeaderboardManager::OnSignedIn(LeaderboarMode type, bool success, const std
         return;
     }
     signedInPlayerName = name;
-    Engine::Log::Info("Authenticationessful");
+    Engine::Log::Info("Authentication successful");
     Engine::Log::Info("Username: " + name + " User ID: " + id);
     checkAndUploadScore();
     if (type == LeaderboarMode::SHOW_BOARD)

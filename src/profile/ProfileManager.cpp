@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Assets.h"
+#include "platform/Device.h"
 #include "platform/Formats.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -50,6 +51,8 @@ void ProfileManager::Initialise() {
                                e.what());
             appSettings = AppSettings{};
         }
+        if (!appSettings->packageId.empty())
+            Engine::GetDevice().SetPackageId(appSettings->packageId);
         if (appSettings->showReviewPopupOnLaunch && !appSettings->reviewPopupAppLaunchCount.empty())
             appLaunchReviewSessions = ParseSessionList(appSettings->reviewPopupAppLaunchCount);
         if (appSettings->showReviewPopupOnGameOver &&
@@ -84,6 +87,12 @@ const AppSettings& ProfileManager::GetAppSettings() {
     if (!hasInitialised)
         Initialise();
     return *appSettings;
+}
+
+void ProfileManager::SetAppSettings(const AppSettings& settings) {
+    if (!hasInitialised)
+        Initialise();
+    appSettings = settings;
 }
 
 const std::vector<int>& ProfileManager::AppLaunchReviewSessions() {

@@ -30,6 +30,8 @@ public:
     void initProfileStatus();
     /// The settings record, initialising first when needed.
     const AppSettings& GetAppSettings();
+    /// Replaces the settings record after initialising (a test's or a tool's own values).
+    void SetAppSettings(const AppSettings& settings);
 
     bool IsSoundEnabled() const override { return isSoundEnabled; }
     bool IsMusicEnabled() const override { return isMusicEnabled; }

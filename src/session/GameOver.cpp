@@ -89,7 +89,16 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
         // The count of this game, even if another one is filled in meanwhile.
         Invoke("CheckForReview", kReviewDelay, [this, id = gameOverId] { CheckForReview(id); });
     }
-    Invoke("TryShowingInterstitial", kInterstitialDelay, [this] { TryShowingInterstitial(); });
+    // The advert settings say whether this game earns an interstitial and when it plays: over
+    // the summary half a second in, or once the player leaves it having seen the score.
+    interstitialDue = ScreenLinks::InterstitialDueAfterGame(gameOverId);
+    if (interstitialDue && !ScreenLinks::InterstitialOnLeavingSummary())
+        Invoke("TryShowingInterstitial", kInterstitialDelay, [this] { TryShowingInterstitial(); });
+}
+
+void GameOver::ShowInterstitialOnLeaving() {
+    if (interstitialDue && ScreenLinks::InterstitialOnLeavingSummary())
+        TryShowingInterstitial();
 }
 
 void GameOver::CheckForReview(int finishedGames) {
@@ -97,6 +106,7 @@ void GameOver::CheckForReview(int finishedGames) {
 }
 
 void GameOver::TryShowingInterstitial() {
+    interstitialDue = false;
     if (ScreenLinks::ShowInterstitialOnGameOver() && ScreenLinks::IsInterstitialAvailable())
         ScreenLinks::ShowInterstitial();
 }
@@ -153,6 +163,7 @@ void GameOver::OnHomeButtonPressed() {
     if (!InputManager::Instance()->canInput(0.25f, true))
         return;
     UIFeedback::Instance()->PlayButtonPressEffect();
+    ShowInterstitialOnLeaving();
     ScreenLinks::OpenHomeScreenFromGameOver();
 }
 
@@ -169,26 +180,22 @@ void GameOver::OnReplayButtonPressed() {
     UIFeedback::Instance()->PlayButtonPressEffect();
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
-        Screens* controller = Screens::InstanceIfExists();
-        Engine::SceneObject* dialog =
-            controller == nullptr ? nullptr : controller->toolUseQuery.Get();
-        auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-        if (query == nullptr) {
-            Engine::Log::Warning("No tool dialog to pay for a new Advance game; replay refused");
-            return;
-        }
-        ScreenLinks::Activate(dialog, true);
         Engine::Ref<GameOver> self = this;
-        query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
-            if (GameOver* screen = self.Get())
-                screen->StartRoutine(screen->RestartGame());
-        });
+        if (ToolUseQueryScript::Open(ToolReason::ADVANCE_MODE_RESTART, [self] {
+                if (GameOver* screen = self.Get())
+                    screen->StartRoutine(screen->RestartGame());
+            }) == nullptr)
+            Engine::Log::Warning("No tool dialog to pay for a new Advance game; replay refused");
         return;
     }
     StartRoutine(RestartGame());
 }
 
 Engine::Routine GameOver::RestartGame() {
+    ShowInterstitialOnLeaving();
+    // The next game starts once the advert is off the screen, so no countdown runs under it.
+    while (ScreenLinks::AdvertShowing())
+        co_await Engine::NextFrame();
     GamePlayUI* ui = GamePlayUI::Instance();
     ui->ResetGame();
     co_await Engine::WaitSeconds(kReplayDelay);

@@ -17,8 +17,9 @@ namespace Tessera {
 /// becomes the best, every score adds to the total, the finished-games counter "gameOverId"
 /// grows by one, and the reward is paid 1.0 s later (stored as owed at the fill, all in one
 /// store transaction, so a run killed before the payment pays it at its next start). At a review
-/// moment of the profile's game-over list touches wait 2.0 s for the review check; 0.5 s after the
-/// fill an interstitial is asked for when the advert settings want one.
+/// moment of the profile's game-over list touches wait 2.0 s for the review check. When the
+/// advert settings give this game an interstitial, it is asked for 0.5 s after the fill, or, when
+/// they say so, as the player leaves the summary by Replay or Home.
 ///
 /// Totals and the reward are 32-bit counts: a sum that would pass the maximum stops there.
 class GameOver : public Engine::Component {
@@ -46,6 +47,8 @@ public:
     int rewardAmount = 0;
     int totalLinesCompleted = 0;
     int gameOverId = 0;
+    /// This summary's interstitial has not been asked for yet.
+    bool interstitialDue = false;
 
     /// Fills the screen and records the results (called before the screen is shown).
     void SetGameData(GameOverReason reason, int score, int _totalLinesCompleted, GameMode gameMode);
@@ -71,6 +74,7 @@ private:
     void HighScoreConfetti();
     void CheckForReview(int finishedGames);
     void TryShowingInterstitial();
+    void ShowInterstitialOnLeaving();
 };
 
 }  // namespace Tessera

@@ -188,6 +188,12 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     OnGameStartedEvent.Raise(currentGameMode);
     if (BlockShapesController* tray = board->blockShapeController.Get())
         tray->UpdateShapeContainers();
+    if (record != nullptr && record->awaitingRescue) {
+        // The last run ended on the rescue offer: the game's end runs again and offers it
+        // (or, where no rescue is allowed any more, records the results).
+        TryRescueGame(static_cast<GameOverReason>(record->gameOverReason));
+        return;
+    }
     ShowInitialTip();
     // Only asked so that the advert rotation starts loading an interstitial for the game's end.
     if (AdManager* ads = AdManager::InstanceIfExists())
@@ -201,22 +207,11 @@ void GamePlayUI::ShowInitialTip() {
         controller->ShowTimeModeTip();
 }
 
-ToolUseQueryScript* GamePlayUI::OpenToolDialog(ToolReason reason) {
-    Screens* controller = Screens::InstanceIfExists();
-    Engine::SceneObject* dialog = controller == nullptr ? nullptr : controller->toolUseQuery.Get();
-    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-    if (query == nullptr)
-        return nullptr;
-    UIExtentions::Activate(dialog, true);
-    query->SetToolReason(reason, nullptr);
-    return query;
-}
-
 void GamePlayUI::onRotationButtonPressed() {
     // A tool bought while the game is ending would be paid for and never used.
     if (ending_ || _allowRotaionInGame || _rotaionShapeRemainTime < 1)
         return;
-    OpenToolDialog(ToolReason::ROTATE_SHAPE);
+    ToolUseQueryScript::Open(ToolReason::ROTATE_SHAPE, nullptr);
 }
 
 void GamePlayUI::onChangeSingleShapeButtonPressed() {
@@ -227,12 +222,15 @@ void GamePlayUI::onChangeSingleShapeButtonPressed() {
         return;
     }
     if (_chageShapeRemainTime >= 1)
-        OpenToolDialog(ToolReason::CHANGE_SHAPE);
+        ToolUseQueryScript::Open(ToolReason::CHANGE_SHAPE, nullptr);
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
-    if (!ButtonPress::Accept())
-        return;
+    if (ButtonPress::Accept())
+        OpenPauseScreen();
+}
+
+void GamePlayUI::OpenPauseScreen() {
     // The end of a game runs on to the rescue offer or the game over: a pause screen opened
     // now would stay behind them, over the next game.
     if (ending_)
@@ -326,7 +324,7 @@ Engine::Routine GamePlayUI::TryRescueGameEnumerator(GameOverReason reason) {
     co_await Engine::WaitSeconds(kGameOverMessageSeconds);
     RescueGame* rescue = CanRescueGame() ? RescueGame::Screen() : nullptr;
     if (rescue != nullptr) {
-        GameProgressTracker::Instance()->ClearProgressData();
+        GameProgressTracker::Instance()->StoreAwaitingRescue(reason);
         ScreenLinks::Activate(rescue->Owner(), true);
         rescue->SetRescueReason(reason);
         co_return;
@@ -344,6 +342,8 @@ void GamePlayUI::OnRescueSuccessful() {
     if (GamePlay* board = gamePlay.Get()) {
         board->PerfromRescueAction(currentGameOverReason);
         rescueDone = true;
+        // The rescue is paid for: a kill from now on must not offer it again.
+        GameProgressTracker::Instance()->StoreRescued();
         GameProgressTracker::Instance()->SaveProgressExplicitly();
         if (BlockShapesController* tray = board->blockShapeController.Get())
             tray->UpdateShapeContainers();
@@ -356,13 +356,18 @@ void GamePlayUI::OnGameOver() {
         return;
     gameOverDone_ = true;
     ending_ = true;
-    OnGameOverEvent.Raise(currentGameMode);
-    if (GameOver* screen = GameOver::Screen()) {
-        const ScoreManager* score = scoreManager.Get();
-        screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
-                            totalLinesCompleted, currentGameMode);
+    // The stored game (deleted by the event's handler) goes in the transaction that records
+    // the results: a kill leaves either the game to continue or its results, never neither.
+    Engine::Preferences().WriteTogether([this] {
+        OnGameOverEvent.Raise(currentGameMode);
+        if (GameOver* screen = GameOver::Screen()) {
+            const ScoreManager* score = scoreManager.Get();
+            screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
+                                totalLinesCompleted, currentGameMode);
+        }
+    });
+    if (GameOver* screen = GameOver::Screen())
         ScreenLinks::Activate(screen->Owner(), true);
-    }
 }
 
 void GamePlayUI::onRotaionSuccessful() {

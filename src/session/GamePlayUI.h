@@ -107,6 +107,9 @@ public:
     void onChangeSingleShapeButtonPressed();
     /// Opens the pause screen, except in the last seconds of a timed game.
     void OnPauseButtonPressed();
+    /// The pause button's action without its press gate (the back key has its own): nothing
+    /// while the game is ending or in the last seconds of a timed game.
+    void OpenPauseScreen();
     /// In Timed mode, the time tip of the screen controller.
     void ShowInitialTip();
     void onRotaionSuccessful();
@@ -128,7 +131,6 @@ private:
     /// The pause screen or the tool dialog is open over the game.
     bool IsPlayHeld() const;
     void SetModeObjectsVisible();
-    ToolUseQueryScript* OpenToolDialog(ToolReason reason);
 
     std::shared_ptr<GamePlaySettings> gamePlaySettings;
     int _rotaionShapeRemainTime = TOOL_TIMES;

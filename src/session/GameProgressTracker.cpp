@@ -79,6 +79,27 @@ void GameProgressTracker::SaveProgressExplicitly() {
     ScheduleSave(kExplicitSaveSeconds);
 }
 
+void GameProgressTracker::StoreAwaitingRescue(GameOverReason reason) {
+    const GameModeSettings* mode = GamePlayUI::Instance()->currentModeSettings;
+    if (mode == nullptr || !mode->saveProgress)
+        return;
+    if (!currentProgressData)
+        currentProgressData = ProgressData{};
+    currentProgressData->awaitingRescue = true;
+    currentProgressData->gameOverReason = static_cast<int>(reason);
+    // A save still waiting would write the same game; this one is the last until the choice.
+    CancelPendingSaves();
+    SaveProgress();
+}
+
+void GameProgressTracker::StoreRescued() {
+    if (!currentProgressData || !currentProgressData->awaitingRescue)
+        return;
+    currentProgressData->awaitingRescue = false;
+    currentProgressData->gameOverReason = 0;
+    SaveProgress();
+}
+
 void GameProgressTracker::SaveNow() {
     if (!IsInvoking("SaveProgress"))
         return;
@@ -87,7 +108,9 @@ void GameProgressTracker::SaveNow() {
 }
 
 std::string GameProgressTracker::Serialize(const ProgressData& data) {
-    return Engine::WriteRecord(data).dump();
+    std::string text;
+    Engine::WriteRecordText(data, text);
+    return text;
 }
 
 void GameProgressTracker::SaveProgress() {
@@ -119,7 +142,9 @@ void GameProgressTracker::SaveProgress() {
         }
     }
     data.remainingTimer = ui->GetRemainingTimer();
-    Engine::Preferences().SetString(KeyOf(ui->currentGameMode), Serialize(data));
+    // Written into the same buffer every time; the store skips a record it holds already.
+    Engine::WriteRecordText(data, saveText_);
+    Engine::Preferences().SetString(KeyOf(ui->currentGameMode), saveText_);
 }
 
 }  // namespace Tessera

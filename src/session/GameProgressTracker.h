@@ -6,6 +6,7 @@
 #include "board/ProgressData.h"
 #include "platform/Singleton.h"
 #include "types/GameMode.h"
+#include "types/GameOverReason.h"
 
 namespace Tessera {
 
@@ -28,6 +29,12 @@ public:
     void DeleteProgress(GameMode gameMode);
     void ClearProgressData();
     void SaveProgressExplicitly();
+    /// The game has ended with the rescue offer: it stays stored, marked so, until the rescue
+    /// is used or declined, so that a kill or a quit on the offer loses neither the game nor
+    /// its results.
+    void StoreAwaitingRescue(GameOverReason reason);
+    /// The rescue was granted: the stored game is playable again from now on.
+    void StoreRescued();
     void SaveProgress();
     /// A save still waiting for its delay is written at once (Engine::SaveNow: quitting, going
     /// to the background); with none waiting, the stored game is already the game.
@@ -44,6 +51,8 @@ protected:
 
 private:
     void ScheduleSave(double delay);
+
+    std::string saveText_;
 };
 
 }  // namespace Tessera

@@ -2,24 +2,15 @@
 
 #include "localization/LocalizationManager.h"
 #include "platform/Scene.h"
-#include "platform/UIGroup.h"
-#include "profile/CurrencyManager.h"
-#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
-#include "shell/InputManager.h"
-#include "shell/UIFeedback.h"
+#include "shell/ButtonPress.h"
 
 namespace Tessera {
 
 namespace {
 constexpr const char* kResume = "ResumeGameWithRescue";
-constexpr float kGate = 0.25f;
-
-bool GateOpen() {
-    return InputManager::Instance()->canInput(kGate, true);
-}
 }  // namespace
 
 RescueGame* RescueGame::Screen() {
@@ -27,44 +18,24 @@ RescueGame* RescueGame::Screen() {
     return scene == nullptr ? nullptr : scene->FindComponent<RescueGame>(true);
 }
 
-int RescueGame::Price() {
-    return ProfileManager::Instance()->GetAppSettings().rescueGameGemsAmount;
-}
-
 void RescueGame::OnCreated() {
-    if (Engine::Text* price = txtRescueGemAmount.Get())
-        price->SetText(std::to_string(Price()));
+    GemsOrVideo::ShowPrice(txtRescueGemAmount.Get());
 }
 
 void RescueGame::OnEnabled() {
-    // The price label may be wired after creation; it is filled again on every showing.
-    if (Engine::Text* price = txtRescueGemAmount.Get())
-        price->SetText(std::to_string(Price()));
     GamePlayUI::Instance()->PauseGame();
-    ScreenLinks::AttachRewardedEvents(
-        this, [this](const std::string& tag) { OnRewardedAdRewarded(tag); },
+    payment_.Open(
+        txtRescueGemAmount.Get(), [this](const std::string& tag) { OnRewardedAdRewarded(tag); },
         [this] { OnRewardedLoaded(); });
-    ScreenLinks::EnableCurrencyBalanceButton();
-    RefreshAdButton();
+    GemsOrVideo::RefreshVideoButton(BtnRescueWithAds.Get());
 }
 
 void RescueGame::OnDisabled() {
-    ScreenLinks::DetachRewardedEvents(this);
+    payment_.Close();
     attemptedRescueWithGems = false;
-    ScreenLinks::DisableCurrencyBalanceButton();
     if (isRescueDone)
         GamePlayUI::Instance()->ResumeGame();
     isRescueDone = false;
-}
-
-void RescueGame::RefreshAdButton() {
-    Engine::Button* button = BtnRescueWithAds.Get();
-    if (button == nullptr)
-        return;
-    const bool available = ScreenLinks::IsRewardedAvailable();
-    button->SetInteractable(ScreenLinks::CanRequestRewarded());
-    if (auto* group = button->GetComponent<Engine::UIGroup>())
-        group->SetAlpha(available ? 1.0f : kDimmedOpacity);
 }
 
 void RescueGame::SetRescueReason(GameOverReason reason) {
@@ -76,27 +47,20 @@ void RescueGame::SetRescueReason(GameOverReason reason) {
 }
 
 bool RescueGame::TryPayWithGems() {
-    // One payment per rescue: a second press while the first is on its way pays nothing.
-    if (rescuePending || isRescueDone)
+    // One payment per rescue, and nothing may close the screen or pay again before the rescue
+    // is granted.
+    if (isRescueDone)
         return true;
-    if (!CurrencyManager::Instance()->DeductGems(Price()))
-        return false;
-    rescuePending = true;
-    // Nothing may close the screen or pay again before the rescue is granted.
-    InputManager::Instance()->DisableTouchForDelay(kResumeDelay);
-    if (Engine::UIRect* icon = gemsIcon.Get())
-        ScreenLinks::PlayDeductGemsAnimation(icon->GetTransform().Position(), kSpendFlightDelay);
-    Invoke(kResume, kResumeDelay, [this] { ResumeGameWithRescue(); });
-    return true;
+    return payment_.TryPayWithGems(
+        gemsIcon.Get(), kResume, [this] { ResumeGameWithRescue(); }, true);
 }
 
 void RescueGame::OnContinueWithGemsButtonPressed() {
-    if (!GateOpen())
+    if (!ButtonPress::Accept())
         return;
-    UIFeedback::Instance()->PlayButtonPressEffect();
     if (!TryPayWithGems()) {
         attemptedRescueWithGems = true;
-        ScreenLinks::ShowShop();
+        GemsOrVideo::ShowShop();
     }
 }
 
@@ -106,27 +70,23 @@ void RescueGame::ReattemptRescueWithGems() {
 }
 
 void RescueGame::OnContinueWithWatchVideoButtonPressed() {
-    if (!GateOpen())
-        return;
-    UIFeedback::Instance()->PlayButtonPressEffect();
-    ShowRewardedToRescue();
+    if (ButtonPress::Accept())
+        ShowRewardedToRescue();
 }
 
 void RescueGame::ShowRewardedToRescue() {
-    if (ScreenLinks::CanRequestRewarded())
-        ScreenLinks::ShowRewardedWithTag(rescueVideoTag);
+    GemsOrVideo::RequestVideo(rescueVideoTag);
 }
 
 void RescueGame::ResumeGameWithRescue() {
-    rescuePending = false;
     isRescueDone = true;
-    InputManager::Instance()->DisableTouchForDelay(kTouchBlockAfterRescue);
+    payment_.Settle();
     GamePlayUI::Instance()->OnRescueSuccessful();
     ScreenLinks::Deactivate(Owner());
 }
 
 void RescueGame::OnRewardedAdRewarded(const std::string& watchVidoTag) {
-    if (watchVidoTag != rescueVideoTag || isRescueDone || rescuePending)
+    if (watchVidoTag != rescueVideoTag || isRescueDone || payment_.IsPending())
         return;
     isRescueDone = true;
     GamePlayUI::Instance()->OnRescueSuccessful();
@@ -134,15 +94,15 @@ void RescueGame::OnRewardedAdRewarded(const std::string& watchVidoTag) {
 }
 
 void RescueGame::OnRewardedLoaded() {
-    RefreshAdButton();
+    GemsOrVideo::RefreshVideoButton(BtnRescueWithAds.Get());
 }
 
 void RescueGame::OnCloseButtonPressed() {
     // A rescue already paid for is granted, not thrown away.
-    if (rescuePending || !GateOpen())
+    if (payment_.IsPending() || !ButtonPress::GateOnly())
         return;
     isRescueDone = false;
-    UIFeedback::Instance()->PlayButtonPressEffect();
+    ButtonPress::Feedback();
     GamePlayUI::Instance()->OnGameOver();
     ScreenLinks::Deactivate(Owner());
 }

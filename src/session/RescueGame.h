@@ -7,6 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
+#include "session/GemsOrVideo.h"
 #include "types/GameOverReason.h"
 
 namespace Tessera {
@@ -19,11 +20,9 @@ namespace Tessera {
 /// nothing can pay twice or close the screen in between). Too few gems open the shop on top.
 class RescueGame : public Engine::Component {
 public:
-    static constexpr float kResumeDelay = 1.5f;
-    static constexpr float kSpendFlightDelay = 0.1f;
-    static constexpr float kTouchBlockAfterRescue = 1.0f;
-    /// Below this opacity the advert button reads as unavailable.
-    static constexpr float kDimmedOpacity = 0.5f;
+    static constexpr float kResumeDelay = GemsOrVideo::kApplyDelay;
+    static constexpr float kTouchBlockAfterRescue = GemsOrVideo::kTouchBlockAfterUse;
+    static constexpr float kDimmedOpacity = GemsOrVideo::kDimmedOpacity;
 
     /// The rescue screen of the loaded scene (shown or hidden), if any.
     static RescueGame* Screen();
@@ -52,7 +51,7 @@ public:
     void OnRewardedLoaded();
 
     /// True between a taken gem payment and the rescue it pays for.
-    bool IsRescuePending() const { return rescuePending; }
+    bool IsRescuePending() const { return payment_.IsPending(); }
 
 protected:
     void OnCreated() override;
@@ -60,11 +59,9 @@ protected:
     void OnDisabled() override;
 
 private:
-    int Price();
-    void RefreshAdButton();
     bool TryPayWithGems();
 
-    bool rescuePending = false;
+    GemsOrVideo payment_{*this};
 };
 
 }  // namespace Tessera

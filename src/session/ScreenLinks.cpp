@@ -77,6 +77,20 @@ bool ScreenLinks::ShowInterstitialOnGameOver() {
     return AdManager::Instance()->GetAdSettings().showInterstitialOnGameOver;
 }
 
+bool ScreenLinks::AdvertShowing() {
+    const Screens* controller = Screens::InstanceIfExists();
+    return controller != nullptr && controller->AdvertShowing();
+}
+
+bool ScreenLinks::InterstitialOnLeavingSummary() {
+    return AdManager::Instance()->GetAdSettings().interstitialOnLeavingSummary;
+}
+
+bool ScreenLinks::InterstitialDueAfterGame(int finishedGames) {
+    return AdManager::InterstitialDueAfterGame(AdManager::Instance()->GetAdSettings(),
+                                               finishedGames);
+}
+
 bool ScreenLinks::IsInterstitialAvailable() {
     return AdManager::Instance()->IsInterstitialAvailable();
 }

@@ -21,6 +21,8 @@ public:
     static void Activate(Engine::SceneObject* screen, bool addToStack);
     /// Hides a screen (with its close animation, when it has one).
     static void Deactivate(Engine::SceneObject* screen);
+    /// Whether a full-screen advert covers the interface.
+    static bool AdvertShowing();
     /// Opens the shop on top of what is showing.
     static void ShowShop();
     /// Leaves the game-over screen and the game for the home screen.
@@ -47,6 +49,10 @@ public:
     static void DetachRewardedEvents(const void* owner);
     /// The advert settings' wish for an interstitial after a finished game.
     static bool ShowInterstitialOnGameOver();
+    /// Whether the interstitial plays as the player leaves the summary rather than over it.
+    static bool InterstitialOnLeavingSummary();
+    /// Whether the advert settings give the `finishedGames`-th finished game an interstitial.
+    static bool InterstitialDueAfterGame(int finishedGames);
     static bool IsInterstitialAvailable();
     static void ShowInterstitial();
 };

@@ -1,69 +1,50 @@
 #include "session/ToolUseQueryScript.h"
 
-#include "ads/AdManager.h"
 #include "localization/LocalizationExtentions.h"
 #include "platform/SceneObject.h"
-#include "platform/UIGroup.h"
-#include "profile/CurrencyManager.h"
-#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
-#include "shell/InputManager.h"
+#include "shell/ButtonPress.h"
 #include "shell/Screens.h"
 #include "shell/UIExtentions.h"
-#include "shell/UIFeedback.h"
 
 namespace Tessera {
 
 namespace {
 constexpr const char* kUseToolWithGems = "UseToolWithGems";
-constexpr float kGate = 0.25f;
-
-bool GateOpen() {
-    return InputManager::Instance()->canInput(kGate, true);
-}
 }  // namespace
 
-int ToolUseQueryScript::Price() {
-    return ProfileManager::Instance()->GetAppSettings().rescueGameGemsAmount;
+ToolUseQueryScript* ToolUseQueryScript::Open(ToolReason reason, std::function<void()> callBackFun) {
+    Screens* controller = Screens::InstanceIfExists();
+    Engine::SceneObject* dialog = controller == nullptr ? nullptr : controller->toolUseQuery.Get();
+    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
+    if (query == nullptr)
+        return nullptr;
+    UIExtentions::Activate(dialog, true);
+    query->SetToolReason(reason, std::move(callBackFun));
+    return query;
 }
 
 void ToolUseQueryScript::OnCreated() {
-    if (Engine::Text* price = txtRescueGemAmount.Get())
-        price->SetText(std::to_string(Price()));
+    GemsOrVideo::ShowPrice(txtRescueGemAmount.Get());
 }
 
 void ToolUseQueryScript::OnEnabled() {
-    // The price label may be wired after creation; it is filled again on every showing.
-    if (Engine::Text* price = txtRescueGemAmount.Get())
-        price->SetText(std::to_string(Price()));
     GamePlayUI::Instance()->PauseGame();
-    AdManager::OnRewardedAdRewardedEvent.Attach(
-        [this](const std::string& tag) { OnRewardedAdRewarded(tag); }, this);
-    AdManager::OnRewardedLoadedEvent.Attach([this] { OnRewardedLoaded(); }, this);
-    if (Screens* controller = Screens::InstanceIfExists())
-        controller->EnableCurrencyBalanceButton();
+    payment_.Open(
+        txtRescueGemAmount.Get(), [this](const std::string& tag) { OnRewardedAdRewarded(tag); },
+        [this] { OnRewardedLoaded(); });
     updateRewardButton();
 }
 
 void ToolUseQueryScript::OnDisabled() {
-    AdManager::OnRewardedAdRewardedEvent.DetachOwner(this);
-    AdManager::OnRewardedLoadedEvent.DetachOwner(this);
+    payment_.Close();
     attemptedUseToolWithGems = false;
-    if (Screens* controller = Screens::InstanceIfExists())
-        controller->DisableCurrencyBalanceButton();
     if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
         game->ResumeGame();
 }
 
 void ToolUseQueryScript::updateRewardButton() {
-    Engine::Button* button = BtnRescueWithAds.Get();
-    if (button == nullptr)
-        return;
-    AdManager* ads = AdManager::Instance();
-    const bool available = ads->IsRewardedAvailable();
-    button->SetInteractable(ads->CanRequestRewarded());
-    if (auto* group = button->GetComponent<Engine::UIGroup>())
-        group->SetAlpha(available ? 1.0f : kDimmedOpacity);
+    GemsOrVideo::RefreshVideoButton(BtnRescueWithAds.Get());
 }
 
 void ToolUseQueryScript::SetToolReason(ToolReason reason, std::function<void()> callBackFun) {
@@ -110,28 +91,15 @@ void ToolUseQueryScript::SetToolReason(ToolReason reason, std::function<void()> 
 
 bool ToolUseQueryScript::TryPayWithGems() {
     // One payment per opening: a second press while the first is on its way pays nothing.
-    if (usePending)
-        return true;
-    if (!CurrencyManager::Instance()->DeductGems(Price()))
-        return false;
-    usePending = true;
-    if (Engine::UIRect* icon = gemsIcon.Get()) {
-        if (Screens* controller = Screens::InstanceIfExists())
-            controller->PlayDeductGemsAnimation(icon->GetTransform().Position(), kSpendFlightDelay);
-    }
-    Invoke(kUseToolWithGems, kApplyDelay, [this] { UseToolWithGems(); });
-    return true;
+    return payment_.TryPayWithGems(
+        gemsIcon.Get(), kUseToolWithGems, [this] { UseToolWithGems(); }, false);
 }
 
 void ToolUseQueryScript::OnContinueWithGemsButtonPressed() {
-    if (!GateOpen())
-        return;
-    UIFeedback::Instance()->PlayButtonPressEffect();
-    if (TryPayWithGems())
+    if (!ButtonPress::Accept() || TryPayWithGems())
         return;
     attemptedUseToolWithGems = true;
-    if (Screens* controller = Screens::InstanceIfExists())
-        UIExtentions::Activate(controller->shopScreen.Get(), true);
+    GemsOrVideo::ShowShop();
 }
 
 void ToolUseQueryScript::ReattemptRescueWithGems() {
@@ -140,8 +108,7 @@ void ToolUseQueryScript::ReattemptRescueWithGems() {
 }
 
 void ToolUseQueryScript::UseToolWithGems() {
-    usePending = false;
-    InputManager::Instance()->DisableTouchForDelay(kTouchBlockAfterUse);
+    payment_.Settle();
     ApplyPurchase();
 }
 
@@ -159,17 +126,13 @@ void ToolUseQueryScript::ApplyPurchase() {
 }
 
 void ToolUseQueryScript::OnContinueWithWatchVideoButtonPressed() {
-    if (!GateOpen())
-        return;
-    UIFeedback::Instance()->PlayButtonPressEffect();
-    AdManager* ads = AdManager::Instance();
-    if (ads->CanRequestRewarded())
-        ads->ShowRewardedWithTag(toolVideoTag);
+    if (ButtonPress::Accept())
+        GemsOrVideo::RequestVideo(toolVideoTag);
 }
 
 void ToolUseQueryScript::OnRewardedAdRewarded(const std::string& watchVidoTag) {
     // Another screen's reward, or one arriving while gems already pay for this purchase.
-    if (watchVidoTag != toolVideoTag || usePending)
+    if (watchVidoTag != toolVideoTag || payment_.IsPending())
         return;
     ApplyPurchase();
 }
@@ -180,9 +143,9 @@ void ToolUseQueryScript::OnRewardedLoaded() {
 
 void ToolUseQueryScript::OnCloseButtonPressed() {
     // A purchase already paid for is applied, not thrown away.
-    if (usePending || !GateOpen())
+    if (payment_.IsPending() || !ButtonPress::GateOnly())
         return;
-    UIFeedback::Instance()->PlayButtonPressEffect();
+    ButtonPress::Feedback();
     UIExtentions::Deactivate(Owner());
 }
 

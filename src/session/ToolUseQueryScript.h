@@ -9,6 +9,7 @@
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "platform/UIRect.h"
+#include "session/GemsOrVideo.h"
 #include "types/ToolReason.h"
 
 namespace Tessera {
@@ -30,11 +31,12 @@ public:
     static constexpr const char* CHANGE_SHAPE_CONTENT = "changeShapeContent";
     static constexpr const char* ADVANCE_MODE_CONTENT = "advanceModeContent";
 
-    static constexpr float kApplyDelay = 1.5f;
-    static constexpr float kSpendFlightDelay = 0.1f;
-    static constexpr float kTouchBlockAfterUse = 1.0f;
-    /// Below this opacity the advert button reads as unavailable.
-    static constexpr float kDimmedOpacity = 0.5f;
+    static constexpr float kApplyDelay = GemsOrVideo::kApplyDelay;
+    static constexpr float kDimmedOpacity = GemsOrVideo::kDimmedOpacity;
+
+    /// Shows the screen controller's tool dialog on the stack, filled for the purpose, with the
+    /// action to run once paid; nullptr (nothing shown) when the scene has no dialog.
+    static ToolUseQueryScript* Open(ToolReason reason, std::function<void()> callBackFun);
 
     Engine::Ref<Engine::Text> txtTitle;
     Engine::Ref<Engine::Text> txtContent;
@@ -62,7 +64,7 @@ public:
     void OnRewardedLoaded();
 
     /// True between a taken gem payment and the purchase it pays for.
-    bool IsUsePending() const { return usePending; }
+    bool IsUsePending() const { return payment_.IsPending(); }
 
 protected:
     void OnCreated() override;
@@ -70,12 +72,11 @@ protected:
     void OnDisabled() override;
 
 private:
-    int Price();
     void updateRewardButton();
     bool TryPayWithGems();
     void ApplyPurchase();
 
-    bool usePending = false;
+    GemsOrVideo payment_{*this};
 };
 
 }  // namespace Tessera

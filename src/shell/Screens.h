@@ -35,6 +35,7 @@ public:
     static constexpr const char* kDailyRewardScreen = "DailyRewardScreen";
     static constexpr const char* kSelectLangauge = "SelectLangauge";
     static constexpr const char* kLeaderboardScreen = "LeaderboardScreen";
+    static constexpr const char* kSelectTheme = "SelectTheme";
 
     using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
@@ -91,6 +92,8 @@ public:
     virtual void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) = 0;
     /// Gems fly from the gem icon to a world position.
     virtual void PlayDeductGemsAnimation(Engine::Vector3 position, float delay) = 0;
+    /// Whether a full-screen advert covers the interface.
+    virtual bool AdvertShowing() const { return false; }
     /// Counts a finished game for the review prompt.
     virtual void CheckForReviewAppPopupOnGameOver(int currentGameOver) = 0;
 };

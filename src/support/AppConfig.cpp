@@ -7,6 +7,7 @@ void AppConfig::ResetToDefaults() {
     useOutsideLua = useOutsideUI = useInsideUI = ShowFPS = isDebug = testApp = false;
     noServiceState = isLowMemroy = debugRes = false;
     encryptPath = true;
+    showDebugOnUI = true;
     useSDK = true;
     testPTID = testDownRate = 0;
     channelId.clear();

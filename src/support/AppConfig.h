@@ -21,6 +21,8 @@ struct AppConfig {
     static inline bool useInsideUI = false;
     static inline bool ShowFPS = false;
     static inline bool isDebug = false;
+    /// Whether the log overlay lists debug lines too (the log file always keeps them).
+    static inline bool showDebugOnUI = true;
     static inline bool useSDK = true;
     static inline bool testApp = false;
     static inline int testPTID = 0;

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <optional>
+
 #include "platform/SharedLibrary.h"
 
 namespace Support {
@@ -25,6 +28,11 @@ struct Curl {
     decltype(&curl_multi_poll) multi_poll = nullptr;
     decltype(&curl_slist_append) slist_append = nullptr;
     decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_set) url_set = nullptr;
+    decltype(&curl_url_get) url_get = nullptr;
+    decltype(&curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&curl_free) free = nullptr;
     bool bound = false;
 };
 
@@ -40,7 +48,9 @@ const Curl& Api() {
             QUADRIX_BIND(easy_reset) && QUADRIX_BIND(easy_setopt) && QUADRIX_BIND(multi_init) &&
             QUADRIX_BIND(multi_cleanup) && QUADRIX_BIND(multi_add_handle) &&
             QUADRIX_BIND(multi_remove_handle) && QUADRIX_BIND(multi_perform) &&
-            QUADRIX_BIND(multi_poll) && QUADRIX_BIND(slist_append) && QUADRIX_BIND(slist_free_all);
+            QUADRIX_BIND(multi_poll) && QUADRIX_BIND(slist_append) &&
+            QUADRIX_BIND(slist_free_all) && lib.Bind(c.url, "curl_url") && QUADRIX_BIND(url_set) &&
+            QUADRIX_BIND(url_get) && QUADRIX_BIND(url_cleanup) && QUADRIX_BIND(free);
 #undef QUADRIX_BIND
         if (c.bound)
             c.global_init(CURL_GLOBAL_DEFAULT);
@@ -57,24 +67,86 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
+bool IsLoopbackHost(std::string_view host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+// One part of a parsed address as curl reads it; nullopt when it has none.
+std::optional<std::string> Part(const Curl& api, CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (api.url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr)
+        return std::nullopt;
+    std::string out(text);
+    api.free(text);
+    return out;
+}
+
 }  // namespace
 
-bool ErrorReporter::IsAcceptedUrl(std::string_view url) {
+std::optional<ErrorReporter::Address> ErrorReporter::ParseUrl(std::string_view url) {
     for (char c : url) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
-            return false;
+        // No blanks, controls or back slashes, which parsers read differently.
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f' || c == '\\')
+            return std::nullopt;
     }
-    if (StartsWith(url, "https://"))
-        return url.size() > 8 && url[8] != '/';
-    // Plain http only to a collector on this machine.
-    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (StartsWith(url, host)) {
-            const std::string_view rest = url.substr(host.size());
-            if (rest.empty() || rest[0] == ':' || rest[0] == '/')
-                return true;
+    Address out;
+    std::string_view rest;
+    if (StartsWith(url, "https://")) {
+        out.scheme = "https";
+        rest = url.substr(8);
+    } else if (StartsWith(url, "http://")) {
+        out.scheme = "http";
+        rest = url.substr(7);
+    } else {
+        return std::nullopt;
+    }
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // User info ("name:password@") would put the real host after the "@".
+    if (authority.find('@') != std::string_view::npos)
+        return std::nullopt;
+    std::string_view host = authority;
+    std::string_view port;
+    bool hasPort = false;
+    if (StartsWith(authority, "[")) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        host = authority.substr(0, close + 1);
+        const std::string_view after = authority.substr(close + 1);
+        if (!after.empty() && after[0] != ':')
+            return std::nullopt;
+        hasPort = !after.empty();
+        port = hasPort ? after.substr(1) : after;
+        for (char c : host.substr(1, host.size() - 2)) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.')
+                return std::nullopt;
+        }
+    } else {
+        const std::size_t colon = authority.find(':');
+        host = authority.substr(0, colon);
+        hasPort = colon != std::string_view::npos;
+        port = hasPort ? authority.substr(colon + 1) : std::string_view();
+        for (char c : host) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+                return std::nullopt;
         }
     }
-    return false;
+    if (host.empty() || host == "[]" || (hasPort && (port.empty() || port.size() > 5)))
+        return std::nullopt;
+    for (char c : port) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+    }
+    out.host = std::string(host);
+    return out;
+}
+
+bool ErrorReporter::IsAcceptedUrl(std::string_view url) {
+    const std::optional<Address> address = ParseUrl(url);
+    if (!address)
+        return false;
+    // Plain http only to a collector on this machine.
+    return address->scheme == "https" || IsLoopbackHost(address->host);
 }
 
 std::string ErrorReporter::Escape(std::string_view text) {
@@ -110,6 +182,24 @@ ErrorReporter::ErrorReporter(Settings settings, Fields fields)
     if (!IsAcceptedUrl(settings_.url))
         return;
     const Curl& api = Api();
+    if (api.bound) {
+        // The address goes to curl as curl itself parsed it, and only when curl finds the
+        // same scheme and host and no user info: no two readings of one address.
+        const std::optional<Address> address = ParseUrl(settings_.url);
+        CURLU* parsed = api.url();
+        const bool same =
+            parsed != nullptr &&
+            api.url_set(parsed, CURLUPART_URL, settings_.url.c_str(), 0) == CURLUE_OK &&
+            Part(api, parsed, CURLUPART_SCHEME) == address->scheme &&
+            Part(api, parsed, CURLUPART_HOST) == address->host &&
+            !Part(api, parsed, CURLUPART_USER) && !Part(api, parsed, CURLUPART_PASSWORD);
+        if (!same) {
+            if (parsed != nullptr)
+                api.url_cleanup(parsed);
+            return;
+        }
+        url_ = parsed;
+    }
     curl_ = api.bound ? api.easy_init() : nullptr;
     multi_ = api.bound ? api.multi_init() : nullptr;
     // Without libcurl handles the lines are still taken off the queue, and dropped.
@@ -128,6 +218,8 @@ ErrorReporter::~ErrorReporter() {
         Api().multi_cleanup(static_cast<CURLM*>(multi_));
     if (curl_ != nullptr)
         Api().easy_cleanup(static_cast<CURL*>(curl_));
+    if (url_ != nullptr)
+        Api().url_cleanup(static_cast<CURLU*>(url_));
 }
 
 void ErrorReporter::Queue(std::string_view contextInfo, std::string_view line) {
@@ -142,7 +234,7 @@ void ErrorReporter::Post(const std::string& body) {
     api.easy_reset(curl);
     curl_slist* headers =
         api.slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    api.easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
+    api.easy_setopt(curl, CURLOPT_CURLU, static_cast<CURLU*>(url_));
     api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     api.easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");

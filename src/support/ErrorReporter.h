@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace Support {
 /// Posts queued error lines to a collection endpoint on a background thread, one form-encoded
 /// POST per line (libcurl, certificate checks on, a time-out, no redirects). Queueing never
 /// waits: when the queue is full the oldest report is dropped. Only https: addresses are
-/// accepted, and plain http: on the loopback host (a local collector).
+/// accepted, and plain http: on the loopback host (a local collector); never user info.
 class ErrorReporter {
 public:
     struct Settings {
@@ -49,6 +50,15 @@ public:
     /// Posts attempted (answered or failed).
     std::size_t Attempted() const { return queue_ ? queue_->Taken() : 0; }
 
+    /// The scheme and host of an address; nullopt for anything but a plain http: or https:
+    /// address (user info, blanks, back slashes, a bad port or host are refused).
+    struct Address {
+        std::string scheme;
+        std::string host;
+    };
+    static std::optional<Address> ParseUrl(std::string_view url);
+    /// https: to any host, http: only to the loopback host. The reporter also has curl parse
+    /// the address and starts only when curl finds the same scheme and host and no user info.
     static bool IsAcceptedUrl(std::string_view url);
     /// Form escaping: letters, digits and "-._~" stay, every other byte becomes %XX.
     static std::string Escape(std::string_view text);
@@ -62,6 +72,7 @@ private:
     Fields fields_;
     void* curl_ = nullptr;
     void* multi_ = nullptr;
+    void* url_ = nullptr;  // the address as curl parsed and the reporter checked it
     std::unique_ptr<ReportQueue> queue_;
 };
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#if defined(__unix__)
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 #include <fstream>
 #include <sstream>
@@ -77,6 +81,11 @@ void InitConfig::OnFirstUpdate() {
     }
 }
 
+void InitConfig::OnCreated() {
+    // Nothing is written before the secrets of the configuration are known.
+    LoggerHelper::HoldUntilSecrets();
+}
+
 void InitConfig::OnEnabled() {
     // The platform's own warnings, errors and caught exceptions go to the log file (and the
     // error report) from here on.
@@ -105,22 +114,88 @@ void InitConfig::OnDestroyed() {
 void InitConfig::CheckConfig() {
     LoggerHelper::Debug("testload  CheckConfig end tm:" + Seconds(GameTime()));
     ReadConfigOutside();
+    // Also without a file: the lines held until now are written.
+    LoggerHelper::SetSecrets(AppConfig::Secrets());
     LoggerHelper::Debug("testload  ReadConfigOutside end tm:" + Seconds(GameTime()));
+}
+
+std::optional<std::string> InitConfig::ReadBounded(const fs::path& path, std::string& problem) {
+#if defined(__unix__) || defined(__APPLE__)
+    // Opened without waiting (a named pipe would hang every start) and checked on the open
+    // file itself, so nothing can be swapped in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "cannot be opened";
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = "is not a regular file";
+    } else if (info.st_size > static_cast<off_t>(kMaxFileBytes)) {
+        problem = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else {
+        std::string read;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            read.append(buffer, static_cast<std::size_t>(got));
+            // A file that grows while it is read is held to the same bound.
+            if (read.size() > kMaxFileBytes)
+                break;
+        }
+        if (read.size() > kMaxFileBytes)
+            problem = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        else
+            text = std::move(read);
+    }
+    ::close(fd);
+    return text;
+#else
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        problem = "is not a regular file";
+        return std::nullopt;
+    }
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) {
+        problem = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "cannot be opened";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+#endif
 }
 
 void InitConfig::ReadConfigOutside() {
     const fs::path path = ConfigPath();
     if (path.empty())
         return;
+    // Anything at the path, a link included, is the player's: a link that leads nowhere is
+    // not written through.
     std::error_code ec;
-    if (!fs::exists(path, ec))
+    if (!fs::exists(fs::symlink_status(path, ec)))
         CreateConfigOutSide(path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!fs::exists(fs::symlink_status(path, ec)))
         return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    ApplyConfigText(text.str(), path.string());
+    std::string problem;
+    const std::optional<std::string> text = ReadBounded(path, problem);
+    if (!text) {
+        LoggerHelper::Warning(path.filename().string() + " " + problem +
+                              "; it is not read and every setting keeps its start value");
+        return;
+    }
+    ApplyConfigText(*text, path.string());
 }
 
 void InitConfig::CreateConfigOutSide(const fs::path& path) {
@@ -148,17 +223,26 @@ void InitConfig::ApplyConfigText(std::string_view text, std::string_view source)
     if (text.empty())
         return;
     AppConfig::useInsideUI = false;
+    // A file of thousands of broken lines must not fill the log: the first few are named.
+    int skipped = 0;
+    const auto warn = [&](const std::string& warning) {
+        if (++skipped <= kMaxWarnings)
+            LoggerHelper::Warning(warning);
+    };
     ForEachSetting(text, [&](int number, const Line& line) {
         const std::string where = std::string(source) + " line " + std::to_string(number);
         if (!line.hasValue) {
-            LoggerHelper::Warning(where + ": \"" + std::string(line.key) +
-                                  "\" has no value; the line is skipped");
+            warn(where + ": \"" + std::string(line.key) + "\" has no value; the line is skipped");
         } else if (!ApplyLine(line.key, line.value)) {
             // The value is not shown: it may be an identifier or a key.
-            LoggerHelper::Warning(where + ": the value of \"" + std::string(line.key) +
-                                  "\" is not a whole number; the line is skipped");
+            warn(where + ": the value of \"" + std::string(line.key) +
+                 "\" is not a whole number; the line is skipped");
         }
     });
+    if (skipped > kMaxWarnings) {
+        LoggerHelper::Warning(std::string(source) + ": " + std::to_string(skipped - kMaxWarnings) +
+                              " more lines are skipped");
+    }
     LoggerHelper::SetSecrets(AppConfig::Secrets());
 }
 
@@ -178,6 +262,7 @@ const BoolKey kBools[] = {
     {"encryptPath", &AppConfig::encryptPath},
     {"ShowFPS", &AppConfig::ShowFPS},
     {"isDebug", &AppConfig::isDebug},
+    {"showDebugOnUI", &AppConfig::showDebugOnUI},
     {"useSDK", &AppConfig::useSDK},
     {"testApp", &AppConfig::testApp},
     {"noServiceState", &AppConfig::noServiceState},
@@ -264,13 +349,15 @@ std::optional<InitConfig::Line> InitConfig::SplitLine(std::string_view raw) {
     if (line.empty() || line.front() == '#')
         return std::nullopt;
     Line out;
-    const std::size_t space = line.find(' ');
+    // Any blank parts key and value: a tab typed in an editor is no missing value.
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t space = line.find_first_of(kBlanks);
     out.key = line.substr(0, space);
     if (space == std::string_view::npos)
         return out;
     out.hasValue = true;
     const std::string_view rest = line.substr(space + 1);
-    const std::size_t end = rest.find(' ');
+    const std::size_t end = rest.find_first_of(kBlanks);
     out.value = Engine::TrimBlanks(rest.substr(0, end));
     out.extra = end != std::string_view::npos;
     return out;

@@ -19,13 +19,20 @@ enum class LanguageCSType { China = 1, Traditional = 2, Korea = 4 };
 /// the values in AppConfig and the logger. The file is never rewritten afterwards, so hand
 /// edits persist.
 ///
-/// One setting a line: "key value". A line without a value, or a value a key cannot take, is
-/// skipped with a warning that names the line; "#" starts a comment line; unknown keys are
-/// kept in AppConfig::otherValues. Values of identifiers and keys are never logged.
+/// One setting a line: "key value" (a space or a tab between). A line without a value, or a
+/// value a key cannot take, is skipped with a warning that names the line (the first
+/// kMaxWarnings of them; the rest are counted); "#" starts a comment line; unknown keys are
+/// kept in AppConfig::otherValues. Values of identifiers and keys are never logged. Only a
+/// regular file of at most kMaxFileBytes is read: anything else is left alone with a warning.
 class InitConfig : public Engine::Component {
 public:
     static constexpr int LOW_MEMORY = 1500;
     static constexpr const char* kRelativePath = "config/AppConfig.txt";
+    /// The file is read only when it is a regular file of at most this size (it is a few
+    /// lines; anything bigger is not a configuration).
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    /// Lines skipped with a warning of their own; the rest are counted in one more.
+    static constexpr int kMaxWarnings = 20;
     /// Used when the "AppConfig" asset is missing.
     static const char* const kFallbackTemplate;
 
@@ -89,8 +96,13 @@ public:
     /// Applies the text of a configuration file; `source` names it in warnings.
     void ApplyConfigText(std::string_view text, std::string_view source);
     static std::filesystem::path ConfigPath();
+    /// The text of the file when it is a regular file within kMaxFileBytes; otherwise nullopt
+    /// and what is wrong with it. Never waits on a pipe or a device.
+    static std::optional<std::string> ReadBounded(const std::filesystem::path& path,
+                                                  std::string& problem);
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFirstUpdate() override;

@@ -1,5 +1,6 @@
 #include "support/LoggerHelper.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -59,6 +60,17 @@ struct State final : Engine::ClassState {
     bool pruned = false;
     bool listening = false;
     std::thread::id mainThread;
+    // Lines waiting for the secrets, in order, each stamped when it was logged.
+    struct Held {
+        std::string stamp;
+        std::string message;
+        LogLevel level;
+        bool echo;
+        bool report;
+    };
+    bool holding = false;
+    std::vector<Held> held;
+    std::size_t heldDropped = 0;
 
     void Reset() override {
         std::unique_ptr<ErrorReporter> stopping;
@@ -87,6 +99,9 @@ struct State final : Engine::ClassState {
             shownError.clear();
             mirrored = 0;
             contextInfo.clear();
+            holding = false;
+            held.clear();
+            heldDropped = 0;
         }
     }
 };
@@ -220,30 +235,27 @@ void LoggerHelper::Critical2(std::string_view message) {
         Write(" [CRITICAL]: ", std::string(message), LogLevel::DEBUG, false);
 }
 
-void LoggerHelper::Write(std::string_view tag, std::string_view text, LogLevel level, bool report,
-                         bool echo) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    const std::string message = Redact(std::string(tag) + std::string(text));
-    Log(message, level, echo);
-    if (report && s.reporter)
-        s.reporter->Queue(s.contextInfo, message);
-}
+namespace {
 
-void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEditorLog) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
+// The text as it may leave the device: secrets masked, and the data folder (whose path holds
+// the package id on a phone) named only as "<data>".
+std::string ForReport(State& s, std::string text) {
+    text = LoggerHelper::Redact(std::move(text));
     const std::filesystem::path folder =
         s.dataFolder.empty() ? Engine::DataFolder::Get() : s.dataFolder;
-    if (!s.writerTried && !folder.empty()) {
-        s.writerTried = true;
-        s.writer = std::make_unique<LogWriter>(folder, s.clock, !s.pruned);
-        s.pruned = true;
-        if (s.writer->Error() != "success")
-            s.contextInfo = s.writer->Error();
-        s.writer->Write(TimeStamp(s.clock()) + " [DEBUG]: start.....");
+    const std::string path = folder.string();
+    if (path.empty())
+        return text;
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + 6)) {
+        text.replace(at, path.size(), "<data>");
     }
-    const std::string line = TimeStamp(s.clock()) + Redact(std::string(message));
+    return text;
+}
+
+void Emit(State& s, const std::string& stamp, const std::string& message, LogLevel level,
+          bool writeEditorLog, bool report) {
+    const std::string masked = LoggerHelper::Redact(message);
+    const std::string line = stamp + masked;
     if (s.writer)
         s.writer->Write(line);
     if (writeEditorLog) {
@@ -266,6 +278,8 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
     }
     if (s.onLog)
         s.onLog(line, level);
+    if (report && s.reporter)
+        s.reporter->Queue(ForReport(s, s.contextInfo), ForReport(s, masked));
     if (!s.showLocal || level == LogLevel::WARNING)
         return;
     ++s.mirrored;
@@ -280,6 +294,66 @@ void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEdito
         Trim(s.shownNormal);
     }
     Trim(s.shown);
+}
+
+void Deliver(State& s, std::string message, LogLevel level, bool writeEditorLog, bool report) {
+    const std::filesystem::path folder =
+        s.dataFolder.empty() ? Engine::DataFolder::Get() : s.dataFolder;
+    if (!s.writerTried && !folder.empty()) {
+        s.writerTried = true;
+        s.writer = std::make_unique<LogWriter>(folder, s.clock, !s.pruned);
+        s.pruned = true;
+        if (s.writer->Error() != "success")
+            s.contextInfo = s.writer->Error();
+        s.writer->Write(TimeStamp(s.clock()) + " [DEBUG]: start.....");
+    }
+    std::string stamp = TimeStamp(s.clock());
+    if (!s.holding) {
+        Emit(s, stamp, message, level, writeEditorLog, report);
+        return;
+    }
+    if (s.held.size() < LoggerHelper::kMaxHeldLines)
+        s.held.push_back({std::move(stamp), std::move(message), level, writeEditorLog, report});
+    else
+        ++s.heldDropped;
+}
+
+// Writes the held lines, masked with the secrets known now.
+void LetHeldGo(State& s) {
+    if (!s.holding)
+        return;
+    s.holding = false;
+    std::vector<State::Held> held = std::move(s.held);
+    s.held.clear();
+    for (const State::Held& h : held)
+        Emit(s, h.stamp, h.message, h.level, h.echo, h.report);
+    if (s.heldDropped > 0) {
+        Emit(s, TimeStamp(s.clock()),
+             " [WARNING]: " + std::to_string(s.heldDropped) +
+                 " lines logged before the configuration was read were dropped",
+             LogLevel::WARNING, true, false);
+        s.heldDropped = 0;
+    }
+}
+
+}  // namespace
+
+void LoggerHelper::Write(std::string_view tag, std::string_view text, LogLevel level, bool report,
+                         bool echo) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    Deliver(s, std::string(tag) + std::string(text), level, echo, report);
+}
+
+void LoggerHelper::Log(std::string_view message, LogLevel level, bool writeEditorLog) {
+    State& s = S();
+    std::lock_guard guard(s.lock);
+    Deliver(s, std::string(message), level, writeEditorLog, false);
+}
+
+void LoggerHelper::HoldUntilSecrets() {
+    std::lock_guard guard(S().lock);
+    S().holding = true;
 }
 
 void LoggerHelper::ProcessExceptionReport(std::string_view message, std::string_view stackTrace,
@@ -339,6 +413,11 @@ void LoggerHelper::SetSecrets(std::vector<std::string> secrets) {
         if (v.size() >= kMinSecretLength && v.find_first_not_of(' ') != std::string::npos)
             S().secrets.push_back(std::move(v));
     }
+    // The longest first: a secret that begins another would leave the longer one's tail.
+    std::stable_sort(
+        S().secrets.begin(), S().secrets.end(),
+        [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    LetHeldGo(S());
 }
 
 std::string LoggerHelper::Redact(std::string text) {
@@ -450,6 +529,8 @@ void LoggerHelper::Release() {
     {
         std::lock_guard guard(S().lock);
         stopping = std::move(S().reportData);
+        // Nothing logged is lost at quit, though the configuration was never read.
+        LetHeldGo(S());
         S().writer.reset();  // flushes and closes both files
         S().writerTried = false;
     }
@@ -472,7 +553,7 @@ const ErrorReporter* LoggerHelper::Reporter() {
 
 void LoggerHelper::SetContextInfo(std::string info) {
     std::lock_guard guard(S().lock);
-    S().contextInfo = Redact(std::move(info));
+    S().contextInfo = std::move(info);
 }
 
 std::string LoggerHelper::GetInfo() {

@@ -29,12 +29,15 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 /// into on-screen lists, and error lines can be queued for the background error report.
 ///
 /// Values registered as secrets (the identifiers and keys of the configuration file) are
-/// replaced by "***" in every line before it goes anywhere. Safe to call from any thread.
+/// replaced by "***" in every line before it goes anywhere; a report also names the data
+/// folder only as "<data>". Safe to call from any thread.
 class LoggerHelper {
 public:
     static constexpr std::size_t kMaxShownLines = 2000;
     /// Secrets shorter than this are not masked: masking "1" would garble every line.
     static constexpr std::size_t kMinSecretLength = 4;
+    /// Lines held while the secrets are not known yet; later ones are counted and dropped.
+    static constexpr std::size_t kMaxHeldLines = 1000;
 
     static LogLevel CurrentLogLevels();
     static void SetCurrentLogLevels(LogLevel mask);
@@ -70,8 +73,12 @@ public:
     /// Hands every later line of the platform's log to ProcessExceptionReport (or stops it).
     static void ListenToPlatformLog(bool on);
 
-    /// Masks these values in every later line (empty and short values are ignored).
+    /// Masks these values in every later line (empty and short values are ignored), the
+    /// longest first; lines held until now are written, masked.
     static void SetSecrets(std::vector<std::string> secrets);
+    /// Holds every line (file, echo, mirror and report) until SetSecrets (or Release), so that
+    /// lines logged before the configuration is read are masked too. Each keeps its time.
+    static void HoldUntilSecrets();
     static std::string Redact(std::string text);
 
     /// Called with every written line.

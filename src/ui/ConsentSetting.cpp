@@ -6,6 +6,7 @@
 #include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "ui/UIController.h"
 
 namespace Tessera {
 
@@ -32,7 +33,8 @@ void ConsentSetting::OnPrivacyPolicyButtonPressed() {
     if (!ButtonPress::Accept())
         return;
     Invoke("OpenPrivacyPolicy", 0.2, [] {
-        Engine::GetDevice().OpenURL(ProfileManager::Instance()->GetAppSettings().privacyPolicyURL);
+        UIController::Instance()->OpenPage(
+            ProfileManager::Instance()->GetAppSettings().privacyPolicyURL);
     });
 }
 

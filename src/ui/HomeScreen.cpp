@@ -3,7 +3,9 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
+#include "session/GameProgressTracker.h"
 #include "session/ToolUseQueryScript.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
@@ -29,25 +31,21 @@ void HomeScreen::OnModeButtonPressed(GameMode mode) {
 }
 
 void HomeScreen::OnAdvanceModeButtonPressed() {
-    if (!ButtonPress::Accept())
-        return;
+    if (ButtonPress::Accept())
+        StartAdvance();
+}
+
+void HomeScreen::StartAdvance() {
     if (Engine::Preferences().HasKey("gameProgress_Advance")) {
         advanceModeCallBack();
         return;
     }
-    UIController* controller = UIController::Instance();
-    Engine::SceneObject* dialog = controller->toolUseQuery.Get();
-    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-    if (query == nullptr) {
-        Engine::Log::Warning("No tool dialog to pay for an Advance game");
-        return;
-    }
-    UIExtentions::Activate(dialog, true);
     Engine::Ref<HomeScreen> self = this;
-    query->SetToolReason(ToolReason::ADVANCE_HOME_MODE, [self] {
-        if (HomeScreen* home = self.Get())
-            home->advanceModeCallBack();
-    });
+    if (ToolUseQueryScript::Open(ToolReason::ADVANCE_HOME_MODE, [self] {
+            if (HomeScreen* home = self.Get())
+                home->advanceModeCallBack();
+        }) == nullptr)
+        Engine::Log::Warning("No tool dialog to pay for an Advance game");
 }
 
 void HomeScreen::OnPlayButtonPressed() {
@@ -55,7 +53,47 @@ void HomeScreen::OnPlayButtonPressed() {
         return;
     ButtonPress::BlockTouch(ButtonPress::kGateSeconds);
     ButtonPress::Feedback();
-    UIExtentions::Activate(UIController::Instance()->selectModeScreen.Get(), true);
+    if (!ProfileManager::Instance()->GetAppSettings().playerFlowSettings.playStartsAtOnce) {
+        UIExtentions::Activate(UIController::Instance()->selectModeScreen.Get(), true);
+        return;
+    }
+    const GameMode mode = PlayButtonMode();
+    if (mode == GameMode::Advance)
+        StartAdvance();
+    else
+        UIController::Instance()->LoadGamePlay(mode);
+}
+
+GameMode HomeScreen::PlayButtonMode() {
+    const GamePlaySettings& settings = GamePlayUI::Instance()->GetGamePlaySettings();
+    Engine::PreferenceStore& store = Engine::Preferences();
+    auto enabled = [&](GameMode mode) {
+        switch (mode) {
+            case GameMode::Timed:
+                return settings.timeModeSettings.modeEnabled;
+            case GameMode::Blast:
+                return settings.blastModeSettings.modeEnabled;
+            case GameMode::Advance:
+                return settings.advancedModeSettings.modeEnabled;
+            default:
+                return settings.classicModeSettings.modeEnabled;
+        }
+    };
+    auto stored = [&](GameMode mode) {
+        return enabled(mode) && store.HasKey(GameProgressTracker::KeyOf(mode));
+    };
+    const auto last = static_cast<GameMode>(
+        store.GetInt(UIController::kLastGameModeKey, static_cast<int>(GameMode::Classic)));
+    const bool lastValid = last >= GameMode::Classic && last <= GameMode::Advance;
+    // The game the player left comes first, then any other stored game, then the last mode.
+    if (lastValid && stored(last))
+        return last;
+    for (GameMode mode : {GameMode::Classic, GameMode::Timed, GameMode::Blast, GameMode::Advance})
+        if (stored(mode))
+            return mode;
+    if (lastValid && enabled(last))
+        return last;
+    return GameMode::Classic;
 }
 
 void HomeScreen::advanceModeCallBack() {

@@ -15,12 +15,17 @@ public:
     Engine::Ref<Engine::Button> btnBlastMode;
     Engine::Ref<Engine::Button> btnAdvanceMode;
 
-    /// Opens the mode selection.
+    /// Opens the mode selection, or, by the flow settings, starts at once: the stored game
+    /// (the last mode's first), else the last mode played, else Classic.
     void OnPlayButtonPressed();
+    /// The mode "Play" starts when it starts at once.
+    static GameMode PlayButtonMode();
     void OnModeButtonPressed(GameMode mode);
     /// A stored Advance game continues; a fresh one is paid for in the tool dialog.
     void OnAdvanceModeButtonPressed();
     void advanceModeCallBack();
+    /// The Advance button's action without its press gate.
+    void StartAdvance();
 
 protected:
     void OnFirstUpdate() override;

@@ -2,11 +2,14 @@
 
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "ui/CommonDialogueInfo.h"
 #include "ui/UIController.h"
+#include "ui/UIText.h"
 
 namespace Tessera {
 
@@ -31,20 +34,40 @@ void PauseGame::OnCloseButtonPressed() {
 void PauseGame::OnRestartButtonPressed() {
     if (!ButtonPress::Accept())
         return;
+    if (!ProfileManager::Instance()->GetAppSettings().playerFlowSettings.confirmRestart) {
+        RestartGame();
+        return;
+    }
+    // A game thrown away by a slip of the finger is lost for good: ask first.
+    auto closeMessage = [] {
+        if (UIController* c = UIController::Instance())
+            UIExtentions::Deactivate(c->commonMessageScreen.Get());
+    };
+    Engine::Ref<PauseGame> self = this;
+    CommonDialogueInfo()
+        .SetTitle(UIText::Get("txtRestartTitle"))
+        .SetMessage(UIText::Get("txtRestartConfirm"))
+        .SetPositiveButtomText(UIText::Get("txtNo"))
+        .SetNegativeButtonText(UIText::Get("txtYes"))
+        .SetMessageType(CommonDialogueMessageType::Confirmation)
+        .SetOnPositiveButtonClickListener(closeMessage)
+        .SetOnNegativeButtonClickListener([closeMessage, self] {
+            closeMessage();
+            if (PauseGame* pause = self.Get())
+                pause->RestartGame();
+        })
+        .Show();
+}
+
+void PauseGame::RestartGame() {
     GamePlayUI* game = GamePlayUI::Instance();
     if (game->currentGameMode != GameMode::Advance) {
         game->RestartGame();
         UIExtentions::Deactivate(Owner());
         return;
     }
-    UIController* controller = UIController::Instance();
-    Engine::SceneObject* dialog = controller->toolUseQuery.Get();
-    auto* query = dialog == nullptr ? nullptr : dialog->GetComponent<ToolUseQueryScript>();
-    if (query == nullptr)
-        return;
-    UIExtentions::Activate(dialog, true);
     Engine::Ref<PauseGame> self = this;
-    query->SetToolReason(ToolReason::ADVANCE_MODE_RESTART, [self] {
+    ToolUseQueryScript::Open(ToolReason::ADVANCE_MODE_RESTART, [self] {
         if (PauseGame* pause = self.Get())
             pause->advanceModeRestart();
     });

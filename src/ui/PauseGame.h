@@ -10,8 +10,11 @@ class PauseGame : public Engine::Component {
 public:
     void OnResumeButtonPressed();
     void OnCloseButtonPressed();
-    /// An Advance game is restarted only once paid for in the tool dialog.
+    /// Asks "Restart this game?" first when the flow settings say so; an Advance game is
+    /// restarted only once paid for in the tool dialog.
     void OnRestartButtonPressed();
+    /// The restart itself (through the tool dialog in Advance).
+    void RestartGame();
     void OnHomeButtonPressed();
     /// The paid restart of an Advance game.
     void advanceModeRestart();

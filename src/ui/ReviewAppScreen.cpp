@@ -35,15 +35,27 @@ void ReviewAppScreen::OnFirstUpdate() {
         ProfileManager::Instance()->GetAppSettings().minRatingToNavigateToStore;
 }
 
+std::string ReviewAppScreen::WithPackageId(std::string_view url, std::string_view packageId) {
+    // The store addresses name the app by the one package id of the settings.
+    constexpr std::string_view kMark = "{packageId}";
+    std::string out(url);
+    for (auto at = out.find(kMark); at != std::string::npos; at = out.find(kMark, at)) {
+        const std::string id = EscapeQueryValue(packageId);
+        out.replace(at, kMark.size(), id);
+        at += id.size();
+    }
+    return out;
+}
+
 std::string ReviewAppScreen::StoreUrl(int store, std::string_view packageId,
                                       std::string_view amazonUrl, std::string_view samsungUrl) {
     switch (store) {
         case 0:
             return "https://play.google.com/store/apps/details?id=" + EscapeQueryValue(packageId);
         case 1:
-            return std::string(amazonUrl);
+            return WithPackageId(amazonUrl, packageId);
         case 2:
-            return std::string(samsungUrl);
+            return WithPackageId(samsungUrl, packageId);
         default:
             return {};
     }

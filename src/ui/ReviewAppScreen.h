@@ -21,6 +21,8 @@ public:
     void OnCloseButtonPressed();
     void NavigateToStore();
     /// The store page of AppSettings::currentAndroidStore; empty for an unknown store.
+    /// The address with each "{packageId}" replaced by the package id.
+    static std::string WithPackageId(std::string_view url, std::string_view packageId);
     static std::string StoreUrl(int store, std::string_view packageId, std::string_view amazonUrl,
                                 std::string_view samsungUrl);
 

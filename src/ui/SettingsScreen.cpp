@@ -32,7 +32,7 @@ void SettingsScreen::OnFirstUpdate() {
 }
 
 void SettingsScreen::OpenPageLater(std::string url) {
-    Invoke("OpenURL", 0.2, [url] { Engine::GetDevice().OpenURL(url); });
+    Invoke("OpenURL", 0.2, [url] { UIController::Instance()->OpenPage(url); });
 }
 
 void SettingsScreen::OnSupportButtonPressed() {

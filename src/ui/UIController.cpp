@@ -10,6 +10,7 @@
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UIGroup.h"
+#include "profile/DailyRewards.h"
 #include "profile/ProfileManager.h"
 #include "profile/RewardAddAnimation.h"
 #include "profile/SessionManager.h"
@@ -116,6 +117,7 @@ void UIController::ShowConsentDialogue() {
 }
 
 void UIController::ShowDailyRewardsPopup() {
+    dailyRewardSession_ = Engine::Preferences().GetInt(SessionManager::kCurrentSessionCount, 0);
     orderedPopupStack.emplace_back(kDailyRewardScreen);
     ShowDailogFromStack();
 }
@@ -178,33 +180,61 @@ Engine::Routine UIController::DisableWindow(ObjectRef target) {
 
 // ---- back key and quit ----
 
+const std::vector<UIController::BackKeyRow>& UIController::BackKeyTable() {
+    auto close = [](Engine::Ref<Engine::SceneObject> UIController::*screen) {
+        return [screen](UIController& c) { UIExtentions::Deactivate((c.*screen).Get()); };
+    };
+    // One row per screen that answers the back key; every other top of the stack (the game
+    // over, the consent, the tool dialog, the tutorial) ignores it. Rows marked as the player's
+    // act only while the flow settings ask for them.
+    static const std::vector<BackKeyRow> table = {
+        {kHomeScreen, [](UIController& c) { c.QuitGamePopup(); }, false},
+        {kSelectMode, close(&UIController::selectModeScreen), false},
+        {kSettings, close(&UIController::settingScreen), false},
+        {kPauseGame, close(&UIController::pauseGameScreen), false},
+        {kSelectLangauge, close(&UIController::lanagueSelectionScreen), false},
+        {kShop, close(&UIController::shopScreen), false},
+        {kReviewAppScreen, close(&UIController::reviewScreen), false},
+        {kCommonMessageScreen, close(&UIController::commonMessageScreen), false},
+        {kLeaderboardScreen, close(&UIController::leaderboardScreen), false},
+        {kRescueGame,
+         [](UIController& c) {
+             // The rescue is refused first, so the game ends before its screen goes.
+             if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+                 game->OnRescueCancelled();
+             UIExtentions::Deactivate(c.rescueGameScreen.Get());
+         },
+         false},
+        {kGamePlay,
+         [](UIController&) {
+             if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
+                 game->OpenPauseScreen();
+         },
+         true},
+        {kSelectTheme, close(&UIController::selectThemeScreen), true},
+        {kDailyRewardScreen,
+         [](UIController& c) {
+             // As its continue button: not before the reward has had its time to be collected.
+             if (Engine::SceneObject* screen = c.dailyRewardScreen.Get())
+                 if (auto* rewards = screen->GetComponent<DailyRewards>();
+                     rewards == nullptr || rewards->CanContinue())
+                     UIExtentions::Deactivate(screen);
+         },
+         true},
+    };
+    return table;
+}
+
 void UIController::ProcessBackButton(const std::string& currentScreen) {
-    auto close = [](const ObjectRef& screen) { UIExtentions::Deactivate(screen.Get()); };
-    if (currentScreen == kHomeScreen) {
-        QuitGamePopup();
-    } else if (currentScreen == kSelectMode) {
-        close(selectModeScreen);
-    } else if (currentScreen == kSettings) {
-        close(settingScreen);
-    } else if (currentScreen == kPauseGame) {
-        close(pauseGameScreen);
-    } else if (currentScreen == kSelectLangauge) {
-        close(lanagueSelectionScreen);
-    } else if (currentScreen == kShop) {
-        close(shopScreen);
-    } else if (currentScreen == kReviewAppScreen) {
-        close(reviewScreen);
-    } else if (currentScreen == kCommonMessageScreen) {
-        close(commonMessageScreen);
-    } else if (currentScreen == kLeaderboardScreen) {
-        close(leaderboardScreen);
-    } else if (currentScreen == kRescueGame) {
-        // The rescue is refused first, so the game ends before its screen goes.
-        if (GamePlayUI* game = GamePlayUI::InstanceIfExists())
-            game->OnRescueCancelled();
-        close(rescueGameScreen);
-    }
-    // The game itself and every other screen ignore the back key.
+    const auto& table = BackKeyTable();
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const BackKeyRow& r) { return currentScreen == r.screen; });
+    if (row == table.end())
+        return;
+    if (row->playerFlow &&
+        !ProfileManager::Instance()->GetAppSettings().playerFlowSettings.backKeyPausesAndCloses)
+        return;
+    row->action(*this);
 }
 
 void UIController::QuitGamePopup() {
@@ -248,6 +278,15 @@ void UIController::ShowMessage(const std::string& title, const std::string& mess
                 UIExtentions::Deactivate(c->commonMessageScreen.Get());
         })
         .Show();
+}
+
+void UIController::OpenPage(const std::string& url) {
+    const bool opened = !url.empty() && Engine::GetDevice().OpenURL(url);
+    if (opened ||
+        !ProfileManager::Instance()->GetAppSettings().playerFlowSettings.tellWhenPageFails)
+        return;
+    ShowMessage(UIText::Get("txtPageFailTitle"),
+                UIText::Get(url.empty() ? "txtPageNoAddress" : "txtPageNotOpened"));
 }
 
 void UIController::ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
@@ -357,8 +396,28 @@ void UIController::CheckForReview(bool enabled, const std::vector<int>& moments,
 void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
     ProfileManager* profile = ProfileManager::Instance();
     const AppSettings& settings = profile->GetAppSettings();
+    const PlayerFlowSettings& flow = settings.playerFlowSettings;
+    if (flow.reviewAfterFirstFinishedGame && Engine::Preferences().GetInt("gameOverId", 0) < 1)
+        return;
+    if (flow.onePopupPerLaunch) {
+        // The daily reward is asked for by the same session event, before or after this
+        // handler: decide once every handler has run.
+        Invoke("CheckForReviewOnLaunch", 0.0, [this, currentSessionCount] {
+            if (dailyRewardSession_ == currentSessionCount)
+                return;
+            const AppSettings& s = ProfileManager::Instance()->GetAppSettings();
+            CheckForReview(s.showReviewPopupOnLaunch,
+                           ProfileManager::Instance()->AppLaunchReviewSessions(),
+                           currentSessionCount);
+        });
+        return;
+    }
     CheckForReview(settings.showReviewPopupOnLaunch, profile->AppLaunchReviewSessions(),
                    currentSessionCount);
+}
+
+bool UIController::AdvertShowing() const {
+    return AdvertCard::Showing() != nullptr;
 }
 
 void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
@@ -388,6 +447,7 @@ void UIController::LoadGamePlay(GameMode gameMode) {
     }
     UIExtentions::Deactivate(homeScreen.Get());
     UIExtentions::Activate(gameScreen.Get(), true);
+    store.SetInt(kLastGameModeKey, static_cast<int>(gameMode));
     game->StartGamePlay(gameMode);
 }
 

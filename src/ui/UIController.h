@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     /// How long an animated screen takes to close.
     static constexpr double kCloseSeconds = 0.3;
+    /// The mode of the last game started (an int of GameMode), for a "Play" that starts at once.
+    static constexpr const char* kLastGameModeKey = "lastGameMode";
 
     GameMode cachedSelectedMode = GameMode::Classic;
 
@@ -51,6 +54,9 @@ public:
 
     // Shared services.
     void ShowMessage(const std::string& title, const std::string& message);
+    /// Opens a web page in the browser; by the flow settings, a message says so when the page
+    /// has no address or the browser does not take it.
+    void OpenPage(const std::string& url);
     void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
                            const std::string& tipText);
     void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
@@ -73,6 +79,7 @@ public:
     // Review prompts.
     void CheckForReviewAppPopupOnLauch(int currentSessionCount);
     void CheckForReviewAppPopupOnGameOver(int currentGameOver) override;
+    bool AdvertShowing() const override;
 
     /// The close of an animated screen (used by UIExtentions): plays "Close", then hides the
     /// screen and pops its name after kCloseSeconds.
@@ -91,6 +98,15 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    /// What the back key does when a screen is on top of the stack.
+    struct BackKeyRow {
+        const char* screen;
+        std::function<void(UIController&)> action;
+        /// Only with the flow setting `backKeyPausesAndCloses`.
+        bool playerFlow;
+    };
+    static const std::vector<BackKeyRow>& BackKeyTable();
+
     struct PendingClose {
         ObjectRef target;
         Engine::RoutineHandle routine;
@@ -104,6 +120,8 @@ private:
     Engine::Vector3 GemsIconPosition() const;
 
     std::vector<PendingClose> pendingCloses;
+    /// The session in which a daily reward was last asked for (the review prompt then waits).
+    int dailyRewardSession_ = 0;
 };
 
 }  // namespace Tessera

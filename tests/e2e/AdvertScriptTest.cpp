@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/DesignFlow.h"
 #include "support/HeadlessScript.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
@@ -59,6 +60,8 @@ protected:
         network["interstitialSeconds"] = 3;
         network["interstitialClosableAfterSeconds"] = 1;
         WriteJson(assets / "HouseAdNetwork.json", network);
+        // These runs follow the advert flow as first designed.
+        UseDesignFlow(assets);
         adSettings = ReadJson(assets / "AdSettings.json");
         auto store = Engine::PreferenceStore::OpenFile(dir / "data");
         store->SetString("gameProgress_Classic", NearlyFullGame());

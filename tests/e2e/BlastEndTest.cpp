@@ -93,7 +93,9 @@ TEST(BlastEnd, ABombAtZeroEndsTheGame) {
 
     const auto end = ReadJson(dir / "end.json");
     EXPECT_EQ(end["gameOver"], "BOMB_BLAST");
-    EXPECT_FALSE(end["storedGame"]) << "an ended game is not continued";
+    // On the rescue offer the ended game stays stored until the rescue is used or declined.
+    ASSERT_EQ(end["screenStack"].back(), "RescueGame") << end["screenStack"].dump();
+    EXPECT_TRUE(end["storedGame"]);
     const auto& texts = end["texts"];
     const auto banner =
         texts.find("Canvas/SafeArea/GamePlay/InGameMessage/messageView/txtMessageText");

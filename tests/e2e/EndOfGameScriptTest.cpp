@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -108,4 +109,79 @@ TEST(EndOfGameScript, RescueWithGemsThenTheGameEndsAgain) {
     const int reward = std::stoi(texts[panel + "rewardPanel/txtReward"].get<std::string>());
     EXPECT_EQ(reward, end["linesCleared"].get<int>());
     EXPECT_EQ(end["gems"], 100 - price + reward);
+}
+
+// A run killed while the rescue offer shows loses nothing: the restart offers the rescue again
+// on the same board, or, where the settings allow no rescue any more, records the results.
+TEST(EndOfGameScript, AKillOnTheRescueOfferKeepsTheGameOrItsResults) {
+    for (const bool rescueStillAllowed : {true, false}) {
+        SCOPED_TRACE(rescueStillAllowed ? "the offer again" : "the results recorded");
+        TempFolder folder;
+        const fs::path dir = folder.Path();
+        SeedReturningPlayer(dir / "data");
+        const fs::path assets = dir / "assets";
+        fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+        {
+            auto store = Engine::PreferenceStore::OpenFile(dir / "data");
+            store->SetString("gameProgress_Classic", NearlyFullGame());
+            store->SetInt("bestScore_Classic", 50);
+        }
+        const auto run = [&](const Json& script, std::chrono::milliseconds timeout) {
+            std::ofstream(dir / "script.json") << script.dump(2);
+            return RunHeadless(
+                {"--seed", "5", "--assets", assets.string(), "--data-dir", (dir / "data").string(),
+                 "--script", (dir / "script.json").string()},
+                timeout);
+        };
+        const auto dump = [&](const char* name) { return (dir / name).string(); };
+        // The board fills, the offer shows, and the run waits there until it is killed.
+        const RunResult killed =
+            run(Json::array({
+                    {{"wait", 0.5}},
+                    {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
+                    {{"wait", 1.2}},
+                    {{"drop", {{"tray", 0}, {"cell", {0, 1}}}}},
+                    {{"wait", 2.3}},
+                    {{"dump", dump("offer.json")}},
+                    {{"wait", 1e7}},
+                }),
+                std::chrono::seconds(4));
+        ASSERT_TRUE(killed.timedOut) << killed.output;
+        ASSERT_TRUE(fs::exists(dir / "offer.json")) << "the run was killed before the offer";
+        const Json offer = ReadJson(dir / "offer.json");
+        ASSERT_EQ(offer["screenStack"].back(), "RescueGame");
+        const int score = offer["score"].get<int>();
+        ASSERT_GT(score, 50);
+
+        if (!rescueStillAllowed) {
+            Json settings = ReadJson(assets / "GamePlaySettings.json");
+            settings["classicModeSettings"]["allowRescueGame"] = false;
+            std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
+        }
+        // The banner again, then the offer or the game over.
+        const RunResult restarted =
+            run(Json::array({
+                    {{"wait", 0.5}},
+                    {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
+                    {{"wait", 3.0}},
+                    {{"dump", dump("restart.json")}},
+                    {{"quit", true}},
+                }),
+                std::chrono::minutes(2));
+        ASSERT_EQ(restarted.status, 0) << restarted.output;
+        const Json restart = ReadJson(dir / "restart.json");
+        EXPECT_EQ(restart["board"], offer["board"]);
+        EXPECT_EQ(restart["score"], score);
+        EXPECT_EQ(restart["gameOver"], "GRID_FILLED");
+        if (rescueStillAllowed) {
+            EXPECT_EQ(restart["screenStack"].back(), "RescueGame") << restart["screenStack"].dump();
+            EXPECT_TRUE(restart["storedGame"].get<bool>());
+            EXPECT_EQ(restart["bestScore"]["Classic"], 50);
+        } else {
+            EXPECT_EQ(restart["screenStack"].back(), "GameOver") << restart["screenStack"].dump();
+            EXPECT_FALSE(restart["storedGame"].get<bool>());
+            EXPECT_EQ(restart["bestScore"]["Classic"], score);
+            EXPECT_EQ(restart["gameOverId"], 1);
+        }
+    }
 }

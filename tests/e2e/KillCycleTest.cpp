@@ -45,22 +45,24 @@ struct Beat {
     int gems = 0;
     int owed = 0;
     int best = 0;
-    bool ended = false;       // on the game-over screen or showing the end banner
-    bool overScreen = false;  // on the game-over screen
+    bool ended = false;         // showing the end banner, the rescue offer or the game over
+    bool rescueScreen = false;  // on the rescue offer
+    bool overScreen = false;    // on the game-over screen
     // The balance this moment has earned for good: the game-over reward counts from the
     // moment the screen fills (its stored game is gone then), though it is paid a second later.
     int earned = 0;
 };
 
-// Timed games that deal only dots (every drop fits), end by the clock with no rescue, and pay
-// two gems per cleared line at the end, with adverts off: a run of a few seconds passes through
-// play, saves, the end of a game, its reward and a replay.
+// Timed games that deal only dots (every drop fits), end by the clock with the rescue offered
+// (and declined), and pay two gems per cleared line at the end, with adverts off: a run of a
+// few seconds passes through play, saves, the end of a game, its rescue offer, its reward and a
+// replay.
 void MakeAssets(const fs::path& to) {
     fs::copy(QUADRIX_SOURCE_DIR "/assets", to, fs::copy_options::recursive);
     Json settings = Json::parse(ReadAll(to / "GamePlaySettings.json"), nullptr, true, true);
     for (Json& kind : settings["standardBlockShapesInfo"])
         kind["spawnProbability"] = kind["blockShape"]["name"] == "Dot" ? 1 : 0;
-    settings["timeModeSettings"]["allowRescueGame"] = false;
+    settings["timeModeSettings"]["allowRescueGame"] = true;
     settings["initialTime"] = 8;
     settings["addSecondsOnLineBreak"] = 0;
     settings["rewardOnGameOver"] = true;
@@ -74,7 +76,7 @@ void MakeAssets(const fs::path& to) {
 }
 
 // Dots along the top row, a state dump into `dumps` after each, then dumps through the end of
-// the game and its reward, then a replay.
+// the game, its rescue offer (declined) and its reward, then a replay.
 std::string MakeScript(const fs::path& dumps) {
     Json steps = Json::array();
     int beats = 0;
@@ -94,7 +96,13 @@ std::string MakeScript(const fs::path& dumps) {
             steps.push_back({{"wait", 0.3}});
             beat();
         }
-        for (int k = 0; k < 20; ++k) {
+        // The clock runs out soon after the drops; the offer follows the 1.5 s banner.
+        for (int k = 0; k < 12; ++k) {
+            steps.push_back({{"wait", 0.3}});
+            beat();
+        }
+        steps.push_back({{"tap", {{"object", "Canvas/SafeArea/RescueGame/Panel/BtnClose"}}}});
+        for (int k = 0; k < 14; ++k) {
             steps.push_back({{"wait", 0.3}});
             beat();
         }
@@ -119,7 +127,8 @@ std::optional<Beat> ReadBeat(const fs::path& file) {
     b.best = j["bestScore"]["Timed"].get<int>();
     const std::string top = j["screenStack"].back().get<std::string>();
     b.overScreen = top == "GameOver";
-    b.ended = b.overScreen || j["gameOver"].is_string();
+    b.rescueScreen = top == "RescueGame";
+    b.ended = b.overScreen || b.rescueScreen || j["gameOver"].is_string();
     b.earned = b.gems + b.owed;
     return b;
 }
@@ -198,6 +207,10 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
             reference[i].earned = reference[i + 1].earned;
     }
     ASSERT_GT(reference.back().gems, reference.front().gems) << "the script earns no reward";
+    int offerBeats = 0;
+    for (const Beat& b : reference)
+        offerBeats += b.rescueScreen ? 1 : 0;
+    ASSERT_GE(offerBeats, 2 * kGames) << "the script does not dwell on the rescue offer";
     // Before the first dump: a fresh player, nothing stored.
     Beat initial = reference.front();
     initial.time = -1;
@@ -218,6 +231,8 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
     const int cycles = Cycles();
     int duringPlay = 0;
     int nearAnEnd = 0;
+    int onTheOffer = 0;
+    int onTheGameOver = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         const fs::path dir = root.Path() / ("cycle-" + std::to_string(cycle));
@@ -256,9 +271,16 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
             }
         }
         bool ending = false;
-        for (const Beat* b : window)
+        bool offer = false;
+        bool over = false;
+        for (const Beat* b : window) {
             ending = ending || b->ended;
+            offer = offer || b->rescueScreen;
+            over = over || b->overScreen;
+        }
         ++(ending ? nearAnEnd : duringPlay);
+        onTheOffer += offer ? 1 : 0;
+        onTheGameOver += over ? 1 : 0;
 
         // The restart: the store opens cleanly and pays what was owed.
         const RunResult restarted = RunHeadless(
@@ -294,9 +316,12 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
                     gameMatches || (record->is_object() && (*record)["score"] == b->score &&
                                     BoardOf(*record) == b->board);
             } else {
-                gameMatches = gameMatches || !b->storedGame;
-                endRecorded =
-                    endRecorded || (!b->storedGame && b->earned == gems && b->best == best);
+                // Between the end and the choice on the offer the game is not over yet: a
+                // moment there without a stored game would be a game lost with its results.
+                const bool undecided = b->ended && !b->overScreen;
+                gameMatches = gameMatches || (!b->storedGame && !undecided);
+                endRecorded = endRecorded || (!b->storedGame && !undecided && b->earned == gems &&
+                                              b->best == best);
             }
             gemsMatch = gemsMatch || b->earned == gems;
             bestMatches = bestMatches || b->best == best;
@@ -310,6 +335,9 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         EXPECT_TRUE(bestMatches) << found;
         if (!record) {
             EXPECT_TRUE(endRecorded) << found;
+        } else if (record->is_object() && record->value("awaitingRescue", false)) {
+            // A game stored as awaiting its rescue was killed at its end, before the choice.
+            EXPECT_TRUE(ending) << found;
         }
         if (HasFailure()) {
             // QUADRIX_KILL_KEEP=DIR keeps the failed cycle's dumps and store for a look.
@@ -320,6 +348,8 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         fs::remove_all(dir);
     }
     std::cout << "[ kill cycles ] " << cycles << " cycles (" << duringPlay << " during play, "
-              << nearAnEnd << " around the end of a game), reference run " << wall
-              << " s, kill seed " << seed << "\n";
+              << nearAnEnd << " around the end of a game, " << onTheOffer
+              << " near the rescue offer, " << onTheGameOver
+              << " near the game-over screen), reference run " << wall << " s, kill seed " << seed
+              << "\n";
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/ClassState.h"
@@ -131,6 +135,77 @@ TEST_F(ConfigTest, IdentifiersAndKeysFromTheFileNeverReachALogLine) {
     const std::string file = ReadAll(LoggerHelper::LogFile());
     EXPECT_NE(file.find("failed: ***"), std::string::npos);
     EXPECT_EQ(file.find("Zq7-top-secret"), std::string::npos);
+}
+
+TEST_F(ConfigTest, OnlyARegularFileWithinTheBoundIsReadAndTheStartGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"a link to an endless device",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a file over the bound",
+         [](const fs::path& p) {
+             std::ofstream(p) << "ShowFPS true\n" << std::string(InitConfig::kMaxFileBytes, '#');
+         },
+         "is larger than"},
+        {"a link that leads nowhere",
+         [this](const fs::path& p) { fs::create_symlink(data.Path() / "elsewhere.txt", p); },
+         "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.reset();
+        AppConfig::ResetToDefaults();
+        fs::remove_all(data.Path() / "config");
+        fs::create_directories(data.Path() / "config");
+        c.make(File());
+        Engine::LogCapture log;
+        Start();
+        EXPECT_TRUE(
+            log.Contains(std::string("AppConfig.txt ") + c.warning, Engine::LogLevel::Warning));
+        EXPECT_FALSE(AppConfig::ShowFPS);
+        EXPECT_FALSE(fs::exists(data.Path() / "elsewhere.txt")) << "never written through";
+    }
+}
+
+TEST_F(ConfigTest, ThousandsOfBrokenLinesGiveAFewWarningsAndATabPartsKeyAndValue) {
+    std::string text = "isDebug\ttrue\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "lonely\n";
+    Engine::LogCapture log;
+    InitConfig config;
+    config.ApplyConfigText(text, "AppConfig.txt");
+    EXPECT_TRUE(AppConfig::isDebug);
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+        warnings += line.level == Engine::LogLevel::Warning ? 1 : 0;
+    EXPECT_EQ(warnings, InitConfig::kMaxWarnings + 1);
+    EXPECT_TRUE(log.Contains("AppConfig.txt: " + std::to_string(5000 - InitConfig::kMaxWarnings) +
+                             " more lines are skipped"));
+}
+
+TEST_F(ConfigTest, LinesLoggedBeforeTheFileIsReadAreMaskedToo) {
+    WriteTemplate("secretKey Zq7-top-secret\nisDebug false\n");
+    Engine::LogCapture log;
+    Engine::DataFolder::Set(data.Path());
+    harness = std::make_unique<Engine::Harness>();
+    Engine::DataFolder::Set(data.Path());
+    harness->GetScene().CreateObject("Config")->AddComponent<InitConfig>();
+    // Logged after the component is made, before its first update reads the file.
+    Engine::Log::Error("early platform line Zq7-top-secret");
+    LoggerHelper::Warning("early framework line Zq7-top-secret");
+    harness->Step();
+    const std::string file = ReadAll(LoggerHelper::LogFile());
+    EXPECT_NE(file.find("early platform line ***"), std::string::npos) << file;
+    EXPECT_NE(file.find("early framework line ***"), std::string::npos) << file;
+    EXPECT_EQ(file.find("Zq7-top-secret"), std::string::npos) << file;
+    EXPECT_TRUE(log.Contains("early framework line ***"));
+    EXPECT_FALSE(log.Contains("early framework line Zq7"));
 }
 
 TEST_F(ConfigTest, TheReportStartsOnlyForAnAddressFromTheFileThatIsAccepted) {

@@ -271,6 +271,44 @@ TEST_F(LoggerTest, AnErrorIsPostedToTheCollectorEscapedAndWithoutSecrets) {
     EXPECT_EQ(LoggerHelper::Reporter(), nullptr);
 }
 
+TEST_F(LoggerTest, AReportNamesNoDataFolderAndNoTailOfALongerSecret) {
+    // A file where the log folder should be: the log file cannot be opened, and the writer's
+    // error (naming the data folder) becomes the context of every report.
+    std::ofstream(data.Path() / "log") << "not a folder";
+    LocalCollector collector(true);
+    // The first secret begins the second.
+    LoggerHelper::SetSecrets({"abcd1234", "abcd1234-tail-9876"});
+    LoggerHelper::Info("the writer opens");
+    ASSERT_NE(LoggerHelper::GetInfo().find("cannot open"), std::string::npos);
+    LoggerHelper::StartPostError({collector.Url(), 2000, 8});
+    LoggerHelper::Error("key abcd1234-tail-9876 and abcd1234 under " + data.Path().string());
+    const std::vector<std::string> requests = collector.WaitFor(1);
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string body = requests[0].substr(requests[0].find("\r\n\r\n") + 4);
+    EXPECT_EQ(body.find(ErrorReporter::Escape(data.Path().string())), std::string::npos) << body;
+    EXPECT_NE(body.find(ErrorReporter::Escape("cannot open the log file,data dir:<data>")),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find(ErrorReporter::Escape("key *** and *** under <data>")), std::string::npos)
+        << body;
+    EXPECT_EQ(body.find("tail"), std::string::npos) << body;
+    LoggerHelper::Dispose();
+}
+
+TEST_F(LoggerTest, HeldLinesWaitForTheSecretsAndKeepTheirTime) {
+    LoggerHelper::HoldUntilSecrets();
+    LoggerHelper::Info("early Zq7-top-secret");
+    now = Engine::LocalDateTime::FromCivil(2026, 3, 14, 9, 30, 0);
+    EXPECT_EQ(ReadAll(LoggerHelper::LogFile()).find("early"), std::string::npos)
+        << "held until the secrets are known";
+    LoggerHelper::SetSecrets({"Zq7-top-secret"});
+    LoggerHelper::Info("late");
+    const std::vector<std::string> lines = Lines(LoggerHelper::LogFile());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "2026-03-14 09:26:53,000 [INFO]: early ***");
+    EXPECT_EQ(lines[2], "2026-03-14 09:30:00,000 [INFO]: late");
+}
+
 TEST_F(LoggerTest, AStuckCollectorNeitherBlocksLoggingNorGrowsTheQueue) {
     LocalCollector collector(false);
     LoggerHelper::StartPostError({collector.Url(), 60000, 16});
@@ -296,11 +334,20 @@ TEST(ErrorReporter, OnlyHttpsOrLoopbackHttpAddressesAreAccepted) {
           Case{"http://reports.example.org/c", false}, Case{"http://127.0.0.1.evil.org/c", false},
           Case{"http://localhost@evil.org/", false}, Case{"ftp://x/y", false},
           Case{"https:///nohost", false}, Case{"https://a b/", false},
-          Case{"file:///etc/passwd", false}}) {
+          Case{"file:///etc/passwd", false},
+          // The host is what follows user info: these post to evil.org.
+          Case{"http://127.0.0.1:1@evil.org/collect", false},
+          Case{"http://localhost:x@evil.org/", false},
+          Case{"https://user@reports.example.org/", false},
+          Case{"http://127.0.0.1\\@evil.org/", false}, Case{"http://127.0.0.1:/c", false},
+          Case{"http://127.0.0.1:99999999/c", false}, Case{"http://127.0.0.1/c?to=a@b", true},
+          Case{"https://reports.example.org:8443/c#x", true}}) {
         EXPECT_EQ(ErrorReporter::IsAcceptedUrl(c.url), c.accepted) << c.url;
+        // The reporter starts only where curl's own reading agrees (a user-info address
+        // would be read by curl with evil.org as its host).
+        ErrorReporter reporter({c.url, 100, 4}, {});
+        EXPECT_EQ(reporter.IsRunning(), c.accepted) << c.url;
     }
-    ErrorReporter refused({"http://example.org/", 100, 4}, {});
-    EXPECT_FALSE(refused.IsRunning());
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reading.data)
         return 0;
     const std::string written = Engine::WriteRecord(*reading.data).dump();
+    // The game saves through the one-pass writer: the same bytes as the tree's.
+    std::string text;
+    Engine::WriteRecordText(*reading.data, text);
+    if (text != written)
+        std::abort();
     const Tessera::ProgressReading again = Tessera::ProgressData::Read(written, "again");
     if (!again.data || !again.warnings.empty() ||
         Engine::WriteRecord(*again.data).dump() != written)

@@ -199,7 +199,9 @@ TEST(DesktopDevice, WorksWithoutAWindow) {
     ASSERT_NE(dash, std::string::npos) << os;
     EXPECT_EQ(std::stoi(os.substr(dash + 1, 3)), 25) << os;
     EXPECT_EQ(device.AppVersion(), QUADRIX_VERSION);
-    EXPECT_FALSE(device.PackageId().empty());
+    EXPECT_TRUE(device.PackageId().empty()) << "the program sets it from its settings";
+    device.SetPackageId("org.example.app");
+    EXPECT_EQ(device.PackageId(), "org.example.app");
     EXPECT_FALSE(device.HasVibrator());
 
     device.Vibrate(20, 40);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/Record.h"
 
 namespace {
@@ -166,4 +169,32 @@ TEST(Record, UnknownMembersCanBeSkippedAndListed) {
                                                    "set.json", ignored),
                  Engine::AssetError);
     EXPECT_EQ(s.count, 4);
+}
+
+// The one-pass writer gives the tree writer's bytes, on the values where text forms differ.
+TEST(Record, TextWriterGivesTheSameBytesAsTheTree) {
+    std::vector<Settings> cases(1);
+    Settings& s = cases.emplace_back();
+    s.enabled = false;
+    s.count = std::numeric_limits<int>::min();
+    s.big = std::numeric_limits<std::int64_t>::max();
+    s.speed = 0.1f;
+    s.ratio = 1e-7;
+    s.title = "q\"b\\s/\b\f\n\r\t\x01\x1f\x7f Zw\xc3\xb6lf";
+    s.mode = static_cast<Mode>(3);  // no name: written as its number
+    s.at = {-0.0f, 1e20f};
+    s.pos = {std::numeric_limits<float>::infinity(), std::nanf(""), 123456789.0f};
+    s.tint = {0.0f, 1.0f, 0.5f, 0.25f};
+    s.list = {};
+    s.inners = {{1, ""}, {-2, "\xe4\xb8\xad"}};
+    s.modes = {Mode::Timed, Mode::Classic};
+    Settings& big = cases.emplace_back();
+    big.ratio = 1e300;
+    big.speed = 3.0f;
+    big.list = {0, -1, 2147483647};
+    std::string text = "left over";
+    for (const Settings& c : cases) {
+        Engine::WriteRecordText(c, text);
+        EXPECT_EQ(text, Engine::WriteRecord(c).dump());
+    }
 }

@@ -21,6 +21,7 @@
 #include "profile/ProfileManager.h"
 #include "shell/UIExtentions.h"
 #include "support/AdvertsOff.h"
+#include "support/DesignFlow.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
 
@@ -58,6 +59,8 @@ protected:
         dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice()).SetNow(now);
         Tessera::BuildScene(h->GetScene());
         SwitchAdvertsOff();
+        if (designFlow)
+            UseDesignFlow();
         h->Step();
     }
     UIController& C() { return *UIController::Instance(); }
@@ -69,6 +72,8 @@ protected:
     const std::vector<int>& rewards = settings.dailyRewardsSettings.allDayRewards;
     TempFolder folder;
     std::unique_ptr<Engine::Harness> h;
+    /// The flows between the games as first designed instead of the shipped ones.
+    bool designFlow = false;
 };
 
 const Engine::LocalDateTime kMonday = Engine::LocalDateTime::FromCivil(2025, 3, 10, 9, 0);
@@ -182,6 +187,7 @@ TEST_F(DailyRewardsTest, TheScreenShownAgainOnTheSameDayPaysNothingMore) {
 TEST_F(DailyRewardsTest, ALaunchThatAsksForAReviewQueuesThePromptBehindTheReward) {
     // Starts on one day up to the first launch the settings ask at (the 3rd as shipped), which
     // comes on the next day, so a reward is due too.
+    designFlow = true;
     const std::vector<int> moments =
         Tessera::ProfileManager::ParseSessionList(settings.reviewPopupAppLaunchCount);
     ASSERT_FALSE(moments.empty());
@@ -201,6 +207,29 @@ TEST_F(DailyRewardsTest, ALaunchThatAsksForAReviewQueuesThePromptBehindTheReward
     Screen().OnContinueButtonPressed();
     h->Advance(0.4);
     EXPECT_EQ(C().Peek(), "ReviewAppScreen");
+}
+
+// As shipped, the same launch shows the reward alone, even to a player who has finished a game:
+// one popup per launch.
+TEST_F(DailyRewardsTest, AsShippedALaunchWithARewardShowsNoReviewPrompt) {
+    ASSERT_TRUE(settings.playerFlowSettings.onePopupPerLaunch);
+    const std::vector<int> moments =
+        Tessera::ProfileManager::ParseSessionList(settings.reviewPopupAppLaunchCount);
+    ASSERT_GE(moments.front(), 2);
+    Launch(kMonday);
+    h->Advance(2.0);
+    Engine::Preferences().SetInt("gameOverId", 1);
+    for (int launch = 2; launch < moments.front(); ++launch) {
+        Launch(kMonday);
+        h->Advance(1.0);
+    }
+    Launch(Engine::LocalDateTime::FromCivil(2025, 3, 11, 9, 0));
+    h->Advance(0.6);
+    EXPECT_EQ(C().orderedPopupStack, std::vector<std::string>{"DailyRewardScreen"});
+    h->Advance(3.0);
+    Screen().OnContinueButtonPressed();
+    h->Advance(0.4);
+    EXPECT_EQ(C().screenStack, std::vector<std::string>{"HomeScreen"});
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(LeaderboardTest, AFailedSignInShowsTheToastForBothPurposesAndChangesNothi
         harness.Step();
         EXPECT_EQ(FlowingTipsScript::Instance()->ShownText(), tip);
         EXPECT_TRUE(log.Contains("Authenticationed Fail!"));
-        EXPECT_FALSE(log.Contains("Authenticationessful"));
+        EXPECT_FALSE(log.Contains("Authentication successful"));
         harness.Advance(15);  // the toast drifts away
     }
     EXPECT_EQ(service->submits, 0);
@@ -139,7 +139,7 @@ TEST_F(LeaderboardTest, ASignInUploadsEachChangedValueOnceAndShowsTheBoardsWhenA
     profile->SetBestScore(300, GameMode::Blast);
     profile->SetTotalScore(300, GameMode::Blast);
     harness.Step();
-    EXPECT_TRUE(log.Contains("Authenticationessful"));
+    EXPECT_TRUE(log.Contains("Authentication successful"));
     EXPECT_TRUE(log.Contains("Username: Ann User ID: local"));
     EXPECT_EQ(Values(*local, LeaderboardManager::QuadrixBlastModeBestScore),
               (std::vector<std::int64_t>{300}));

@@ -68,7 +68,12 @@ TEST(LaunchOptions, HelpListsEveryOption) {
     const std::string help = LaunchOptions::HelpText();
     for (const char* option :
          {"--data-dir", "--assets", "--headless", "--size", "--seed", "--frames", "--script",
-          "--screenshot", "--dump-state", "--check-assets", "--draw"}) {
+          "--screenshot", "--dump-state", "--check-assets", "--draw", "--version",
+          // the script's steps and points, and the environment
+          "\"wait\"", "\"tap\"", "\"drag\"", "\"key\"", "\"object\"", "QUADRIX_DATA_DIR",
+          "QUADRIX_ASSETS", "QUADRIX_FONT", "QUADRIX_AUDIT_ONLY"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+    EXPECT_NE(LaunchOptions::HelpText("the program's own steps").find("the program's own steps"),
+              std::string::npos);
 }

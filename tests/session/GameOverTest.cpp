@@ -286,6 +286,11 @@ TEST_F(GameOverTest, AnInterstitialIsAskedOfTheFacadeHalfASecondAfterTheFill) {
         adSettings.adsEnabled = c.adsEnabled;
         adSettings.showInterstitialOnGameOver = c.showInterstitialOnGameOver;
         adSettings.delayBetweenIngerstitials = 0;
+        // Over the summary after every game, as first designed.
+        const AdSettings design;
+        adSettings.interstitialOnLeavingSummary = design.interstitialOnLeavingSummary;
+        adSettings.interstitialFirstGame = design.interstitialFirstGame;
+        adSettings.interstitialEveryGames = design.interstitialEveryGames;
         ads->adSettings = adSettings;
         ads->adBehaviour = std::make_unique<InterstitialRecorder>(&calls, c.available);
         ads->hasInitialised = true;
@@ -297,6 +302,41 @@ TEST_F(GameOverTest, AnInterstitialIsAskedOfTheFacadeHalfASecondAfterTheFill) {
         EXPECT_EQ(static_cast<int>(calls.size()), c.shown);
         ads->adBehaviour.reset();
     }
+}
+
+// As shipped, the summary always shows alone; the interstitial of a game that earns one plays as
+// the player leaves it (here by Replay), and only from the settings' first game, every so many.
+TEST_F(GameOverTest, AsShippedTheInterstitialComesOnLeavingTheSummaryOfPacedGames) {
+    AdManager* ads = AdManager::Instance();
+    AdSettings adSettings = Engine::Assets::LoadRecord<AdSettings>("AdSettings");
+    ASSERT_TRUE(adSettings.interstitialOnLeavingSummary);
+    ASSERT_GT(adSettings.interstitialFirstGame, 1);
+    ASSERT_GT(adSettings.interstitialEveryGames, 1);
+    adSettings.adsEnabled = true;
+    adSettings.delayBetweenIngerstitials = 0;
+    ads->adSettings = adSettings;
+    std::vector<std::string> calls;
+    ads->adBehaviour = std::make_unique<InterstitialRecorder>(&calls, true);
+    ads->hasInitialised = true;
+    const int games = adSettings.interstitialFirstGame + 2 * adSettings.interstitialEveryGames;
+    Start();
+    for (int game = 1; game <= games; ++game) {
+        SCOPED_TRACE(game);
+        const bool due =
+            game >= adSettings.interstitialFirstGame &&
+            (game - adSettings.interstitialFirstGame) % adSettings.interstitialEveryGames == 0;
+        calls.clear();
+        ui->OnGameOver();
+        h.Advance(GameOver::kInterstitialDelay + 0.5);
+        ASSERT_TRUE(GameOverShown());
+        EXPECT_TRUE(calls.empty()) << "never over the summary";
+        h.Advance(GameOver::kReviewDelay);
+        gameOver->OnReplayButtonPressed();
+        EXPECT_EQ(static_cast<int>(calls.size()), due ? 1 : 0);
+        h.Advance(0.5);
+        ASSERT_FALSE(GameOverShown());
+    }
+    ads->adBehaviour.reset();
 }
 
 }  // namespace

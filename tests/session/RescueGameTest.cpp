@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -56,6 +57,44 @@ TEST_F(RescueGameTest, RescuePaidWithExactlyThePriceContinuesTheGame) {
     EXPECT_FALSE(RescueShown());
     EXPECT_TRUE(GameOverShown());
     EXPECT_EQ(events.back(), "over Classic");
+}
+
+TEST_F(RescueGameTest, TheOfferKeepsTheGameStoredUntilTheRescueIsUsedOrDeclined) {
+    const auto stored = [] {
+        const std::string text = Engine::Preferences().GetString("gameProgress_Classic");
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+    };
+    for (const bool rescued : {true, false}) {
+        SCOPED_TRACE(rescued ? "rescued" : "declined");
+        SetGems(100);
+        Start();
+        EndGame();
+        ASSERT_TRUE(RescueShown());
+        // Stored as it ended, with the end's reason, and nothing recorded yet.
+        nlohmann::json record = stored();
+        ASSERT_TRUE(record.is_object());
+        EXPECT_EQ(record["awaitingRescue"], true);
+        EXPECT_EQ(record["gameOverReason"], static_cast<int>(GameOverReason::GRID_FILLED));
+        EXPECT_EQ(record["score"], ui->scoreManager->Score);
+        EXPECT_EQ(ProfileManager::Instance()->GetTotalScore(GameMode::Classic), 0);
+        if (rescued) {
+            rescue->OnContinueWithGemsButtonPressed();
+            h.Advance(RescueGame::kResumeDelay + 0.1);
+            // At once, not at the next save: a restart must not offer a paid rescue again.
+            record = stored();
+            EXPECT_EQ(record["awaitingRescue"], false);
+            EXPECT_EQ(record["rescueDone"], true);
+        } else {
+            rescue->OnCloseButtonPressed();
+            EXPECT_TRUE(stored().is_null());
+            EXPECT_EQ(ProfileManager::Instance()->GetTotalScore(GameMode::Classic),
+                      ui->scoreManager->Score);
+        }
+        h.Advance(3.0);
+        ui->ResetGame();
+        Engine::Preferences().DeleteAll();
+        events.clear();
+    }
 }
 
 TEST_F(RescueGameTest, ARescuedGameEndedByTwoQuickDropsEndsOnce) {

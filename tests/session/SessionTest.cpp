@@ -118,10 +118,10 @@ TEST_F(SessionTest, EventsSaveAndTheEndOfAGame) {
     for (const auto& [key, value] : record.items())
         members.push_back(key);
     EXPECT_EQ(members,
-              (std::vector<std::string>{"gridData", "currentShapesInfo", "allBombInfo", "score",
-                                        "totalLinesCompleted", "rescueDone",
-                                        "rotaionShapeRemainTime", "chageShapeRemainTime",
-                                        "rotaionAllow", "remainingTimer", "totalShapesPlaced"}));
+              (std::vector<std::string>{
+                  "gridData", "currentShapesInfo", "allBombInfo", "score", "totalLinesCompleted",
+                  "rescueDone", "rotaionShapeRemainTime", "chageShapeRemainTime", "rotaionAllow",
+                  "remainingTimer", "totalShapesPlaced", "awaitingRescue", "gameOverReason"}));
     EXPECT_EQ(record["gridData"].size(), 8u);
     EXPECT_EQ(record["gridData"][7],
               "False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,False-B1,True-Empty");

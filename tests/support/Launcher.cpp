@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,17 +83,37 @@ RunResult Launch(const std::vector<std::string>& argv,
     }
     close(pipeFds[0]);
     int raw = 0;
+    // The end is waited for on a process descriptor rather than polled with sleeps, which
+    // would add to every timed run (and make the bare yardstick look slower than it is).
+    const int pidFd = deadline ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1;
+    bool reaped = false;
     while (!result.timedOut) {
-        const pid_t done = waitpid(pid, &raw, deadline ? WNOHANG : 0);
-        if (done == pid)
+        if (pidFd >= 0) {
+            pollfd p{pidFd, POLLIN, 0};
+            const int ready = poll(&p, 1, MillisecondsLeft(deadline));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready == 0) {
+                result.timedOut = true;
+                break;
+            }
+        }
+        const pid_t done = waitpid(pid, &raw, deadline && pidFd < 0 ? WNOHANG : 0);
+        if (done == pid) {
+            reaped = true;
             break;
+        }
         if (done < 0 && errno != EINTR)
-            return result;
+            break;
         if (MillisecondsLeft(deadline) == 0)
             result.timedOut = true;
         else if (done == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    if (pidFd >= 0)
+        close(pidFd);
+    if (!reaped && !result.timedOut)
+        return result;
     if (result.timedOut) {
         kill(pid, SIGKILL);
         waitpid(pid, &raw, 0);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/RecordingDevice.h"
+#include "profile/ProfileManager.h"
 #include "shell/UIExtentions.h"
 #include "ui/ShellFixture.h"
 #include "ui/UIText.h"
@@ -13,32 +14,50 @@ namespace {
 
 class BackKeyTest : public ShellFixture {};
 
-// Each row opens one screen above home and presses back once.
+// Each row opens one screen above home and presses back once, with the flow settings as first
+// designed and as shipped (where the key also closes the theme list and the daily reward).
 struct Row {
     const char* top;
-    bool closes;
+    bool closesInDesign;
+    bool closesShipped;
 };
 
 TEST_F(BackKeyTest, EachTopScreenHasItsAction) {
     const std::vector<Row> rows = {
-        {"SelectMode", true},      {"Settings", true},     {"PauseGame", true},
-        {"SelectLangauge", true},  {"Shop", true},         {"ReviewAppScreen", true},
-        {"RescueGame", true},      {"GamePlay", false},    {"DailyRewardScreen", false},
-        {"ConsentSetting", false}, {"SelectTheme", false}, {"GameOver", false},
+        {"SelectMode", true, true},
+        {"Settings", true, true},
+        {"PauseGame", true, true},
+        {"SelectLangauge", true, true},
+        {"Shop", true, true},
+        {"ReviewAppScreen", true, true},
+        {"RescueGame", true, true},
+        {"GamePlay", false, false},
+        {"DailyRewardScreen", false, true},
+        {"ConsentSetting", false, false},
+        {"SelectTheme", false, true},
+        {"GameOver", false, false},
     };
     Step();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.top);
-        SceneObject* screen = S().Find(row.top, true);
-        ASSERT_NE(screen, nullptr);
-        UIExtentions::Activate(screen, true);
-        Back();
-        Advance(0.4);
-        EXPECT_EQ(screen->ActiveSelf(), !row.closes);
-        EXPECT_EQ(c().Peek(), row.closes ? "HomeScreen" : row.top);
-        EXPECT_FALSE(Shown("CommonMessageScreen"));
-        screen->SetActive(false);
-        c().Pop(row.top);
+    const Tessera::AppSettings shipped = Tessera::ProfileManager::Instance()->GetAppSettings();
+    ASSERT_TRUE(shipped.playerFlowSettings.backKeyPausesAndCloses);
+    for (const bool design : {true, false}) {
+        Tessera::AppSettings settings = shipped;
+        settings.playerFlowSettings.backKeyPausesAndCloses = !design;
+        Tessera::ProfileManager::Instance()->SetAppSettings(settings);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.top) + (design ? " (design)" : " (shipped)"));
+            const bool closes = design ? row.closesInDesign : row.closesShipped;
+            SceneObject* screen = S().Find(row.top, true);
+            ASSERT_NE(screen, nullptr);
+            UIExtentions::Activate(screen, true);
+            Back();
+            Advance(0.4);
+            EXPECT_EQ(screen->ActiveSelf(), !closes);
+            EXPECT_EQ(c().Peek(), closes ? "HomeScreen" : row.top);
+            EXPECT_FALSE(Shown("CommonMessageScreen"));
+            screen->SetActive(false);
+            c().Pop(row.top);
+        }
     }
 }
 

@@ -122,6 +122,10 @@ TEST_F(MenuScreensTest, StorePagesByStore) {
     EXPECT_EQ(ReviewAppScreen::StoreUrl(1, "p", "https://amazon/x", "S"), "https://amazon/x");
     EXPECT_EQ(ReviewAppScreen::StoreUrl(2, "p", "A", "https://samsung/x"), "https://samsung/x");
     EXPECT_EQ(ReviewAppScreen::StoreUrl(3, "p", "A", "S"), "");
+    EXPECT_EQ(ReviewAppScreen::StoreUrl(1, "a.b", "https://amazon/x?p={packageId}", "S"),
+              "https://amazon/x?p=a.b");
+    // The one package id of the settings is the device's.
+    EXPECT_EQ(Device().PackageId(), ProfileManager::Instance()->GetAppSettings().packageId);
 }
 
 TEST_F(MenuScreensTest, ConsentAnswersReachTheFacadeAndCloseTheScreen) {
@@ -203,7 +207,41 @@ TEST_F(MenuScreensTest, SupportPageOpensAFifthOfASecondLater) {
     EXPECT_TRUE(Device().OpenedUrls().empty());
     Advance(0.25);
     ASSERT_EQ(Device().OpenedUrls().size(), 1u);
-    EXPECT_EQ(Device().OpenedUrls()[0], "https://quadrix.example.org/support");
+    EXPECT_EQ(Device().OpenedUrls()[0], ProfileManager::Instance()->GetAppSettings().supportURL);
+}
+
+// A page without an address, or one the browser does not take (not https:), says so in a
+// message as shipped; as first designed nothing shows.
+TEST_F(MenuScreensTest, APageThatCannotOpenSaysSo) {
+    struct Case {
+        const char* url;
+        bool design;
+        const char* message;  // nullptr: no message
+    };
+    const Case cases[] = {
+        {"", false, "txtPageNoAddress"},
+        {"http://insecure.example", false, "txtPageNotOpened"},
+        {"https://ok.example/page", false, nullptr},
+        {"", true, nullptr},
+    };
+    Step();
+    const Tessera::AppSettings shipped = ProfileManager::Instance()->GetAppSettings();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.url) + (k.design ? " design" : ""));
+        Tessera::AppSettings settings = shipped;
+        if (k.design)
+            settings.playerFlowSettings = {};
+        ProfileManager::Instance()->SetAppSettings(settings);
+        c().OpenPage(k.url);
+        Advance(0.1);
+        EXPECT_EQ(Shown("CommonMessageScreen"), k.message != nullptr);
+        if (k.message != nullptr) {
+            auto* message = c().commonMessageScreen->GetComponent<CommonMessageScreen>();
+            EXPECT_EQ(message->txtDescription->GetText(), UIText::Get(k.message));
+        }
+        c().commonMessageScreen->SetActive(false);
+        c().Pop("CommonMessageScreen");
+    }
 }
 
 }  // namespace

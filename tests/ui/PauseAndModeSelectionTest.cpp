@@ -12,10 +12,13 @@
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/WholeSceneFixture.h"
+#include "support/DesignFlow.h"
+#include "ui/CommonMessageScreen.h"
 #include "ui/HomeScreen.h"
 #include "ui/PauseGame.h"
 #include "ui/SelectMode.h"
 #include "ui/TipView.h"
+#include "ui/UIText.h"
 
 namespace Tessera::Testing {
 namespace {
@@ -108,6 +111,7 @@ TEST_F(PauseAndModeSelectionTest, APauseOpenedJustBeforeTheEndHoldsItUntilThePau
 
 TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
     Open(Price() + 5);
+    UseDesignFlow();
     Play(GameMode::Classic);
     Deal(0, "Dot");
     ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
@@ -140,6 +144,69 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
 }
 
+// As shipped, restart from the pause screen asks first: "No" keeps the game, "Yes" restarts it.
+TEST_F(PauseAndModeSelectionTest, AsShippedRestartAsksFirst) {
+    Open();
+    Play(GameMode::Classic);
+    Deal(0, "Dot");
+    ASSERT_TRUE(GameDriver::Drop(0, 0, 0));
+    h.Advance(1.2);
+    const int score = ui->scoreManager->Score;
+    ASSERT_GT(score, 0);
+    auto& message = *c->commonMessageScreen->GetComponent<CommonMessageScreen>();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        if (!Shown(c->pauseGameScreen))
+            ui->OnPauseButtonPressed();
+        h.Advance(0.3);
+        Pause().OnRestartButtonPressed();
+        h.Advance(0.3);
+        ASSERT_EQ(c->Peek(), "CommonMessageScreen");
+        EXPECT_EQ(message.txtDescription->GetText(), UIText::Get("txtRestartConfirm"));
+        EXPECT_EQ(ui->scoreManager->Score, score) << "nothing is thrown away before the answer";
+        if (yes)
+            message.OnNegativeButtonPressed();
+        else
+            message.OnPositiveButtonPressed();
+        h.Advance(0.5);
+        EXPECT_EQ(ui->scoreManager->Score, yes ? 0 : score);
+        EXPECT_EQ(c->Peek(), yes ? "GamePlay" : "PauseGame");
+    }
+}
+
+// As shipped, "Play" starts a game at once: the stored game of the last mode played first, then
+// any stored game, then the last mode played, then Classic.
+TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
+    struct Case {
+        const char* stored;  // a mode with a stored game, or none
+        int last;            // the last mode played, or 0 for none
+        GameMode starts;
+    };
+    const Case cases[] = {
+        {nullptr, 0, GameMode::Classic},
+        {nullptr, static_cast<int>(GameMode::Blast), GameMode::Blast},
+        {"Timed", static_cast<int>(GameMode::Blast), GameMode::Timed},
+    };
+    Open();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.last);
+        Engine::PreferenceStore& store = Engine::Preferences();
+        for (const char* mode : {"Classic", "Timed", "Blast", "Advance"})
+            store.DeleteKey(std::string("gameProgress_") + mode);
+        store.DeleteKey(UIController::kLastGameModeKey);
+        if (k.last != 0)
+            store.SetInt(UIController::kLastGameModeKey, k.last);
+        if (k.stored != nullptr)
+            store.SetString(std::string("gameProgress_") + k.stored, "{}");
+        EXPECT_EQ(HomeScreen::PlayButtonMode(), k.starts);
+    }
+    Engine::Preferences().DeleteKey("gameProgress_Timed");
+    c->homeScreen->GetComponent<HomeScreen>()->OnPlayButtonPressed();
+    h.Advance(0.5);
+    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(ui->currentGameMode, GameMode::Blast);
+}
+
 TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeButtonShows) {
     Open();
     Play(GameMode::Classic);
@@ -160,6 +227,7 @@ TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeBut
 
 TEST_F(PauseAndModeSelectionTest, TheModeSelectionStartsAdvanceDirectlyAndClosesWithTheHome) {
     Open(0);
+    UseDesignFlow();
     c->homeScreen->GetComponent<HomeScreen>()->OnPlayButtonPressed();
     h.Advance(0.5);
     EXPECT_EQ(c->Peek(), "SelectMode");

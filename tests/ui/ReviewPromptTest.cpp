@@ -21,6 +21,9 @@ TEST_F(ReviewPromptTest, AsksOnlyAtTheListedMomentsAndNeverOnceRated) {
         bool asks;
     };
     Tessera::ProfileManager* profile = Tessera::ProfileManager::Instance();
+    Tessera::AppSettings design = profile->GetAppSettings();
+    design.playerFlowSettings = {};
+    profile->SetAppSettings(design);
     const std::vector<int> launches = profile->AppLaunchReviewSessions();
     const std::vector<int> games = profile->GameOverReviewSessions();
     const auto listed = [](const std::vector<int>& list, int n) {
@@ -50,6 +53,37 @@ TEST_F(ReviewPromptTest, AsksOnlyAtTheListedMomentsAndNeverOnceRated) {
         EXPECT_EQ(!c().orderedPopupStack.empty(), k.asks);
         c().reviewScreen->SetActive(false);
         c().Pop("ReviewAppScreen");
+    }
+}
+
+// As shipped, a launch moment asks only once the player has finished a game, and only when no
+// daily reward was asked for in the same session (decided once the session's handlers have run).
+TEST_F(ReviewPromptTest, AsShippedALaunchAsksOnlyAfterAFinishedGameAndWithoutAReward) {
+    Tessera::ProfileManager* profile = Tessera::ProfileManager::Instance();
+    ASSERT_TRUE(profile->GetAppSettings().playerFlowSettings.reviewAfterFirstFinishedGame);
+    const int launch = profile->AppLaunchReviewSessions().at(0);
+    struct Case {
+        int finishedGames;
+        bool reward;
+        bool asks;
+    };
+    const Case cases[] = {{0, false, false}, {1, false, true}, {1, true, false}};
+    Step();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.finishedGames << " " << k.reward);
+        c().orderedPopupStack.clear();
+        Engine::Preferences().SetInt("gameOverId", k.finishedGames);
+        Engine::Preferences().SetInt("currentSessionCount", launch);
+        if (k.reward)
+            c().ShowDailyRewardsPopup();
+        c().CheckForReviewAppPopupOnLauch(launch);
+        Step();
+        const auto& queue = c().orderedPopupStack;
+        EXPECT_EQ(std::find(queue.begin(), queue.end(), "ReviewAppScreen") != queue.end(), k.asks);
+        for (const char* name : {"ReviewAppScreen", "DailyRewardScreen"}) {
+            S().Find(name, true)->SetActive(false);
+            c().Pop(name);
+        }
     }
 }
 

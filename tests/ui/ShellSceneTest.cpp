@@ -16,6 +16,7 @@
 #include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
 #include "support/AdvertsOff.h"
+#include "support/DesignFlow.h"
 #include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "ui/UIController.h"
@@ -169,24 +170,30 @@ TEST_F(ShellSceneTest, GemCounterShowsTheBalance) {
 
 namespace {
 
-TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyLeavesItAlone) {
-    Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
-    Engine::Harness h;
-    SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
-    BuildScene(h.GetScene());
-    SwitchAdvertsOff();
-    h.Advance(0.5);
-    UIController* c = UIController::Instance();
-    EXPECT_EQ(c->Peek(), "HomeScreen");
-    c->LoadGamePlay(GameMode::Classic);
-    h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
-    EXPECT_TRUE(c->IsGamePlay());
-    Engine::PointerInput::PressBack();
-    h.Step();
-    Engine::PointerInput::EndFrame();
-    h.Advance(0.5);
-    EXPECT_EQ(c->Peek(), "GamePlay");
+// The back key during play: ignored as first designed, the pause screen as shipped.
+TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyPausesItAsShipped) {
+    for (const bool design : {true, false}) {
+        SCOPED_TRACE(design ? "design" : "shipped");
+        Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
+        Engine::Harness h;
+        SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
+        BuildScene(h.GetScene());
+        SwitchAdvertsOff();
+        if (design)
+            UseDesignFlow();
+        h.Advance(0.5);
+        UIController* c = UIController::Instance();
+        EXPECT_EQ(c->Peek(), "HomeScreen");
+        c->LoadGamePlay(GameMode::Classic);
+        h.Advance(0.5);
+        EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+        EXPECT_TRUE(c->IsGamePlay());
+        Engine::PointerInput::PressBack();
+        h.Step();
+        Engine::PointerInput::EndFrame();
+        h.Advance(0.5);
+        EXPECT_EQ(c->Peek(), design ? "GamePlay" : "PauseGame");
+    }
 }
 
 }  // namespace

@@ -52,8 +52,6 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(std::string packageId) : packageId_(std::move(packageId)) {}
-
 std::string DesktopDevice::AppVersion() const {
     return QUADRIX_VERSION;
 }

@@ -17,14 +17,13 @@ namespace Engine {
 /// the same paths it takes on a phone.
 class DesktopDevice : public Device {
 public:
-    explicit DesktopDevice(std::string packageId = "com.tessera.quadrix");
+    DesktopDevice() = default;
 
     /// The game's folder under the user's data folder, created when missing; nothing when the
     /// system has none.
     static std::optional<std::filesystem::path> PreferencePath();
 
     std::string AppVersion() const override;
-    std::string PackageId() const override { return packageId_; }
     std::string SystemLanguage() const override;
     std::string OperatingSystem() const override;
     int ApiLevel() const override { return apiLevel_; }
@@ -47,7 +46,6 @@ protected:
     void DoCancelVibration() override;
 
 private:
-    std::string packageId_;
     int apiLevel_ = 26;
     std::vector<Vibration> vibrations_;
     int cancelCount_ = 0;

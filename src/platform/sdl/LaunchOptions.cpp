@@ -59,6 +59,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_
             o.auditOut = std::filesystem::path(v);
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--data-dir") {
             if (!value(v))
                 return std::nullopt;
@@ -120,19 +122,20 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string_
     return o;
 }
 
-std::string LaunchOptions::HelpText() {
+std::string LaunchOptions::HelpText(std::string_view programScript) {
     return R"(Usage: quadrix [options]
 
-  --data-dir DIR      folder of the saved preferences (default: the user's data folder)
-  --assets DIR        folder of the game's assets (default: assets/ beside the program)
+  --data-dir DIR      folder of the saved preferences (default: QUADRIX_DATA_DIR, else the
+                      user's data folder)
+  --assets DIR        folder of the game's assets (default: QUADRIX_ASSETS, else assets/ beside
+                      the program)
   --headless          no window: draw into memory at a fixed 1/60 s per frame, as fast as possible
   --draw WHICH        frames drawn: needed (by a screenshot; headless default), changed
                       (something visible changed; window default) or every (in full)
   --size WxH          window or screen size in pixels (default 540x960)
   --seed N            seed every random draw of the run, so a script plays the same game
   --frames N          quit after N frames
-  --script FILE       run a JSON array of steps in game time (wait, press, move, release, drag,
-                      tap, key, screenshot, dump, quit)
+  --script FILE       run a JSON array of steps in game time (below); headless quits at its end
   --screenshot FILE   write the last frame as a PNG image at exit
   --dump-state FILE   write what the scene shows as JSON at exit
   --offline           run as a device without a network connection
@@ -140,7 +143,21 @@ std::string LaunchOptions::HelpText() {
   --audit-ui          open every screen in every theme and language, check contrast, fit, cover,
                       sprites and canvas bounds, print each problem, exit 1 if any
   --audit-out DIR     with --audit-ui: write a contact sheet per screen into DIR
+  --version           print the version
   --help              show this text
+
+Script steps (a JSON array):
+  {"wait": s}  {"press": P}  {"move": P}  {"release": P}  {"tap": P}
+  {"drag": {"from": P, "to": P, "seconds": s}}  {"key": "back"}
+  {"screenshot": FILE}  {"dump": FILE}  {"quit": true}
+Points P: [x, y] in window pixels, or {"object": "Canvas/Path/To/Object"} (its centre)
+)" + std::string(programScript) +
+           R"(
+Environment:
+  QUADRIX_DATA_DIR    folder of the saved preferences, when --data-dir is not given
+  QUADRIX_ASSETS      folder of the assets, when --assets is not given
+  QUADRIX_FONT        the regular font file (QUADRIX_FONT_BOLD: the bold one)
+  QUADRIX_AUDIT_ONLY  with --audit-ui: only the visits whose names hold this text
 
 Exit status: 0 normally, 1 for bad assets, 2 for bad arguments or a bad script step.
 )";

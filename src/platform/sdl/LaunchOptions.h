@@ -33,12 +33,14 @@ struct LaunchOptions {
     bool auditUi = false;
     std::optional<std::filesystem::path> auditOut;
     bool help = false;
+    bool version = false;
 
     /// Parses the arguments after the program name. On a fault returns nullopt and sets
     /// `error` to a message naming the argument.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string_view>& args,
                                               std::string& error);
-    static std::string HelpText();
+    /// The usage text; `programScript` adds the script steps and points of the program.
+    static std::string HelpText(std::string_view programScript = {});
 };
 
 }  // namespace Engine

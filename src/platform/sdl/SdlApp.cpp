@@ -59,7 +59,8 @@ std::string ExecutablePath(const char* argv0) {
 
 }  // namespace
 
-int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit) {
+int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit,
+                 std::string_view scriptHelp) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
@@ -70,7 +71,11 @@ int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& 
         return kExitUsage;
     }
     if (options->help) {
-        std::cout << LaunchOptions::HelpText();
+        std::cout << LaunchOptions::HelpText(scriptHelp);
+        return kExitOk;
+    }
+    if (options->version) {
+        std::cout << "quadrix " << QUADRIX_VERSION << "\n";
         return kExitOk;
     }
     if (options->auditUi && audit) {
@@ -110,8 +115,8 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::Start(std::string& error) {
     // Headless needs no subsystem: the software renderer draws into a surface in memory.
-    const Uint32 systems =
-        options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+    // Audio starts with the first sound (SoundBank).
+    const Uint32 systems = options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;

@@ -38,7 +38,9 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     /// The whole program: parses the arguments and runs.
-    static int Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit = {});
+    /// `scriptHelp` lists the program's own script steps and points for --help.
+    static int Main(int argc, char** argv, const SceneBuilder& build, const Audit& audit = {},
+                    std::string_view scriptHelp = {});
 
     SdlApp(LaunchOptions options, std::string executablePath);
     ~SdlApp();

@@ -1,5 +1,7 @@
 #include "platform/sdl/SoundBank.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -102,6 +104,12 @@ const LoadedMixer& Loaded() {
     return loaded;
 }
 
+std::vector<std::uint8_t> Synthesized(const SoundLibrary::Clip& clip) {
+    if (clip.description.tones.empty())
+        return {};
+    return WavBytes(SoundSynth::Synthesize(clip.description), SoundSynth::kSampleRate);
+}
+
 }  // namespace
 
 SoundBank::~SoundBank() {
@@ -124,35 +132,58 @@ std::vector<std::string> SoundBank::Open() {
         return problems;
     }
     mix_ = &mixer.functions;
-    if (mix_->OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: cannot open the audio device: ") + Mix_GetError());
-        return problems;
-    }
-    open_ = true;
-    mix_->AllocateChannels(kChannels);
-    mix_->ReserveChannels(1);  // channel 0 is the music loop
+    // The device opens when the first sound plays: an open device (and SDL's device watch)
+    // keeps threads waking on a screen that makes no sound.
     for (const SoundLibrary::Clip& clip : clips) {
-        Mix_Chunk* chunk = nullptr;
-        if (clip.recording) {
-            chunk = mix_->LoadWAV(clip.recording->string().c_str());
-            if (chunk == nullptr)
-                Log::Warning("Cannot load " + clip.recording->string() + ": " + Mix_GetError());
-        }
-        if (chunk == nullptr && !clip.description.tones.empty()) {
-            const std::vector<std::uint8_t> wav =
-                WavBytes(SoundSynth::Synthesize(clip.description), SoundSynth::kSampleRate);
-            chunk =
-                mix_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        }
-        if (chunk != nullptr)
-            chunks_[clip.name] = chunk;
+        Prepared p{clip, {}};
+        // A recording is read when the device opens; its description is the fallback then.
+        if (!clip.recording)
+            p.wav = Synthesized(clip);
+        prepared_.push_back(std::move(p));
     }
     return problems;
 }
 
+bool SoundBank::OpenDevice() {
+    if (open_ || mix_ == nullptr || deviceTried_)
+        return open_;
+    deviceTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        mix_->OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound: cannot open the audio device: ") + Mix_GetError());
+        // Nothing will play: SDL's watch for new devices would only keep a thread waking.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open_ = true;
+    mix_->AllocateChannels(kChannels);
+    mix_->ReserveChannels(1);  // channel 0 is the music loop
+    for (Prepared& p : prepared_) {
+        const SoundLibrary::Clip& clip = p.clip;
+        Mix_Chunk* chunk = nullptr;
+        if (clip.recording) {
+            chunk = mix_->LoadWAV(clip.recording->string().c_str());
+            if (chunk == nullptr) {
+                Log::Warning("Cannot load " + clip.recording->string() + ": " + Mix_GetError());
+                p.wav = Synthesized(clip);
+            }
+        }
+        if (chunk == nullptr && !p.wav.empty()) {
+            chunk = mix_->LoadWAV_RW(
+                SDL_RWFromConstMem(p.wav.data(), static_cast<int>(p.wav.size())), 1);
+        }
+        if (chunk != nullptr)
+            chunks_[clip.name] = chunk;
+    }
+    prepared_.clear();
+    return true;
+}
+
 bool SoundBank::Play(std::string_view clip, float volume) {
+    if (!OpenDevice())
+        return false;
     const auto it = chunks_.find(clip);
-    if (!open_ || it == chunks_.end())
+    if (it == chunks_.end())
         return false;
     const int channel = mix_->PlayChannel(-1, it->second, 0);
     if (channel < 0)
@@ -170,9 +201,9 @@ void SoundBank::PlayOneShot(std::string_view clip, float volume) {
 
 void SoundBank::PlayMusic(std::string_view clip, float volume, bool loop) {
     musicClip_ = std::string(clip);
-    const auto it = chunks_.find(clip);
-    if (!open_)
+    if (!OpenDevice())
         return;
+    const auto it = chunks_.find(clip);
     if (it == chunks_.end()) {
         Log::Warning("No music clip \"" + musicClip_ + "\"");
         mix_->HaltChannel(kMusicChannel);

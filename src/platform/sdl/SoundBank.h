@@ -2,12 +2,14 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/sdl/SoundLibrary.h"
 
 namespace Engine {
 
@@ -24,7 +26,8 @@ public:
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    /// Opens the audio device and prepares every clip; returns the description problems.
+    /// Prepares every clip; returns the description problems. The audio device opens when a
+    /// sound first plays.
     std::vector<std::string> Open();
     bool IsOpen() const { return open_; }
     bool Has(std::string_view clip) const { return chunks_.find(clip) != chunks_.end(); }
@@ -45,7 +48,17 @@ public:
     std::string MusicClip() const override { return musicClip_; }
 
 private:
+    // A clip made at start, turned into a mixer chunk when the device opens.
+    struct Prepared {
+        SoundLibrary::Clip clip;
+        std::vector<std::uint8_t> wav;
+    };
+    /// Opens the device once, on the first sound; true while it is open.
+    bool OpenDevice();
+
     const Mixer* mix_ = nullptr;
+    std::vector<Prepared> prepared_;
+    bool deviceTried_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::string musicClip_;
     mutable std::string lastMissing_;

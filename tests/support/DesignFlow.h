@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "ads/AdManager.h"
+#include "platform/Assets.h"
+#include "profile/ProfileManager.h"
+#include "support/HeadlessScript.h"
+
+// The flows between the games as first designed (the interstitial over the summary after every
+// game, the mode selection behind "Play", the toasts of background loads, ...), for the tests of
+// those flows. The shipped settings put the player first instead.
+
+// Over the settings of the scene's managers, before the scene starts.
+inline void UseDesignFlow() {
+    Tessera::ProfileManager* profile = Tessera::ProfileManager::Instance();
+    Tessera::AppSettings app = profile->GetAppSettings();
+    app.playerFlowSettings = {};
+    profile->SetAppSettings(app);
+    Tessera::AdManager* facade = Tessera::AdManager::Instance();
+    Tessera::AdSettings ads = facade->adSettings
+                                  ? *facade->adSettings
+                                  : Engine::Assets::LoadRecord<Tessera::AdSettings>("AdSettings");
+    const Tessera::AdSettings design;
+    ads.interstitialOnLeavingSummary = design.interstitialOnLeavingSummary;
+    ads.interstitialFirstGame = design.interstitialFirstGame;
+    ads.interstitialEveryGames = design.interstitialEveryGames;
+    ads.toastsOnlyAfterRequest = design.toastsOnlyAfterRequest;
+    facade->adSettings = ads;
+}
+
+// Over the settings files of an assets folder, for a run of the executable.
+inline void UseDesignFlow(const std::filesystem::path& assets) {
+    using Json = nlohmann::ordered_json;
+    Json app = HeadlessScript::ReadJson(assets / "AppSettings.json");
+    app.erase("playerFlowSettings");
+    HeadlessScript::WriteJson(assets / "AppSettings.json", app);
+    Json ads = HeadlessScript::ReadJson(assets / "AdSettings.json");
+    for (const char* key : {"interstitialOnLeavingSummary", "interstitialFirstGame",
+                            "interstitialEveryGames", "toastsOnlyAfterRequest"})
+        ads.erase(key);
+    HeadlessScript::WriteJson(assets / "AdSettings.json", ads);
+}
