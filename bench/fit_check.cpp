@@ -1,5 +1,5 @@
 // The fit check on its worst case: a 12 x 12 checkerboard (72 free cells, no two of them side
-// by side), three pieces, four rotations each, nothing fits. The fast bit-mask check against
+// by side), three pieces, four rotations each, nothing fits. The fast bit-board check against
 // the trial scan with a copy of the piece.
 #include <benchmark/benchmark.h>
 

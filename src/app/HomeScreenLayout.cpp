@@ -4,6 +4,7 @@
 
 #include "app/LayoutKit.h"
 #include "platform/UIRect.h"
+#include "profile/ProfileManager.h"
 #include "session/BtnProgressScript.h"
 #include "ui/HomeScreen.h"
 #include "ui/OptionPanel.h"
@@ -13,9 +14,15 @@ namespace Tessera {
 Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "HomeScreen");
     // The canvas background shows through the home screen.
-    LayoutKit::Panel(screen, "Logo", {0, 650}, {900, 300}, "")
+    const bool named =
+        ProfileManager::Instance()->GetAppSettings().playerFlowSettings.homeSaysWhereYouAre;
+    // The player-first home names the game above a smaller logo, clear of the gem counter.
+    LayoutKit::Panel(screen, "Logo", named ? Engine::Vector2{0, 560} : Engine::Vector2{0, 650},
+                     named ? Engine::Vector2{660, 220} : Engine::Vector2{900, 300}, "")
         ->GetComponent<Engine::Image>()
         ->SetSprite("logo");
+    if (named)
+        LayoutKit::Label(screen, "GameName", "txtGameTitle", {0, 760}, {560, 120}, 96, "TitleText");
 
     auto* home = screen->AddComponent<HomeScreen>();
     Engine::Ref<HomeScreen> homeRef = home;
@@ -49,11 +56,19 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         {home->btnBlastMode.Get(), GameMode::Blast},
         {home->btnAdvanceMode.Get(), GameMode::Advance},
     };
+    // The player-first home puts a line under the mode's name instead (what the mode stands
+    // at: the stored game, the best score, the entry price).
+    const bool line =
+        ProfileManager::Instance()->GetAppSettings().playerFlowSettings.homeSaysWhereYouAre;
     for (const auto& [button, m] : modes) {
         auto* progress = button->Owner()->AddComponent<BtnProgressScript>();
         progress->gameMode = m;
-        progress->progressTxt = LayoutKit::Label(button->Owner(), "Progress", "", {250, 0},
-                                                 {180, 80}, 40, "ButtonText");
+        progress->hasEntryPrice = m == GameMode::Advance;
+        progress->modeName = LayoutKit::ButtonLabel(button);
+        progress->progressTxt = line ? LayoutKit::Label(button->Owner(), "Progress", "", {0, -38},
+                                                        {640, 50}, 34, "ButtonText")
+                                     : LayoutKit::Label(button->Owner(), "Progress", "", {250, 0},
+                                                        {180, 80}, 40, "ButtonText");
         progress->progressTxt->Owner()->SetActive(false);
     }
 

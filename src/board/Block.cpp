@@ -42,6 +42,7 @@ SceneObject* Block::NewCellObject(SceneObject* parent) {
 }
 
 void Block::FinishCell(const std::string& tag) {
+    ++cellChanges_;
     thisCollider = GetComponent<Engine::HitArea>();
     defaultSpriteTag = tag;
     assignedSpriteTag = tag;
@@ -81,6 +82,7 @@ bool Block::HitAreaEnabled() const {
 }
 
 void Block::SetHitAreaEnabled(bool on) {
+    ++cellChanges_;
     if (Engine::HitArea* area = thisCollider.Get())
         area->SetEnabled(on);
 }
@@ -324,6 +326,7 @@ int Block::GetRemainingCounter() const {
 }
 
 void Block::OnDestroyed() {
+    ++cellChanges_;
     if (GamePlay* gamePlay = LineRules())
         gamePlay->OnCellDestroyed(this);
 }

@@ -76,11 +76,15 @@ public:
     Engine::Ref<Engine::HitArea> thisCollider;
     bool HitAreaEnabled() const;
     void SetHitAreaEnabled(bool on);
+    /// Counts every change that may free or take a cell anywhere (a hit area switched, a cell
+    /// made or destroyed), so a board read from the cells can be kept until it moves on.
+    static std::uint64_t CellChanges() { return cellChanges_; }
 
 protected:
     void OnDestroyed() override;
 
 private:
+    static inline std::uint64_t cellChanges_ = 0;
     static Engine::SceneObject* NewCellObject(Engine::SceneObject* parent);
     void FinishCell(const std::string& defaultSpriteTag);
     void PlayClearEffect();

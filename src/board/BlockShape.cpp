@@ -57,8 +57,12 @@ void BlockShape::FinishPiece(const BlockShapeInfo& info, bool isAdvance) {
     columnSize = info.blockShape.ColumnSize();
     isAdvanceShape = isAdvance;
     SetSpriteTag(info.blockSpriteTag);
-    for (int q = 0; q < 4; ++q)
+    distinctTurns_.clear();
+    for (int q = 0; q < 4; ++q) {
         masks_[q] = ShapeMask::FromTemplate(info.blockShape, q);
+        if (std::find(masks_.begin(), masks_.begin() + q, masks_[q]) == masks_.begin() + q)
+            distinctTurns_.push_back(q);
+    }
     for (int r = 0; r < rowSize; ++r) {
         for (int c = 0; c < columnSize; ++c) {
             SceneObject* child =

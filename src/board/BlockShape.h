@@ -57,6 +57,8 @@ public:
     const BlockShapeTemplate& Template() const { return template_; }
     /// The blocks in a quarter turn (counter-clockwise), for the fast fit check.
     const ShapeMask& Mask(int quarterTurns) const { return masks_[quarterTurns & 3]; }
+    /// The quarter turns whose blocks differ from every earlier turn's (a square has one).
+    const std::vector<int>& DistinctTurns() const { return distinctTurns_; }
 
     void SetSpriteTag(std::string tag) { spriteTag = std::move(tag); }
     void PrepareBlockShape();
@@ -101,6 +103,7 @@ private:
     BlockShapeTemplate template_;
     Engine::Vector2 lastPointerScreen_;
     std::array<ShapeMask, 4> masks_{};
+    std::vector<int> distinctTurns_;
 };
 
 }  // namespace Tessera

@@ -24,12 +24,23 @@ bool BlockShapePlacementChecker::RotationAllowed() const {
     return LineRules()->Session()->currentModeSettings->allowRotation;
 }
 
+const BoardMask& BlockShapePlacementChecker::Board(const GamePlay& rules) const {
+    const auto& rows = rules.allRows;
+    if (Block::CellChanges() != boardChanges_ || &rows != boardRows_) {
+        board_ = BoardMask::FromGrid(rows);
+        boardChanges_ = Block::CellChanges();
+        boardRows_ = &rows;
+    }
+    return board_;
+}
+
 bool BlockShapePlacementChecker::CheckShapeCanbePlaced(const BlockShape& blockShape) const {
-    const BoardMask board = BoardMask::FromGrid(LineRules()->allRows);
-    if (!RotationAllowed())
+    const GamePlay* rules = LineRules();
+    const BoardMask& board = Board(*rules);
+    if (!rules->Session()->currentModeSettings->allowRotation)
         return board.Fits(
             blockShape.Mask(ShapeMask::QuarterOf(blockShape.GetTransform().LocalEulerAngles().z)));
-    for (int q = 0; q < 4; ++q) {
+    for (const int q : blockShape.DistinctTurns()) {
         if (board.Fits(blockShape.Mask(q)))
             return true;
     }

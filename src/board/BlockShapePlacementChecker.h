@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "board/BoardMask.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -33,6 +35,12 @@ public:
 private:
     bool RotationAllowed() const;
     bool Scan();
+    /// The board's free cells, read again only once a cell has changed.
+    const BoardMask& Board(const GamePlay& rules) const;
+
+    mutable BoardMask board_;
+    mutable std::uint64_t boardChanges_ = ~std::uint64_t{0};
+    mutable const void* boardRows_ = nullptr;
 };
 
 }  // namespace Tessera

@@ -20,6 +20,8 @@ struct ShapeMask {
     static ShapeMask FromTemplate(const BlockShapeTemplate& shape, int quarterTurns);
     /// The quarter turn (0..3) nearest to an angle in degrees.
     static int QuarterOf(float degrees);
+
+    bool operator==(const ShapeMask&) const = default;
 };
 
 }  // namespace Tessera

@@ -53,6 +53,7 @@ void UIController::OnFirstUpdate() {
 }
 
 void UIController::OnUpdate(float /*dt*/) {
+    KeepBalanceShown();
     if (!Engine::PointerInput::BackKeyDown())
         return;
     // An advert on screen answers the back key itself.
@@ -349,11 +350,28 @@ void UIController::EnableCurrencyBalanceButton() {
     }
 }
 
+void UIController::KeepBalanceShown() {
+    if (!ProfileManager::Instance()->GetAppSettings().playerFlowSettings.gemBalanceAlwaysShown)
+        return;
+    // The scripted first game has its texts where the counter sits; it earns no gems either.
+    const bool wanted = !Showing(gameScreen_Tutorial);
+    if (balanceShown_ == wanted)
+        return;
+    balanceShown_ = wanted;
+    if (auto* group = currencyBalanceButton ? currencyBalanceButton->GetComponent<Engine::UIGroup>()
+                                            : nullptr) {
+        group->SetBlocksPointer(wanted);
+        TSTweenExtentions::SetAlpha(*group, wanted ? 1.0f : 0.0f, kCurrencyFadeSeconds);
+    }
+}
+
 void UIController::DisableCurrencyBalanceButtonAfter(double seconds) {
     Invoke("DisableCurrencyBalanceButton", seconds, [this] { DisableCurrencyBalanceButton(); });
 }
 
 void UIController::DisableCurrencyBalanceButton() {
+    if (ProfileManager::Instance()->GetAppSettings().playerFlowSettings.gemBalanceAlwaysShown)
+        return;
     if (Showing(selectThemeScreen) || Showing(rescueGameScreen) || Showing(gameOverScreen) ||
         Showing(shopScreen) || !Showing(currencyBalanceButton))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,11 +118,15 @@ private:
     Engine::SceneObject* PopupScreen(std::string_view name) const;
     static bool Showing(const ObjectRef& screen);
     void CheckForReview(bool enabled, const std::vector<int>& moments, int n);
+    /// With the flow setting gemBalanceAlwaysShown, the counter shows except over the tutorial
+    /// (gift and reward gems fly to a counter that is there).
+    void KeepBalanceShown();
     Engine::Vector3 GemsIconPosition() const;
 
     std::vector<PendingClose> pendingCloses;
     /// The session in which a daily reward was last asked for (the review prompt then waits).
     int dailyRewardSession_ = 0;
+    std::optional<bool> balanceShown_;
 };
 
 }  // namespace Tessera

@@ -56,8 +56,9 @@ TEST(PauseAndContinueScript, HomeFromThePauseScreenKeepsTheGameForTheNextClassic
     const auto home = nlohmann::ordered_json::parse(ReadAll(dir / "home.json"));
     EXPECT_EQ(home["screenStack"], nlohmann::ordered_json({"HomeScreen"}));
     EXPECT_TRUE(home["storedGame"].get<bool>());
-    EXPECT_EQ(home["texts"]["Canvas/SafeArea/HomeScreen/ClassicMode/Progress"],
-              std::to_string(played["score"].get<int>()));
+    // "Continue · 100" as shipped: the line names the stored game's score.
+    const std::string line = home["texts"]["Canvas/SafeArea/HomeScreen/ClassicMode/Progress"];
+    EXPECT_NE(line.find(std::to_string(played["score"].get<int>())), std::string::npos) << line;
 
     const auto continued = nlohmann::ordered_json::parse(ReadAll(dir / "continued.json"));
     EXPECT_EQ(continued["screenStack"], nlohmann::ordered_json({"GamePlay"}));

@@ -12,6 +12,7 @@
 #include "session/RescueGameFixture.h"
 #include "shell/AudioController.h"
 #include "shell/InputManager.h"
+#include "support/DesignFlow.h"
 
 namespace Tessera::Testing {
 namespace {
@@ -227,6 +228,7 @@ TEST_F(RescueGameTest, GemsPaidFlyFromTheCounterToTheOffer) {
 }
 
 TEST_F(RescueGameTest, TheGemCounterShowsWhileTheOfferOrTheGameOverShows) {
+    UseDesignFlow();  // as shipped the counter stays
     Start();
     EndGame();
     h.Advance(0.35);

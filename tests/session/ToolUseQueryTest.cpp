@@ -213,7 +213,8 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {
     c->OpenHomeScreenFromPauseGame();
     h.Advance(0.5);
     ASSERT_TRUE(Engine::Preferences().HasKey("gameProgress_Advance"));
-    EXPECT_EQ(Text("Canvas/SafeArea/HomeScreen/AdvanceMode/Progress"), std::to_string(score));
+    EXPECT_NE(Text("Canvas/SafeArea/HomeScreen/AdvanceMode/Progress").find(std::to_string(score)),
+              std::string::npos);
 
     c->homeScreen->GetComponent<HomeScreen>()->OnAdvanceModeButtonPressed();
     Settle();

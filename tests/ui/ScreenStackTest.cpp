@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/PreferenceStore.h"
+#include "profile/ProfileManager.h"
 #include "shell/UIExtentions.h"
 #include "ui/ShellFixture.h"
 #include "ui/UIText.h"
@@ -146,6 +147,10 @@ TEST_F(ScreenStackTest, ATipIsPlacedAtItsAnchorAndTheNewestTipDecidesTheHide) {
 }
 
 TEST_F(ScreenStackTest, CurrencyButtonFadesOutOnlyWhenNoGemScreenIsShowing) {
+    // As first designed; as shipped the counter stays on screen.
+    Tessera::AppSettings design = Tessera::ProfileManager::Instance()->GetAppSettings();
+    design.playerFlowSettings = {};
+    Tessera::ProfileManager::Instance()->SetAppSettings(design);
     Step();
     auto* group = c().currencyBalanceButton->GetComponent<Engine::UIGroup>();
     c().EnableCurrencyBalanceButton();
