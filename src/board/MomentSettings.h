@@ -32,6 +32,8 @@ struct MomentSettings {
     bool liveBestScore = false;
     /// A new pop of points hides the one still rising, so two never overlap.
     bool onePopAtATime = false;
+    /// The game-over summary adds lines cleared, the best clear and the longest streak.
+    bool summaryPlayLines = false;
 
     template <class V>
     void Visit(V& v) {
@@ -46,6 +48,7 @@ struct MomentSettings {
         v("counterFrom", counterFrom);
         v("liveBestScore", liveBestScore);
         v("onePopAtATime", onePopAtATime);
+        v("summaryPlayLines", summaryPlayLines);
     }
 };
 

@@ -121,6 +121,7 @@ TEST_F(MomentsTest, ADropThatEmptiesTheBoardPaysTheBonusAndTimedStreaksBuySecond
               settings->blockScore + settings->singleLineBreakScore + shippedMoments.allClearBonus);
     EXPECT_EQ(score.scoreAnimator->txtCallout->GetText(),
               LocalizationManager::Instance()->GetTextWithTag("txtCalloutAllClear"));
+    EXPECT_FALSE(score.scoreAnimator->txtCallout->GetText().empty());
     EXPECT_FALSE(score.txtStreakCounter->Owner()->ActiveSelf());
 
     h.Advance(1.0);
