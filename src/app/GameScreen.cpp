@@ -4,6 +4,7 @@
 #include "app/ScoreBarLayout.h"
 
 #include <string>
+#include <tuple>
 
 #include "board/BlockShapePlacementChecker.h"
 #include "board/BlockShapesController.h"
@@ -31,6 +32,7 @@
 #include "session/ScoreModeProgresssBar.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
+#include "session/ToolPriceTag.h"
 #include "theme/ImageColorTag.h"
 #include "theme/ThemeManager.h"
 
@@ -179,6 +181,16 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     changeScript->remeainTimeTxt = LayoutKit::Label(change->Owner(), "txtRemainTime", "", {48, 48},
                                                     {60, 50}, 34, "ButtonText");
     changeScript->remeainTimeTxt->SetText("3");
+    // What a tap on each tool costs, outside the button (the badge counts the purchases left).
+    for (auto [tool, x, rotation] :
+         {std::tuple{rotate->Owner(), -330.0f, true}, std::tuple{change->Owner(), 330.0f, false}}) {
+        SceneObject* tag =
+            LayoutKit::Rect(root, std::string(tool->Name()) + "Price", {x, -850}, {200, 70});
+        auto* price = tag->AddComponent<ToolPriceTag>();
+        price->rotationTool = rotation;
+        price->gemIcon = LayoutKit::Picture(tag, "Gem", {-60, 0}, {48, 48}, "Gem")->Owner();
+        price->txtPrice = LayoutKit::Label(tag, "txtPrice", "", {25, 0}, {120, 60}, 38, "GemText");
+    }
 
     // The reason banner, over the board.
     SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});
