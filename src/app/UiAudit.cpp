@@ -45,6 +45,7 @@
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
 #include "profile/LeaderboardManager.h"
+#include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
@@ -56,6 +57,7 @@
 #include "tutorial/GamePlayUI.h"
 #include "types/GameMode.h"
 #include "types/GameOverReason.h"
+#include "types/PreferenceKeys.h"
 #include "ui/AdvertCard.h"
 #include "ui/SelectRatingStars.h"
 #include "ui/UIController.h"
@@ -139,7 +141,7 @@ void TutorialDrop(Engine::Harness& h) {
 // A player who has collected the day's reward and not yet played: the first game is the
 // tutorial.
 void NewPlayer(Engine::PreferenceStore& s) {
-    s.DeleteKey("tutorialShown");
+    s.DeleteKey(PreferenceKeys::kTutorialShown);
 }
 
 // The first start of all: the daily reward of day 1 is offered.
@@ -415,7 +417,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             }
             h.Advance(1.2);
         },
-        [](Store& s) { s.SetInt("timeTip", 1); });
+        [](Store& s) { s.SetInt(PreferenceKeys::kTimeTip, 1); });
     add("GamePlay-AdvanceRotated", safe + "GamePlay", [](H& h, C& c) {
         Play(h, c, GameMode::Advance);
         // A quick tap turns an Advance piece.
@@ -470,7 +472,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             for (int i = 0; i < 4; ++i)
                 Press(h, kGame + "ChangeShapeButton");
         },
-        [](Store& s) { s.SetInt("timeTip", 1); });
+        [](Store& s) { s.SetInt(PreferenceKeys::kTimeTip, 1); });
     add("ToolUseQuery-AdvanceRestart", safe + "ToolUseQuery", [](H& h, C& c) {
         Play(h, c, GameMode::Advance);
         Press(h, kGame + "PauseButton");
@@ -608,12 +610,7 @@ int RunVisit(const UiAudit::Visit& visit, const AuditSetup& setup, Engine::UiAud
             store.SetInt(ThemeManager::UnlockKey(themes[ti]), 1);
             store.SetString(LocalizationManager::kCurrentLanguageKey, languages[li].first);
             store.SetInt("currentBalance", 240);
-            // A player who has played before: no daily reward due, tutorial seen.
-            store.SetInt("tutorialShown", 1);
-            store.SetInt("currentSessionCount", 100);
-            store.SetInt("lastRewardDay", 1);
-            store.SetString("lastRewardCollectionDate",
-                            Engine::StoredDateTime::ToText(Engine::GetDevice().Now()));
+            ReturningPlayer::Seed(store, Engine::GetDevice().Now());
             if (visit.prepare)
                 visit.prepare(store);
             BuildScene(h.GetScene());

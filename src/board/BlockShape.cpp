@@ -203,7 +203,8 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
         return;
     }
     const bool allowRotation = Session()->AllowRotaionInGame();
-    Engine::Log::Debug(std::string("allowRotation:") + (allowRotation ? "True" : "False"));
+    // A literal each way: a drop builds no string for a line that is mostly dropped.
+    Engine::Log::Debug(allowRotation ? "allowRotation:True" : "allowRotation:False");
     if (allowRotation) {
         CheckForShapeRotation();
     } else {

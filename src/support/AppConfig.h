@@ -10,6 +10,9 @@ namespace Support {
 /// Keys the reader does not know are kept in `otherValues`, so framework code can use a key
 /// of its own without a reader change.
 struct AppConfig {
+    // The framework's own switches and identifiers, kept as the framework lists them: the
+    // reader sets them from the file, but nothing in this game reads them (isDebug,
+    // showDebugOnUI, cipherKey, reportUrl and reportTimeoutMs excepted).
     static inline bool noUpdate = false;
     static inline bool useLocalUrl = false;
     static inline bool useInsideData = false;

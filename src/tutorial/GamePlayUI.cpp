@@ -15,6 +15,7 @@
 #include "tutorial/GamePlay.h"
 #include "tutorial/TutorialLines.h"
 #include "tween/TSTweenExtentions.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Tutorial {
@@ -148,7 +149,7 @@ void GamePlayUI::TutorialStepCompleted() {
             frame->SetActive(false);
         if (Engine::SceneObject* popup = tutorialCompletePopup.Get())
             popup->SetActive(true);
-        Engine::Preferences().SetInt("tutorialShown", 1);
+        Engine::Preferences().SetInt(PreferenceKeys::kTutorialShown, 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "types/PreferenceKeys.h"
 
 namespace Tessera {
 
@@ -82,7 +83,7 @@ void ReviewAppScreen::NavigateToStore() {
                                      settings.amazonReviewURL, settings.samsungReviewURL);
     if (!url.empty())
         device.OpenURL(url);
-    Engine::Preferences().SetInt("AppRated", 1);
+    Engine::Preferences().SetInt(PreferenceKeys::kAppRated, 1);
 }
 
 }  // namespace Tessera

@@ -18,6 +18,7 @@
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
 #include "tween/TSTweenExtentions.h"
+#include "types/PreferenceKeys.h"
 #include "ui/CommonDialogueInfo.h"
 #include "ui/TipView.h"
 #include "ui/UIText.h"
@@ -343,7 +344,7 @@ void UIController::ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engi
 }
 
 void UIController::ShowTimeModeTip() {
-    if (Engine::Preferences().HasKey("timeTip"))
+    if (Engine::Preferences().HasKey(PreferenceKeys::kTimeTip))
         return;
     ShowTipWithTextIdAtPosition({0, -350}, {0.5f, 1}, "txtTimeTip1", 6.0f);
     Invoke("ShowTimeModeTip2", 5.0, [this] { ShowTimeModeTip2(); });
@@ -351,7 +352,7 @@ void UIController::ShowTimeModeTip() {
 
 void UIController::ShowTimeModeTip2() {
     ShowTipWithTextIdAtPosition({0, -350}, {0.5f, 1}, "txtTimeTip2", 7.0f);
-    Engine::Preferences().SetInt("timeTip", 1);
+    Engine::Preferences().SetInt(PreferenceKeys::kTimeTip, 1);
 }
 
 void UIController::ShowBombPlaceTip() {
@@ -425,7 +426,7 @@ void UIController::CheckForReview(bool enabled, const std::vector<int>& moments,
     if (!enabled)
         return;
     ProfileManager* profile = ProfileManager::Instance();
-    if (Engine::Preferences().HasKey("AppRated") &&
+    if (Engine::Preferences().HasKey(PreferenceKeys::kAppRated) &&
         profile->GetAppSettings().neverShowReviewPopupIfRated)
         return;
     if (std::find(moments.begin(), moments.end(), n) != moments.end())
@@ -475,14 +476,14 @@ namespace Tessera {
 void UIController::LoadGamePlay(GameMode gameMode) {
     GamePlayUI* game = GamePlayUI::Instance();
     Engine::PreferenceStore& store = Engine::Preferences();
-    if (!store.HasKey("tutorialShown")) {
+    if (!store.HasKey(PreferenceKeys::kTutorialShown)) {
         if (game->GetGamePlaySettings().tutorialModeSettings.modeEnabled && gameScreen_Tutorial) {
             UIExtentions::Deactivate(homeScreen.Get());
             UIExtentions::Activate(gameScreen_Tutorial.Get(), true);
             cachedSelectedMode = gameMode;
             return;
         }
-        store.SetInt("tutorialShown", 1);
+        store.SetInt(PreferenceKeys::kTutorialShown, 1);
     }
     UIExtentions::Deactivate(homeScreen.Get());
     UIExtentions::Activate(gameScreen.Get(), true);

@@ -24,6 +24,7 @@
 #include "platform/sdl/ScriptPoints.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/ReturningPlayer.h"
 #include "session/GameOver.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
@@ -79,11 +80,7 @@ bool Shown(const Engine::Ref<Engine::SceneObject>& screen) {
 // on the home screen with no popup over it.
 void SeedPlayer(const GameSetup& setup) {
     Engine::PreferenceStore& store = Engine::Preferences();
-    store.SetInt("currentSessionCount", 100);
-    store.SetInt("lastRewardDay", 1);
-    store.SetString("lastRewardCollectionDate",
-                    Engine::StoredDateTime::ToText(Engine::GetDevice().Now()));
-    store.SetInt("tutorialShown", 1);
+    ReturningPlayer::Seed(store, Engine::GetDevice().Now());
     if (setup.startGems)
         store.SetInt("currentBalance", *setup.startGems);
 }
