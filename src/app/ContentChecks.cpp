@@ -90,10 +90,12 @@ std::vector<std::string> CheckAudioClips() {
         {"lineBreakSound2", &clips.lineBreakSound2},
         {"lineBreakSound3", &clips.lineBreakSound3},
         {"lineBreakSound4", &clips.lineBreakSound4},
-        {"BGMusicMain", &clips.BGMusicMain}};
+        {"BGMusicMain", &clips.BGMusicMain},
+        {"streakSound", &clips.streakSound},
+        {"newBestSound", &clips.newBestSound}};
     const std::string file = "AudioClips.json";
     for (const auto& [member, clip] : named) {
-        if (!sounds.contains(*clip))
+        if (!clip->empty() && !sounds.contains(*clip))
             problems.push_back(file + ": /" + member + ": no sound \"" + *clip +
                                "\" under sounds/ (.json, .wav or .ogg)");
     }

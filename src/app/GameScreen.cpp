@@ -4,6 +4,7 @@
 #include "app/ScoreBarLayout.h"
 
 #include <string>
+#include <tuple>
 
 #include "board/BlockShapePlacementChecker.h"
 #include "board/BlockShapesController.h"
@@ -31,6 +32,7 @@
 #include "session/ScoreModeProgresssBar.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
+#include "session/ToolPriceTag.h"
 #include "theme/ImageColorTag.h"
 #include "theme/ThemeManager.h"
 
@@ -57,6 +59,20 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     best->SetText("0");
     score->SetText("0");
     score->SetBold(true);
+    // The streak's count, left of the score under the pause button, clear of the gifts; shown
+    // while a streak runs.
+    Engine::Text* streakCounter =
+        LayoutKit::Label(root, "txtStreakCounter", "", {-300, 790}, {240, 50}, 36, "BestScoreText");
+    streakCounter->SetBold(true);
+    streakCounter->Owner()->SetActive(false);
+    // The "new best" moment pops once, right of the score, when the score passes the best; its
+    // clip moves the text within a holder that keeps the place.
+    SceneObject* newBestHolder = LayoutKit::Rect(root, "NewBest", {300, 790}, {240, 50});
+    Engine::Text* newBest =
+        LayoutKit::Label(newBestHolder, "txtNewBest", "", {0, 0}, {240, 50}, 36, "BestScoreText");
+    newBest->SetBold(true);
+    auto* newBestAnim = newBest->Owner()->AddComponent<Engine::Animator>();
+    ScoreAnimator::AddNewBestClips(*newBestAnim);
     Engine::Button* pause =
         LayoutKit::Picture(root, "PauseButton", {-440, 900}, {110, 110}, "IconPause", true)
             ->Owner()
@@ -109,6 +125,16 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     animator->scoereAnim = singleAnim;
     animator->txtComboAnimatingScore = combo;
     animator->comboAnim = comboAnim;
+    // The streak's callout rises over the half of the board away from the clear's points.
+    SceneObject* calloutHolder = LayoutKit::Rect(board, "Callout", {0, 230}, {860, 150});
+    Engine::Text* callout =
+        LayoutKit::Label(calloutHolder, "txtCallout", "", {0, 0}, {860, 150}, 100, "PointsText");
+    callout->SetBold(true);
+    auto* calloutAnim = callout->Owner()->AddComponent<Engine::Animator>();
+    ScoreAnimator::AddCalloutClips(*calloutAnim);
+    animator->txtCallout = callout;
+    animator->calloutDistance = 230.0f;
+    animator->calloutAnim = calloutAnim;
 
     // The tray.
     SceneObject* trayObj = LayoutKit::Rect(root, "Tray", {0, -610}, {1020, 340});
@@ -154,6 +180,16 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     changeScript->remeainTimeTxt = LayoutKit::Label(change->Owner(), "txtRemainTime", "", {48, 48},
                                                     {60, 50}, 34, "ButtonText");
     changeScript->remeainTimeTxt->SetText("3");
+    // What a tap on each tool costs, outside the button (the badge counts the purchases left).
+    for (auto [tool, x, rotation] :
+         {std::tuple{rotate->Owner(), -330.0f, true}, std::tuple{change->Owner(), 330.0f, false}}) {
+        SceneObject* tag =
+            LayoutKit::Rect(root, std::string(tool->Name()) + "Price", {x, -850}, {200, 70});
+        auto* price = tag->AddComponent<ToolPriceTag>();
+        price->rotationTool = rotation;
+        price->gemIcon = LayoutKit::Picture(tag, "Gem", {-60, 0}, {48, 48}, "Gem")->Owner();
+        price->txtPrice = LayoutKit::Label(tag, "txtPrice", "", {25, 0}, {120, 60}, 38, "GemText");
+    }
 
     // The reason banner, over the board.
     SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});
@@ -172,6 +208,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     scoreManager->txtScore = score;
     scoreManager->txtBestScore = best;
     scoreManager->scoreAnimator = animator;
+    scoreManager->txtStreakCounter = streakCounter;
+    scoreManager->txtNewBest = newBest;
+    scoreManager->newBestAnim = newBestAnim;
     scoreManager->scoreModeProgresssBar = scoreBar->GetComponent<ScoreModeProgresssBar>();
     GameProgressTracker::Instance();
     GamePlayUI* ui = root->AddComponent<GamePlayUI>();

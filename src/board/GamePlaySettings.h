@@ -4,6 +4,7 @@
 
 #include "board/BlockShapeInfo.h"
 #include "board/GameModeSettings.h"
+#include "board/MomentSettings.h"
 
 namespace Tessera {
 
@@ -32,6 +33,9 @@ struct GamePlaySettings {
     /// quarter for its row), and a second list that is authored but not dealt.
     std::vector<BlockShapeInfo> tutorialBlockShapes_1;
     std::vector<BlockShapeInfo> tutorialBlockShapes_2;
+    /// Added to the rules: streaks, the live best and the other moments of play (off when left
+    /// out).
+    MomentSettings moments;
 
     template <class V>
     void Visit(V& v) {
@@ -55,6 +59,7 @@ struct GamePlaySettings {
         v("multiLineScoreMultiplier", multiLineScoreMultiplier);
         v("tutorialBlockShapes_1", tutorialBlockShapes_1);
         v("tutorialBlockShapes_2", tutorialBlockShapes_2);
+        v("moments", moments);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "session/GamePlayUI.h"
 
 #include "ads/AdManager.h"
+#include "board/Block.h"
 #include "board/BlockShapesController.h"
 #include "board/BoardGenerator.h"
 #include "board/GamePlay.h"
@@ -252,15 +253,42 @@ void GamePlayUI::OnAppPause(bool paused) {
     UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
 }
 
+bool GamePlayUI::LeavesBoardEmpty(const GamePlay& board, const Placement& placed) {
+    if (placed.Lines() == 0)
+        return false;
+    // The cleared lines empty over a few frames, so a cell counts as empty when it is free
+    // now or lies on a line this drop clears.
+    for (std::size_t r = 0; r < board.allRows.size(); ++r)
+        for (std::size_t c = 0; c < board.allRows[r].size(); ++c) {
+            const Block* cell = board.allRows[r][c];
+            if (cell == nullptr || cell->isAvailable)
+                continue;
+            const auto on = [](const std::vector<int>& lines, std::size_t i) {
+                return std::find(lines.begin(), lines.end(), static_cast<int>(i)) != lines.end();
+            };
+            if (!on(placed.rows, r) && !on(placed.columns, c))
+                return false;
+        }
+    return true;
+}
+
 void GamePlayUI::ScorePlacement(const GamePlay& board, const Placement& placed,
                                 std::optional<Engine::Vector2> pointerScreen) {
     const int lines = placed.Lines();
-    AddScore(lines, placed.blocks, board.ScorePopupPosition(placed), pointerScreen);
+    StreakStep step;
+    if (ScoreManager* score = scoreManager.Get()) {
+        if (ScoreAnimator* animator = score->scoreAnimator.Get();
+            animator != nullptr && pointerScreen)
+            animator->SetPointerScreen(*pointerScreen);
+        step = score->AddPlacementScore(lines, placed.blocks, board.ScorePopupPosition(placed),
+                                        LeavesBoardEmpty(board, placed));
+    }
     if (lines > 0)
         AudioController::Instance()->PlayLineBreakSound(lines);
-    // A drop that clears nothing adds nothing, but the countdown is still asked.
+    // A drop that clears nothing adds nothing, but the countdown is still asked; a streak's
+    // clears buy more than their lines.
     if (currentGameMode == GameMode::Timed)
-        AddTime(timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
+        AddTime(timeModeAddSecondsOnLineBreak() * static_cast<float>(lines) + step.bonusSeconds);
 }
 
 void GamePlayUI::OnShapePlaced() {

@@ -91,6 +91,8 @@ public:
     float rewardPerLine();
 
     void StartGamePlay(GameMode gameMode);
+    /// True when the drop's cleared lines leave no occupied cell and no bomb on the board.
+    static bool LeavesBoardEmpty(const GamePlay& board, const Placement& placed);
     void ScorePlacement(const GamePlay& board, const Placement& placed,
                         std::optional<Engine::Vector2> pointerScreen) override;
     void OnShapePlaced() override;

@@ -52,10 +52,38 @@ void ScoreAnimator::AddClips(Engine::Animator& single, Engine::Animator& combo) 
     combo.SetDefaultState("Hidden");
 }
 
+void ScoreAnimator::AddCalloutClips(Engine::Animator& callout) {
+    callout.AddState("Hidden", Hidden());
+    callout.AddState("Callout", Rise(1.1f, 90.0f, 1.5f));
+    callout.AddTransition("Callout", "Callout");
+    callout.SetDefaultState("Hidden");
+}
+
+void ScoreAnimator::AddNewBestClips(Engine::Animator& newBest) {
+    newBest.AddState("Hidden", Hidden());
+    newBest.AddState("NewBest", Rise(1.6f, 40.0f, 1.6f));
+    newBest.AddTransition("NewBest", "NewBest");
+    newBest.SetDefaultState("Hidden");
+}
+
+void ScoreAnimator::ShowCallout(const std::string& text) {
+    Engine::Text* label = txtCallout.Get();
+    Engine::Animator* anim = calloutAnim.Get();
+    if (label == nullptr || anim == nullptr)
+        return;
+    if (Engine::UIRect* holder =
+            label->Owner()->Parent() ? label->Owner()->Parent()->Rect() : nullptr)
+        holder->SetAnchoredPosition({0, lastPopY_ > 0.0f ? -calloutDistance : calloutDistance});
+    label->SetText(text);
+    anim->SetEnabled(true);
+    anim->SetTrigger("Callout");
+}
+
 void ScoreAnimator::Animate(int score, int linesCleared, Engine::Vector3 scorePos) {
     Engine::UIRect* rect = Owner()->Rect();
     const std::string label = "+" + std::to_string(score);
     if (linesCleared >= 1) {
+        lastPopY_ = scorePos.y;
         if (rect != nullptr)
             rect->SetAnchoredPosition3D(scorePos);
     } else {
@@ -64,6 +92,12 @@ void ScoreAnimator::Animate(int score, int linesCleared, Engine::Vector3 scorePo
     }
     Engine::Text* text = linesCleared >= 2 ? txtComboAnimatingScore.Get() : txtAnimatingScore.Get();
     Engine::Animator* anim = linesCleared >= 2 ? comboAnim.Get() : scoereAnim.Get();
+    if (onePopAtATime) {
+        // Both numbers move with this object: the one still fading would sit under the new one.
+        Engine::Animator* other = linesCleared >= 2 ? scoereAnim.Get() : comboAnim.Get();
+        if (other != nullptr)
+            other->Play("Hidden");
+    }
     if (text != nullptr)
         text->SetText(label);
     if (anim != nullptr) {

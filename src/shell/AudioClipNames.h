@@ -20,6 +20,9 @@ struct AudioClipNames {
     std::string lineBreakSound3 = "LineBreak3";
     std::string lineBreakSound4 = "LineBreak4";
     std::string BGMusicMain = "BGMusicMain";
+    /// The sounds of the moments added to play; empty: silent.
+    std::string streakSound;
+    std::string newBestSound;
 
     template <class V>
     void Visit(V& v) {
@@ -36,6 +39,8 @@ struct AudioClipNames {
         v("lineBreakSound3", lineBreakSound3);
         v("lineBreakSound4", lineBreakSound4);
         v("BGMusicMain", BGMusicMain);
+        v("streakSound", streakSound);
+        v("newBestSound", newBestSound);
     }
 };
 

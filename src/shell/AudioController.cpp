@@ -41,6 +41,11 @@ void AudioController::PlayClip(std::string_view clip) {
     audioSource->PlayOneShot(clip);
 }
 
+void AudioController::PlayMomentClip(std::string_view clip) {
+    if (!clip.empty())
+        PlayClip(clip);
+}
+
 void AudioController::PlayClipLow(std::string_view clip) {
     PlayClipLow(clip, lowAudioDefaultVolume);
 }

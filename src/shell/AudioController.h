@@ -27,6 +27,8 @@ public:
     void PlayBlockShapeResetSound();
     /// 1, 2, 3 lines: lineBreakSound1..3; 4 lines and any other count: lineBreakSound4.
     void PlayLineBreakSound(int lines);
+    /// A moment's clip on the main channel; an empty name plays nothing.
+    void PlayMomentClip(std::string_view clip);
 
     Engine::Ref<Engine::AudioChannel> audioSource;
     Engine::Ref<Engine::AudioChannel> lowSoundSource;

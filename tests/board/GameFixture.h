@@ -28,6 +28,7 @@ class GameFixture : public ::testing::Test {
 protected:
     Engine::Harness h;
     std::shared_ptr<GamePlaySettings> settings;
+    MomentSettings shippedMoments;
     GamePlayUI* ui = nullptr;
     GamePlay* gamePlay = nullptr;
     BlockShapesController* tray = nullptr;
@@ -37,6 +38,9 @@ protected:
         Engine::Random::Seed(1234);
         settings = std::make_shared<GamePlaySettings>(
             Engine::Assets::LoadRecord<GamePlaySettings>("GamePlaySettings"));
+        // The rules as designed: the tests of the added moments switch them on themselves.
+        shippedMoments = settings->moments;
+        settings->moments = {};
         GameScreen::Build(h.GetScene());
         ui = GamePlayUI::Instance();
         ui->SetGamePlaySettings(settings);

@@ -129,11 +129,13 @@ TEST(ClassicContinue, ADropThatClearsALineIsKeptAcrossARestart) {
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["linesCleared"], 1);
     EXPECT_EQ(first["board"][7], "........");
-    // One block and one line on top of the stored 500, at the settings' points.
+    // One block and one line on top of the stored 500, at the settings' points; the line
+    // empties the board.
     const auto points =
         nlohmann::json::parse(ReadAll(QUADRIX_SOURCE_DIR "/assets/GamePlaySettings.json"));
-    const int score =
-        500 + points["blockScore"].get<int>() + points["singleLineBreakScore"].get<int>();
+    const int score = 500 + points["blockScore"].get<int>() +
+                      points["singleLineBreakScore"].get<int>() +
+                      points.value("/moments/allClearBonus"_json_pointer, 0);
     EXPECT_EQ(first["score"], score);
     EXPECT_TRUE(first["storedGame"].get<bool>());
 

@@ -147,6 +147,8 @@ TEST_F(GameOverTest, ReplayStartsANewGameOfTheSameMode) {
 }
 
 TEST_F(GameOverTest, AReplayKeepsNothingOfTheGameBefore) {
+    // Twice the drops between bombs must fit on the board's diagonal.
+    settings->addBombAfterMoves = std::min(settings->addBombAfterMoves, 4);
     const int every = settings->addBombAfterMoves;
     ASSERT_GE(every, 2);
     auto bombs = [&] {

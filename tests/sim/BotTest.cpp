@@ -126,7 +126,7 @@ TEST(SimOpenness, AWalledInCellAndRaggedEdgesCountAgainstABoard) {
 
 TEST(SimBots, GreedyTakesTheMostLines) {
     const BoardModel b = Board({"###.", "###.", "....", "...."});
-    Bot bot(BotKind::Greedy, 1, {100, 50});
+    Bot bot(BotKind::Greedy, 1, {100, 50, {}});
     // The column piece completes both top rows; the dot only one.
     const auto move = bot.Choose(b, {{0, {kDot}}, {1, {kColumn3}}});
     ASSERT_TRUE(move);
@@ -136,7 +136,7 @@ TEST(SimBots, GreedyTakesTheMostLines) {
 TEST(SimBots, GreedyDefusesABombAboutToGoOff) {
     BoardModel b = Board({"###.", "....", "....", "#..."});
     b.bombs = {{3, 0, 1}};
-    Bot bot(BotKind::Greedy, 1, {100, 50});
+    Bot bot(BotKind::Greedy, 1, {100, 50, {}});
     // Finishing the top row scores, but the bottom bomb would go off: only its row helps.
     b.Set(3, 1);
     b.Set(3, 2);
@@ -187,8 +187,8 @@ TEST(SimBots, LookaheadStrandsFewerTraysThanGreedy) {
                     b.Set(r, c);
         if (!placesAll(b, {0, 1, 2}, placesAll))
             continue;
-        Bot greedy(BotKind::Greedy, 1, {100, 50});
-        Bot lookahead(BotKind::Lookahead, 1, {100, 50});
+        Bot greedy(BotKind::Greedy, 1, {100, 50, {}});
+        Bot lookahead(BotKind::Lookahead, 1, {100, 50, {}});
         greedyStranded += strands(greedy, b) ? 1 : 0;
         lookaheadStranded += strands(lookahead, b) ? 1 : 0;
     }
@@ -199,11 +199,11 @@ TEST(SimBots, LookaheadStrandsFewerTraysThanGreedy) {
 TEST(SimBots, NoMoveWhenNothingFitsAndRandomStaysOnLegalCells) {
     const BoardModel full = Board({"###", "###", "##."});
     for (BotKind kind : {BotKind::Random, BotKind::Greedy, BotKind::Lookahead}) {
-        Bot bot(kind, 7, {100, 50});
+        Bot bot(kind, 7, {100, 50, {}});
         EXPECT_FALSE(bot.Choose(full, {{0, {kBar3}}})) << BotName(kind);
     }
     const BoardModel b = Board({"....", ".##.", "....", "#..."});
-    Bot random(BotKind::Random, 11, {100, 50});
+    Bot random(BotKind::Random, 11, {100, 50, {}});
     for (int i = 0; i < 50; ++i) {
         const auto move = random.Choose(b, {{0, {kSquare2}}, {2, {kBar3, kColumn3}}});
         ASSERT_TRUE(move);

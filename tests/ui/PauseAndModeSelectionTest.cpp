@@ -9,6 +9,7 @@
 #include "board/Block.h"
 #include "board/Bomb.h"
 #include "platform/Pointer.h"
+#include "session/GemsOrVideo.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/WholeSceneFixture.h"
@@ -205,6 +206,36 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
     h.Advance(0.5);
     EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
     EXPECT_EQ(ui->currentGameMode, GameMode::Blast);
+}
+
+// As shipped, each tool shows what a tap costs beside it: the paid-action price with a gem, or
+// "Free" for rotation in Advance; as first designed, nothing.
+TEST_F(PauseAndModeSelectionTest, ToolButtonsShowWhatATapCosts) {
+    struct Case {
+        GameMode mode;
+        const char* tool;
+        bool free;
+    };
+    const Case cases[] = {{GameMode::Classic, "RotateShapeButtonPrice", false},
+                          {GameMode::Classic, "ChangeShapeButtonPrice", false},
+                          {GameMode::Advance, "RotateShapeButtonPrice", true},
+                          {GameMode::Advance, "ChangeShapeButtonPrice", false}};
+    Open();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(GameModeName(k.mode)) + " " + k.tool);
+        Play(k.mode);
+        const std::string tag = std::string("Canvas/SafeArea/GamePlay/") + k.tool;
+        EXPECT_EQ(Text(tag + "/txtPrice"),
+                  k.free ? UIText::Get("txtFree") : std::to_string(GemsOrVideo::Price()));
+        EXPECT_EQ(h.GetScene().FindByPath(tag + "/Gem")->ActiveSelf(), !k.free);
+        c->OpenHomeScreenFromPauseGame();
+        h.Advance(0.5);
+    }
+    UseDesignFlow();
+    Play(GameMode::Classic);
+    EXPECT_FALSE(h.GetScene()
+                     .FindByPath("Canvas/SafeArea/GamePlay/RotateShapeButtonPrice/txtPrice")
+                     ->ActiveSelf());
 }
 
 TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeButtonShows) {

@@ -226,13 +226,21 @@ std::optional<Move> Bot::ChooseGreedy(const BoardModel& board,
     return best;
 }
 
-long Bot::Worth(const Placement& placed) const {
-    return scoring_.Points(placed.lines) + kUrgencyWorth * placed.bombUrgency -
-           (placed.explodes ? kExplosionCost : 0);
+StreakState StreakState::After(int lines, const MomentSettings& moments) const {
+    if (lines > 0)
+        return {streak + 1, 0};
+    const int missed = misses + 1;
+    return {missed >= std::max(1, moments.placementsWithoutClear) ? 0 : streak, missed};
+}
+
+long Bot::Worth(const Placement& placed, StreakState streak) const {
+    const long lines = placed.lines > 0 ? scoring_.Points(placed.lines, streak.streak + 1) : 0;
+    return lines + kUrgencyWorth * placed.bombUrgency - (placed.explodes ? kExplosionCost : 0);
 }
 
 Bot::Outcome Bot::Search(const BoardModel& board, const std::vector<TrayPiece>& pieces,
-                         std::vector<bool>& used, int depth, std::optional<Move>* first) {
+                         std::vector<bool>& used, int depth, StreakState streak,
+                         std::optional<Move>* first) {
     struct Candidate {
         Move move;
         std::size_t piece;
@@ -251,7 +259,7 @@ Bot::Outcome Bot::Search(const BoardModel& board, const std::vector<TrayPiece>& 
                     if (!placed)
                         continue;
                     const long rank =
-                        Worth(*placed) + kOpennessWeight * Openness(placed->after) - t;
+                        Worth(*placed, streak) + kOpennessWeight * Openness(placed->after) - t;
                     candidates.push_back({{p.tray, t, r, c}, i, std::move(*placed), rank});
                 }
             }
@@ -267,9 +275,11 @@ Bot::Outcome Bot::Search(const BoardModel& board, const std::vector<TrayPiece>& 
     for (std::size_t k = 0; k < keep; ++k) {
         const Candidate& cand = candidates[k];
         used[cand.piece] = true;
-        Outcome rest = Search(cand.placed.after, pieces, used, depth + 1, nullptr);
+        Outcome rest = Search(cand.placed.after, pieces, used, depth + 1,
+                              streak.After(cand.placed.lines, scoring_.moments), nullptr);
         used[cand.piece] = false;
-        const Outcome total{rest.placed + 1, rest.value + Worth(cand.placed) - cand.move.taps};
+        const Outcome total{rest.placed + 1,
+                            rest.value + Worth(cand.placed, streak) - cand.move.taps};
         if (total.placed > best.placed ||
             (total.placed == best.placed && total.value > best.value)) {
             best = total;
@@ -284,7 +294,7 @@ std::optional<Move> Bot::ChooseLookahead(const BoardModel& board,
                                          const std::vector<TrayPiece>& pieces) {
     std::vector<bool> used(pieces.size(), false);
     std::optional<Move> first;
-    Search(board, pieces, used, 0, &first);
+    Search(board, pieces, used, 0, streak_, &first);
     return first;
 }
 

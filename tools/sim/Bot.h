@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "board/MomentSettings.h"
+#include "session/ScoreStreak.h"
 
 namespace Tessera::Sim {
 
@@ -78,11 +82,25 @@ std::vector<Move> LegalMoves(const BoardModel& board, const std::vector<TrayPiec
 /// single free cells walled in. Higher is better.
 int Openness(const BoardModel& board);
 
-/// The game's line points: `single` per line plus `multi` per line for each further line.
+/// The game's line points: `single` per line plus `multi` per line for each further line,
+/// multiplied by the streak's factor where the game's streaks pay.
 struct LineScoring {
     int single = 0;
     int multi = 0;
+    MomentSettings moments;
     int Points(int lines) const { return (single + multi * (lines - 1)) * lines; }
+    /// The points of a clear of `lines` that is the k-th clear of its streak.
+    long Points(int lines, int k) const {
+        return std::lround(Points(lines) * ScoreStreak::Multiplier(k, moments));
+    }
+};
+
+/// The streak where a search stands: clears in it, and placements since its last clear.
+struct StreakState {
+    int streak = 0;
+    int misses = 0;
+    /// After a placement that clears `lines`, by the game's rule.
+    StreakState After(int lines, const MomentSettings& moments) const;
 };
 
 enum class BotKind { Random, Greedy, Lookahead };
@@ -97,6 +115,8 @@ public:
         : kind_(kind), scoring_(scoring), random_(seed) {}
 
     std::optional<Move> Choose(const BoardModel& board, const std::vector<TrayPiece>& pieces);
+    /// The streak of the game as it stands before the next choice.
+    void SetStreak(StreakState streak) { streak_ = streak; }
 
 private:
     std::optional<Move> ChooseRandom(const BoardModel& board, const std::vector<TrayPiece>& pieces);
@@ -108,12 +128,14 @@ private:
         int placed = 0;
         long value = 0;
     };
-    long Worth(const Placement& placed) const;
+    long Worth(const Placement& placed, StreakState streak) const;
     Outcome Search(const BoardModel& board, const std::vector<TrayPiece>& pieces,
-                   std::vector<bool>& used, int depth, std::optional<Move>* first);
+                   std::vector<bool>& used, int depth, StreakState streak,
+                   std::optional<Move>* first);
 
     BotKind kind_;
     LineScoring scoring_;
+    StreakState streak_;
     std::mt19937_64 random_;
 };
 

@@ -429,6 +429,8 @@ private:
             const std::vector<TrayPiece> pieces = Pieces();
             if (!bot_)
                 bot_.emplace(setup_.bot, setup_.seed ^ 0x9E3779B97F4A7C15ull, Scoring());
+            const ScoreStreak& streak = ui_->scoreManager->streak;
+            bot_->SetStreak({streak.Current(), streak.Misses()});
             plan_ = bot_->Choose(board, pieces);
             if (!plan_)
                 return;  // nothing fits: the game's own check ends it
@@ -449,7 +451,10 @@ private:
         plan_.reset();
     }
 
-    LineScoring Scoring() { return {ui_->singleLineBreakScore(), ui_->multiLineScoreMultiplier()}; }
+    LineScoring Scoring() {
+        return {ui_->singleLineBreakScore(), ui_->multiLineScoreMultiplier(),
+                ui_->GetGamePlaySettings().moments};
+    }
 
     // Before a drop that would leave the other pieces with nowhere to go, buys rotation when a
     // turn would save them, else new pieces. True when a purchase is under way.

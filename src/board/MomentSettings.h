@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+namespace Tessera {
+
+/// What the game adds to the moments of play beyond its rules: streaks (placements that clear
+/// lines one after another score more, an emptied board pays a bonus, a callout and a counter
+/// show it, and in Timed a streak's clears buy more seconds), the live best score, and the pops
+/// of the points. Every construction default switches its part off.
+struct MomentSettings {
+    /// Line points are multiplied while a streak runs.
+    bool streakScoring = false;
+    /// The streak ends at this many placements in a row that clear nothing.
+    int placementsWithoutClear = 1;
+    /// The line points of the k-th clear of a streak are multiplied by
+    /// min(multiplierCap, 1 + multiplierStep * (k - 1)).
+    float multiplierStep = 0.0f;
+    float multiplierCap = 1.0f;
+    /// Points for a placement that leaves the board empty; 0: none.
+    int allClearBonus = 0;
+    /// Timed: seconds a clear adds beyond its lines' seconds for each clear of the streak
+    /// before it, up to the cap; 0: none.
+    float secondsPerStreakStep = 0.0f;
+    float secondsCap = 0.0f;
+    /// The callout over the board: its level is lines + streak - 1, and the k-th text of the
+    /// callouts table shows from calloutLevels[k]; empty: no callout.
+    std::vector<int> calloutLevels;
+    /// The streak's count beside the score, from a streak of this length; 0: never shown.
+    int counterFrom = 0;
+    /// The crown follows the score once it passes the best, with a "new best" moment.
+    bool liveBestScore = false;
+    /// A new pop of points hides the one still rising, so two never overlap.
+    bool onePopAtATime = false;
+
+    template <class V>
+    void Visit(V& v) {
+        v("streakScoring", streakScoring);
+        v("placementsWithoutClear", placementsWithoutClear);
+        v("multiplierStep", multiplierStep);
+        v("multiplierCap", multiplierCap);
+        v("allClearBonus", allClearBonus);
+        v("secondsPerStreakStep", secondsPerStreakStep);
+        v("secondsCap", secondsCap);
+        v("calloutLevels", calloutLevels);
+        v("counterFrom", counterFrom);
+        v("liveBestScore", liveBestScore);
+        v("onePopAtATime", onePopAtATime);
+    }
+};
+
+}  // namespace Tessera

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+
+namespace Tessera {
+
+/// Beside a tool button: what a tap costs, the gem price of a paid action, or "Free" while the
+/// tool is free (rotation in Advance, where pieces always turn). The badge on the button keeps
+/// counting the purchases left. Shown only with the flow setting `showPrices`.
+class ToolPriceTag : public Engine::Component {
+public:
+    Engine::Ref<Engine::Text> txtPrice;
+    /// The gem beside the price, hidden while the tool is free.
+    Engine::Ref<Engine::SceneObject> gemIcon;
+    /// The rotate tool's tag; free while rotation needs no purchase.
+    bool rotationTool = false;
+
+    /// The text the tag shows now ("35", or the language's "Free").
+    std::string PriceText() const;
+
+protected:
+    void OnEnabled() override;
+    void OnUpdate(float dt) override;
+
+private:
+    static constexpr float kTagWidth = 200.0f;
+    static constexpr float kPriceX = 25.0f;
+    static constexpr float kPriceWidth = 120.0f;
+    void Refresh();
+};
+
+}  // namespace Tessera
