@@ -151,7 +151,7 @@ void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
     if (e.target != Owner() || GameHasEnded())
         return;
     const Vector3 w = PointerWorld(e.screenPosition);
-    if (Mode().allowRotation) {
+    if (Session()->AllowRotaionInGame()) {
         GetTransform().SetLocalScale(Vector3::One());
         pointerDownTime = static_cast<float>(Time());
         shouldDrag = true;
@@ -202,8 +202,9 @@ void BlockShape::OnPointerUp(const Engine::PointerEvent& e) {
         Owner()->Destroy();
         return;
     }
-    Engine::Log::Debug(std::string("allowRotation:") + (Mode().allowRotation ? "True" : "False"));
-    if (Mode().allowRotation) {
+    const bool allowRotation = Session()->AllowRotaionInGame();
+    Engine::Log::Debug(std::string("allowRotation:") + (allowRotation ? "True" : "False"));
+    if (allowRotation) {
         CheckForShapeRotation();
     } else {
         UIFeedback::Instance()->PlayBlockShapeResetEffect();

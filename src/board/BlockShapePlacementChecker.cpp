@@ -21,7 +21,7 @@ GamePlay* BlockShapePlacementChecker::LineRules() const {
 }
 
 bool BlockShapePlacementChecker::RotationAllowed() const {
-    return LineRules()->Session()->currentModeSettings->allowRotation;
+    return LineRules()->Session()->AllowRotaionInGame();
 }
 
 const BoardMask& BlockShapePlacementChecker::Board(const GamePlay& rules) const {
@@ -37,7 +37,7 @@ const BoardMask& BlockShapePlacementChecker::Board(const GamePlay& rules) const 
 bool BlockShapePlacementChecker::CheckShapeCanbePlaced(const BlockShape& blockShape) const {
     const GamePlay* rules = LineRules();
     const BoardMask& board = Board(*rules);
-    if (!rules->Session()->currentModeSettings->allowRotation)
+    if (!rules->Session()->AllowRotaionInGame())
         return board.Fits(
             blockShape.Mask(ShapeMask::QuarterOf(blockShape.GetTransform().LocalEulerAngles().z)));
     for (const int q : blockShape.DistinctTurns()) {

@@ -30,8 +30,9 @@ public:
 
     virtual ~GameSession() = default;
 
-    /// Points into the shared settings, so a write to allowRotation is seen by every reader.
-    GameModeSettings* currentModeSettings = nullptr;
+    /// The mode's record in the shared settings, as loaded: the game's own switches (the
+    /// rotation bought or allowed now) live in the session, never in the record.
+    const GameModeSettings* currentModeSettings = nullptr;
     GameMode currentGameMode = GameMode::Classic;
     int totalLinesCompleted = 0;
 
@@ -44,6 +45,8 @@ public:
     virtual float timeModeAddSecondsOnLineBreak() {
         return static_cast<float>(GetGamePlaySettings().addSecondsOnLineBreak);
     }
+    /// Whether pieces may turn now: the mode's setting at a fresh start, the stored game's when
+    /// continued, a bought rotation until the tray refills; always in Advance.
     virtual bool AllowRotaionInGame() const = 0;
     virtual void resetRotationState() = 0;
 

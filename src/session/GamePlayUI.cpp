@@ -62,11 +62,10 @@ void GamePlayUI::setChageShapeRemainTime(int value) {
 
 void GamePlayUI::SetAllowRotaionInGame(bool value) {
     _allowRotaionInGame = value || currentGameMode == GameMode::Advance;
-    GetCurrentModeSettings().allowRotation = _allowRotaionInGame;
 }
 
-GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
-    GamePlaySettings& s = *SharedSettings();
+const GameModeSettings& GamePlayUI::GetCurrentModeSettings() {
+    const GamePlaySettings& s = *SharedSettings();
     switch (currentGameMode) {
         case GameMode::Timed:
             return s.timeModeSettings;
@@ -243,6 +242,11 @@ void GamePlayUI::OpenPauseScreen() {
         UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
 }
 
+void GamePlayUI::OnEnabled() {
+    if (AdManager* ads = AdManager::InstanceIfExists())
+        ads->ShowBanner();
+}
+
 void GamePlayUI::OnAppPause(bool paused) {
     // Leaving a game in play (the app sent to the background, the window losing focus)
     // opens the pause screen, which holds the countdown, so the player comes back to it.
@@ -400,7 +404,6 @@ void GamePlayUI::OnGameOver() {
 
 void GamePlayUI::onRotaionSuccessful() {
     _allowRotaionInGame = true;
-    currentModeSettings->allowRotation = true;
     if (GamePlay* board = gamePlay.Get()) {
         if (BlockShapesController* tray = board->blockShapeController.Get())
             tray->rotationObjectShow();

@@ -71,7 +71,7 @@ public:
     bool AllowRotaionInGame() const override { return _allowRotaionInGame; }
     void SetAllowRotaionInGame(bool value);
 
-    GameModeSettings& GetCurrentModeSettings();
+    const GameModeSettings& GetCurrentModeSettings();
     int GetBoardSize() const override;
     std::vector<BlockShapeInfo> GetStandardBlockShapesInfo();
     std::vector<BlockShapeInfo> GetAdvancedBlockShapesInfo();
@@ -126,6 +126,8 @@ public:
     bool IsEnding() const override { return ending_; }
 
 protected:
+    /// The game screen is shown: the advert facade shows the banner (where banners are on).
+    void OnEnabled() override;
     void OnAppPause(bool paused) override;
 
 private:

@@ -87,8 +87,10 @@ void GamePlayUI::ClearStepText(Engine::Text* label) {
 
 void GamePlayUI::StartTutorial(GameMode gameMode) {
     currentGameMode = gameMode;
+    // The one write to a loaded record, and on purpose: the taught board is 5 x 5 whatever the
+    // record says, and later readers of the record see 5.
+    Settings().tutorialModeSettings.boardSize = kBoardSize;
     currentModeSettings = &Settings().tutorialModeSettings;
-    currentModeSettings->boardSize = kBoardSize;
     GamePlay* board = gamePlay.Get();
     if (board == nullptr)
         board = GamePlay::Instance();

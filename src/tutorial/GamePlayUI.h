@@ -53,7 +53,10 @@ public:
     /// The settings record, shared with the session controller: a write here is seen there.
     const GamePlaySettings& GetGamePlaySettings() override;
     int GetBoardSize() const override;
-    bool AllowRotaionInGame() const override { return false; }
+    /// The tutorial record's setting, as loaded.
+    bool AllowRotaionInGame() const override {
+        return currentModeSettings != nullptr && currentModeSettings->allowRotation;
+    }
     void resetRotationState() override {}
     /// Nothing is scored or timed in the tutorial; its cleared lines still sound.
     void ScorePlacement(const Tessera::GamePlay& board, const Placement& placed,

@@ -60,13 +60,13 @@ TEST_F(FitCheckTest, FastCheckAnswersAsTheScanOnRandomBoards) {
                     SetCell(r, c, !taken, taken && std::bernoulli_distribution(0.1)(rng));
                 }
             BlockShape& piece = *pieces[rng() % pieces.size()];
-            settings->classicModeSettings.allowRotation = std::bernoulli_distribution(0.5)(rng);
+            ui->SetAllowRotaionInGame(std::bernoulli_distribution(0.5)(rng));
             const bool fast = Checker().CheckShapeCanbePlaced(piece);
             const bool scan = Checker().CheckShapeCanbePlacedByScan(piece);
             ASSERT_EQ(fast, scan) << "board " << n << " case " << k << " piece "
                                   << piece.Owner()->Name() << " rotation "
                                   << piece.GetTransform().LocalEulerAngles().z << " rotate "
-                                  << settings->classicModeSettings.allowRotation;
+                                  << ui->AllowRotaionInGame();
             ++cases;
             fitting += fast ? 1 : 0;
             h.Step();  // lets the scan's copies go
@@ -96,10 +96,10 @@ TEST_F(FitCheckTest, DesignatedBoards) {
     // Only a vertical pair is free: a horizontal pair fits only when it may turn, or when it
     // already rests turned.
     SetCell(5, 3, true);
-    settings->classicModeSettings.allowRotation = false;
+    ui->SetAllowRotaionInGame(false);
     EXPECT_FALSE(Fits(*pair));
     EXPECT_TRUE(Fits(*turnedPair));
-    settings->classicModeSettings.allowRotation = true;
+    ui->SetAllowRotaionInGame(true);
     EXPECT_TRUE(Fits(*pair));
 
     // A bomb cell is not free.

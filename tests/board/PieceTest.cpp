@@ -165,7 +165,7 @@ TEST_F(PieceTest, PressLiftsThePieceUnlessItMayTurn) {
     PointerInput::Release(at);
     h.Advance(0.3);
 
-    settings->classicModeSettings.allowRotation = true;
+    ui->SetAllowRotaionInGame(true);
     const Vector3 rest = piece->GetTransform().Position();
     PointerInput::Press(at);
     h.Advance(0.1);

@@ -32,6 +32,12 @@ protected:
         // The end reward goes by the cleared lines, so a game that cleared none pays nothing
         // and holds no touches for flying gems, whatever reward the shipped settings give.
         settings->giveFixedReward = false;
+        // A price and a video reward unlike each other and the shipped ones, so that a price
+        // read from the wrong setting fails.
+        AppSettings app = ProfileManager::Instance()->GetAppSettings();
+        app.rescueGameGemsAmount = 7;
+        app.watchVideoRewardAmount = 11;
+        ProfileManager::Instance()->SetAppSettings(app);
         Engine::SceneObject* canvas = h.Find("Canvas");
         rescue = RescueScreen::Build(h.GetScene(), canvas)->GetComponent<RescueGame>();
         gameOver = GameOverScreen::Build(h.GetScene(), canvas)->GetComponent<GameOver>();

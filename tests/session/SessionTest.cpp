@@ -2,13 +2,17 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "board/GameFixture.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveNow.h"
 #include "platform/Text.h"
@@ -189,6 +193,47 @@ TEST_F(SessionTest, ContinuesAStoredGame) {
     EXPECT_EQ(Piece(2), nullptr);
 }
 
+// Every member of the stored record after a rescue and a bought rotation, each with a value
+// of its own, and the continued game takes them all back: no second rescue is offered.
+TEST_F(SessionTest, TheStoredRecordKeepsARescueAndARotation) {
+    settings->classicModeSettings.allowRotation = false;
+    settings->classicModeSettings.allowRescueGame = true;
+    Start();
+    Fill({"########", "########", "########", "###.####", "########", "", "", ""});
+    ui->OnRescueSuccessful();  // as the rescue screen grants it
+    ui->onRotaionSuccessful();
+    ui->setChageShapeRemainTime(1);
+    h.Advance(2.5);
+    ASSERT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
+    const auto record = nlohmann::json::parse(Stored());
+    const int lines = ui->totalLinesCompleted;
+    ASSERT_GT(lines, 0);
+    ASSERT_GT(ui->scoreManager->Score, 0);
+    EXPECT_EQ(record["score"], ui->scoreManager->Score);
+    EXPECT_EQ(record["totalLinesCompleted"], lines);
+    EXPECT_EQ(record["rescueDone"], true);
+    EXPECT_EQ(record["rotaionAllow"], true);
+    EXPECT_EQ(record["rotaionShapeRemainTime"], GamePlayUI::TOOL_TIMES - 1);
+    EXPECT_EQ(record["chageShapeRemainTime"], 1);
+    EXPECT_EQ(record["remainingTimer"], 0);
+    EXPECT_EQ(record["awaitingRescue"], false);
+    // The rescue cleared the middle rows and columns; what was left is stored.
+    EXPECT_EQ(record["gridData"][0],
+              "False-B1,False-B1,True-Empty,True-Empty,True-Empty,False-B1,False-B1,False-B1");
+
+    ui->ResetGame();
+    h.Step();
+    ui->StartGamePlay(GameMode::Classic);
+    h.Advance(1.0);
+    EXPECT_TRUE(ui->rescueDone);
+    EXPECT_FALSE(ui->CanRescueGame());
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_EQ(ui->rotaionShapeRemainTime(), GamePlayUI::TOOL_TIMES - 1);
+    EXPECT_EQ(ui->chageShapeRemainTime(), 1);
+    EXPECT_EQ(ui->totalLinesCompleted, lines);
+    EXPECT_EQ(ui->scoreManager->Score, record["score"].get<int>());
+}
+
 TEST_F(SessionTest, BrokenStoredGamesAreDroppedWithAWarning) {
     for (const char* text :
          {"{not json", R"({"gridData": ["True-Empty,False"]})", R"({"score": "many"})"}) {
@@ -290,6 +335,77 @@ TEST_F(SessionTest, ModesWithoutSavingNeverStore) {
     ASSERT_TRUE(GameDriver::Drop(0, 3, 3));
     h.Advance(2.5);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
+}
+
+// An advert adapter that counts the banners asked of it.
+struct BannerCounter : AdHelper {
+    int* banners;
+    explicit BannerCounter(int* b) : banners(b) {}
+    void InitializeAdNetwork() override {}
+    void ShowBanner() override { ++*banners; }
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial() override {}
+    bool IsRewardedAvailable() override { return false; }
+    void ShowRewarded() override {}
+};
+
+// Each showing of the game screen asks for the banner, not only the refresh minutes later.
+TEST_F(SessionTest, ShowingTheGameScreenAsksForTheBanner) {
+    int banners = 0;
+    AdManager* ads = AdManager::Instance();
+    AdSettings adSettings = Engine::Assets::LoadRecord<AdSettings>("AdSettings");
+    adSettings.adsEnabled = true;
+    adSettings.bannerAdsEnabled = true;
+    ads->adSettings = adSettings;
+    ads->adBehaviour = std::make_unique<BannerCounter>(&banners);
+    ads->hasInitialised = true;
+    Engine::SceneObject* screen = ui->Owner();
+    screen->SetActive(false);
+    h.Step();
+    const int before = banners;
+    screen->SetActive(true);
+    h.Step();
+    EXPECT_EQ(banners, before + 1);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(banners, before + 2);
+    ads->adBehaviour.reset();
+}
+
+// The record stays as loaded: the designer's rotation holds for every game of the run, a
+// bought one lasts until the tray refills and leaves the record alone.
+TEST_F(SessionTest, RotationLivesInTheSessionAndTheRecordStaysAsLoaded) {
+    settings->classicModeSettings.allowRotation = true;
+    Start();
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    ui->resetRotationState();
+    EXPECT_FALSE(ui->AllowRotaionInGame());
+    ui->RestartGame();
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    ui->ResetGame();
+    ui->StartGamePlay(GameMode::Classic);
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_TRUE(settings->classicModeSettings.allowRotation);
+
+    settings->classicModeSettings.allowRotation = false;
+    ui->RestartGame();
+    h.Advance(1.0);
+    EXPECT_FALSE(ui->AllowRotaionInGame());
+    ui->onRotaionSuccessful();
+    EXPECT_TRUE(ui->AllowRotaionInGame());
+    EXPECT_FALSE(settings->classicModeSettings.allowRotation);
+    // A bought rotation lets a quick tap turn the piece.
+    BlockShape* piece = Deal(0, "Line2");
+    const Engine::Vector2 at = Engine::Camera::WorldToScreen(piece->GetTransform().Position());
+    Engine::PointerInput::Press(at);
+    h.Advance(0.1);
+    Engine::PointerInput::Release(at);
+    h.Advance(0.6);
+    EXPECT_NEAR(piece->GetTransform().LocalEulerAngles().z, 270.0f, 0.01f);
+    ui->ResetGame();
+    ui->StartGamePlay(GameMode::Classic);
+    EXPECT_FALSE(ui->AllowRotaionInGame());
 }
 
 TEST_F(SessionTest, AdvanceAlwaysRotatesWithUnlimitedCredits) {

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
+#include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
 #include "support/AdvertsOff.h"
@@ -46,6 +47,7 @@ protected:
         Engine::Preferences().SetInt("currentBalance", gems);
         SeedReturningPlayer(Engine::Preferences(), Engine::GetDevice().Now());
         BuildScene(h.GetScene());
+        ProfileManager::Instance()->SetAppSettings(FixtureAppSettings());
         SwitchAdvertsOff();
         c = UIController::Instance();
         ui = GamePlayUI::Instance();
@@ -68,10 +70,18 @@ protected:
         return o == nullptr ? "" : o->GetComponent<Engine::Text>()->GetText();
     }
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
-    /// The gem price of a rescue and of each tool, as the settings give it.
-    static int Price() {
-        return Engine::Assets::LoadRecord<AppSettings>("AppSettings").rescueGameGemsAmount;
+    /// A price and a video reward of the fixture's own, unlike each other and the shipped
+    /// ones, so that a price read from the wrong setting fails.
+    static constexpr int kPrice = 7;
+    static constexpr int kVideoReward = 11;
+    static AppSettings FixtureAppSettings() {
+        AppSettings app = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
+        app.rescueGameGemsAmount = kPrice;
+        app.watchVideoRewardAmount = kVideoReward;
+        return app;
     }
+    /// The gem price of a rescue and of each tool.
+    static int Price() { return kPrice; }
     BlockShapesController& Tray() { return *GamePlay::Instance()->blockShapeController; }
 
     /// Fills the board but three cells and drops a dot on one of them: the two 3 x 3 squares

@@ -319,7 +319,7 @@ private:
     std::vector<TrayPiece> Pieces() const {
         std::vector<TrayPiece> out;
         BlockShapesController* tray = Tray();
-        const int turns = ui_->currentModeSettings->allowRotation ? 4 : 1;
+        const int turns = ui_->AllowRotaionInGame() ? 4 : 1;
         for (std::size_t i = 0; i < tray->allShapeContainers.size(); ++i) {
             BlockShape* piece = tray->allShapeContainers[i]->Piece();
             if (piece == nullptr)
