@@ -1,5 +1,7 @@
 #include "app/GameScene.h"
 
+#include <limits>
+
 #include "app/BootSceneSettings.h"
 #include "app/EndGameDump.h"
 #include "app/GameOverScreen.h"
@@ -81,7 +83,9 @@ void InstallLocalGameCenter(Engine::SceneObject* boardScreen) {
         [screen] {
             if (Engine::SceneObject* s = screen.Get())
                 UIExtentions::Activate(s, true);
-        }));
+        },
+        // Scores are counts kept between 0 and the int maximum.
+        Engine::LocalGameCenter::ValueRange{0, std::numeric_limits<int>::max()}));
     Engine::StateDump::Register("leaderboards", [] { return LeaderboardManager::Dump(); });
 }
 

@@ -570,7 +570,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
           {"ShowFailed", Language::advertisementOpenFail},
           {"SignInFailed", Language::gameCenterOpenTips}}) {
         add(std::string("Toast-") + name, "FlowingTips", [key](H& h, C&) {
-            FlowingTipsScript::Instance()->showTips(Language::getInstance()->GetValue(key));
+            FlowingTipsScript::Instance()->showTips(Language::getInstance()->GetToastText(key));
             h.Advance(0.1);
         });
     }

@@ -48,18 +48,33 @@ bool MoveAside(const std::filesystem::path& file) {
         target = base + "-" + std::to_string(n);
     }
     fs::rename(file, target, ec);
+    const char* how = "moved";
     if (ec) {
         std::error_code copyError;
-        if (!fs::copy_file(file, target, copyError) || !fs::remove(file, copyError)) {
+        if (!fs::copy_file(file, target, copyError)) {
             Log::Error("Preference store: could not move the broken file " + file.string() +
                        " aside (" + ec.message() + ") nor copy it (" + copyError.message() +
                        "); it is kept as it is");
             return false;
         }
+        how = "copied";
+        if (!fs::remove(file, copyError)) {
+            // A file that cannot be removed (one bind-mounted into the folder) is emptied in
+            // place, now that its copy is kept; else every start would copy it again.
+            std::error_code emptyError;
+            fs::resize_file(file, 0, emptyError);
+            if (emptyError) {
+                Log::Error("Preference store: the broken file " + file.string() +
+                           " was copied to " + target + " but can be neither removed (" +
+                           copyError.message() + ") nor emptied (" + emptyError.message() +
+                           "); it is kept as it is");
+                return false;
+            }
+            how = "copied (and emptied in place)";
+        }
     }
-    Log::Error("Preference store: the file " + file.string() +
-               " could not be opened or was corrupt; it was moved to " + target +
-               " and a fresh store was started");
+    Log::Error("Preference store: the file " + file.string() + " was corrupt; it was " + how +
+               " to " + target + " and a fresh store was started");
     // The journal belongs to the broken file; the shared-memory index is rebuilt on open.
     fs::path wal = file.string() + "-wal";
     if (fs::exists(wal, ec))
@@ -143,6 +158,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
         store->Open(":memory:");
         return store;
     }
+    // A full or read-only disk, or any other failure to read or write, is no damage: moving
+    // the file aside would make the next start, with room again, a new player.
+    if (store->lastError_ != 0 && store->lastError_ != SQLITE_CORRUPT &&
+        store->lastError_ != SQLITE_NOTADB) {
+        Log::Error("Preference store: " + file.string() + " cannot be used now (" +
+                   sqlite3_errstr(store->lastError_) +
+                   "), which is no damage: it is kept; values are kept in memory for this run "
+                   "only, and the file is used again at the next start");
+        store->OpenInMemoryFrom(file);
+        return store;
+    }
     if (!MoveAside(file)) {
         Log::Error("Preference store: " + file.string() +
                    " is left untouched; values are kept in memory for this run only");
@@ -158,6 +184,27 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFile(const std::filesystem
                " could not be started either; values are kept in memory for this run only");
     store->Open(":memory:");
     return store;
+}
+
+void PreferenceStore::OpenInMemoryFrom(const std::filesystem::path& file) {
+    // What can be read of the file without writing a byte, for this run's values: with its
+    // journal when that can be read, else the file as last checkpointed (this run writes
+    // nothing to it, so the next start still finds everything).
+    decltype(values_) read;
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + file.string() + mode;
+        const bool opened =
+            sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK;
+        const bool loaded = opened && Load();
+        if (loaded)
+            read = std::move(values_);
+        Close();
+        if (loaded)
+            break;
+    }
+    Open(":memory:");
+    values_ = std::move(read);
 }
 
 PreferenceStore::~PreferenceStore() {

@@ -21,13 +21,16 @@ namespace Engine {
 ///
 /// Reads come from a copy of every entry kept in memory, loaded when the store opens.
 /// Rules for bad input and failures (the game must always start and carry on):
-/// - A file that cannot be opened or fails its integrity check is moved aside (renamed with a
+/// - A file that is corrupt (its integrity check fails, or it is no database) is moved aside
+/// (renamed with a
 ///   time stamp, kept for inspection; copied aside when it cannot be renamed), an error is
 ///   logged and a fresh file is started. It is never deleted: when it can be neither moved nor
 ///   copied, or even a fresh file cannot be made, the store runs in memory for this run, with
 ///   an error.
 ///   A file that is only locked by another process is left alone (it is the player's data):
-///   this run keeps its values in memory, with an error.
+///   this run keeps its values in memory, with an error. So is a file that cannot be read or
+///   written now (a full or read-only disk, an I/O error): this run keeps in memory what can
+///   be read of it, and the next start uses the file again.
 /// - A failed write is logged; the value stays readable for the rest of the run.
 /// - Setting the value a key holds already writes nothing (until a write has failed).
 /// - Each key holds one type. Reading it as another type (GetInt on a string, GetFloat on an
@@ -90,6 +93,8 @@ private:
     bool Open(const std::string& uri);
     void Close();
     bool Load();
+    /// A store in memory holding what can be read of the file without writing to it.
+    void OpenInMemoryFrom(const std::filesystem::path& file);
     void Write(std::string_view key, Value value);
     bool Check(int rc, std::string_view what);
     template <class T>

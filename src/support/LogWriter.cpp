@@ -77,6 +77,17 @@ void LogWriter::OpenFor(const std::string& day) {
         fs::create_directories(folder, ec);
         const fs::path file = folder / name;
         out.clear();
+        // Only into a real folder of the data folder, and a real file there: a link would
+        // write the day's log wherever it leads.
+        const fs::file_status folderStatus = fs::symlink_status(folder, ec);
+        const fs::file_status fileStatus = fs::symlink_status(file, ec);
+        if (!fs::is_directory(folderStatus) ||
+            (fs::exists(fileStatus) && !fs::is_regular_file(fileStatus))) {
+            error = "the log file is not a file in a folder of the data folder,data dir:" +
+                    m_dataFolder.string() + ",log path:" + file.string();
+            Engine::Log::Error(error);
+            return;
+        }
         out.open(file, std::ios::app | std::ios::binary);
         if (!out) {
             error = "cannot open the log file,data dir:" + m_dataFolder.string() +

@@ -168,6 +168,18 @@ TEST_F(LoggerTest, AFolderThatIsItselfALinkOutIsLeftAlone) {
     EXPECT_TRUE(fs::exists(outside.Path() / "log_old.txt"));
 }
 
+TEST_F(LoggerTest, NoLogIsWrittenThroughALinkOutOfTheDataFolder) {
+    TempFolder outside;
+    // The log folder a link out; the run-log folder real, with today's file a link out.
+    fs::create_directory_symlink(outside.Path(), data.Path() / "log");
+    fs::create_directories(data.Path() / "runlog");
+    fs::create_symlink(outside.Path() / "run.txt", data.Path() / "runlog" / "runlog_20260314.txt");
+    LoggerHelper::Info("a line");
+    EXPECT_TRUE(fs::is_empty(outside.Path()));
+    EXPECT_NE(LoggerHelper::GetInfo().find("is not a file in a folder of the data folder"),
+              std::string::npos);
+}
+
 // A one-connection-at-a-time HTTP listener on the loopback address. With `answer` off it
 // accepts and never replies (a stuck collector).
 class LocalCollector {
@@ -279,14 +291,14 @@ TEST_F(LoggerTest, AReportNamesNoDataFolderAndNoTailOfALongerSecret) {
     // The first secret begins the second.
     LoggerHelper::SetSecrets({"abcd1234", "abcd1234-tail-9876"});
     LoggerHelper::Info("the writer opens");
-    ASSERT_NE(LoggerHelper::GetInfo().find("cannot open"), std::string::npos);
+    ASSERT_NE(LoggerHelper::GetInfo().find(",data dir:"), std::string::npos);
     LoggerHelper::StartPostError({collector.Url(), 2000, 8});
     LoggerHelper::Error("key abcd1234-tail-9876 and abcd1234 under " + data.Path().string());
     const std::vector<std::string> requests = collector.WaitFor(1);
     ASSERT_EQ(requests.size(), 1u);
     const std::string body = requests[0].substr(requests[0].find("\r\n\r\n") + 4);
     EXPECT_EQ(body.find(ErrorReporter::Escape(data.Path().string())), std::string::npos) << body;
-    EXPECT_NE(body.find(ErrorReporter::Escape("cannot open the log file,data dir:<data>")),
+    EXPECT_NE(body.find(ErrorReporter::Escape(",data dir:<data>,log path:<data>/log/")),
               std::string::npos)
         << body;
     EXPECT_NE(body.find(ErrorReporter::Escape("key *** and *** under <data>")), std::string::npos)

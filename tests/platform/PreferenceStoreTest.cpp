@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,4 +358,135 @@ TEST(PreferenceStore, AFileThatCannotBeMovedAsideIsNeverDeleted) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's only copy");
     store->SetInt("x", 1);
     EXPECT_EQ(store->GetInt("x"), 1);
+}
+
+namespace {
+
+// A small tmpfs of the test's own; mounting needs root, so other runs skip the tests that use it.
+class SmallMount {
+public:
+    SmallMount() {
+        if (::getuid() != 0)
+            return;
+        std::error_code ec;
+        std::filesystem::create_directories(path_, ec);
+        mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=512k") == 0;
+    }
+    ~SmallMount() {
+        if (mounted_)
+            ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    const std::filesystem::path& Path() const { return path_; }
+    void ReadOnly(bool on) {
+        ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | (on ? MS_RDONLY : 0), "size=512k");
+    }
+    // Writes a file until the file system is full.
+    void Fill() {
+        std::ofstream out(path_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (out.write(block.data(), block.size()) && out.flush()) {
+        }
+    }
+    void Unfill() { std::filesystem::remove(path_ / "filler"); }
+
+private:
+    TempFolder root_;
+    std::filesystem::path path_ = root_.Path() / "mount";
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+// A store whose shared-memory index is gone (a restore, a tool that checkpoints) cannot be
+// opened in its WAL mode on a full or read-only disk. That is no corruption: the player's file
+// stays, this run keeps its values in memory, and the next start with room uses the file again.
+TEST(PreferenceStore, AFullOrReadOnlyDiskNeverTurnsAPlayerIntoANewOne) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        SmallMount mount;
+        if (!mount.Mounted())
+            GTEST_SKIP() << "mounting a small tmpfs needs root; skipped";
+        const std::filesystem::path folder = mount.Path() / "data";
+        {
+            auto store = PreferenceStore::OpenFile(folder);
+            ASSERT_FALSE(store->FilePath().empty());
+            store->SetInt("bestScore_Classic", 700);
+            store->SetInt("currentBalance", 240);
+        }
+        // Checkpointed into the file, as a tool that checkpoints the journal leaves it.
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open((folder / "preferences.db").c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        {
+            // A later value still in the journal only.
+            auto store = PreferenceStore::OpenFile(folder);
+            store->SetInt("bestScore_Classic", 800);
+        }
+        std::filesystem::remove(folder / "preferences.db-shm");
+        if (readOnly)
+            mount.ReadOnly(true);
+        else
+            mount.Fill();
+
+        LogCapture log;
+        {
+            auto store = PreferenceStore::OpenFile(folder);
+            EXPECT_TRUE(store->FilePath().empty()) << "this run keeps its values in memory";
+            EXPECT_TRUE(log.Contains("is kept; values are kept in memory", LogLevel::Error));
+            // The player's values this run, at least as the file last held them.
+            EXPECT_GE(store->GetInt("bestScore_Classic"), 700);
+            EXPECT_EQ(store->GetInt("currentBalance"), 240);
+            store->SetInt("bestScore_Classic", 900);  // in memory only
+        }
+        EXPECT_TRUE(MovedAside(folder).empty());
+        EXPECT_FALSE(log.Contains("moved to"));
+
+        if (readOnly)
+            mount.ReadOnly(false);
+        else
+            mount.Unfill();
+        auto store = PreferenceStore::OpenFile(folder);
+        EXPECT_FALSE(store->FilePath().empty());
+        EXPECT_EQ(store->GetInt("bestScore_Classic"), 800);
+    }
+}
+
+// A broken file bind-mounted into the folder can be neither renamed nor removed: it is copied
+// aside once, emptied in place, and the message says so.
+TEST(PreferenceStore, ABindMountedBrokenFileIsCopiedAsideOnceAndSaidSo) {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "a bind mount needs root; skipped";
+    TempFolder root;
+    const std::filesystem::path folder = root.Path() / "data";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path outside = root.Path() / "broken.db";
+    std::ofstream(outside, std::ios::binary) << "not a database at all, but the player's file";
+    const std::filesystem::path file = folder / PreferenceStore::kFileName;
+    std::ofstream(file).close();
+    ASSERT_EQ(::mount(outside.c_str(), file.c_str(), nullptr, MS_BIND, nullptr), 0);
+    struct Unmount {
+        std::filesystem::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{file};
+
+    LogCapture log;
+    {
+        auto store = PreferenceStore::OpenFile(folder);
+        EXPECT_FALSE(store->FilePath().empty()) << "a fresh store in the emptied file";
+        store->SetInt("x", 1);
+    }
+    EXPECT_FALSE(log.Contains("nor copy it"));
+    EXPECT_TRUE(log.Contains("copied (and emptied in place)", LogLevel::Error));
+    const auto copies = MovedAside(folder);
+    ASSERT_EQ(copies.size(), 1u);
+    std::ifstream in(copies[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "not a database at all, but the player's file");
+    auto again = PreferenceStore::OpenFile(folder);
+    EXPECT_EQ(again->GetInt("x"), 1);
+    EXPECT_EQ(MovedAside(folder).size(), 1u) << "not copied again at the next start";
 }

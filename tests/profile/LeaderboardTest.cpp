@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RecordingDevice.h"
+#include "platform/StoredDateTime.h"
 #include "profile/LeaderboardManager.h"
 #include "profile/ProfileManager.h"
 #include "shell/FlowingTipsScript.h"
@@ -93,7 +96,33 @@ TEST_F(LeaderboardTest, ALocalBoardKeepsTheTenBestAndAnEqualValueRanksBelowTheOl
     const std::string key = std::string(Engine::LocalGameCenter::kKeyPrefix) + "B";
     Engine::Preferences().SetString(key, "oops;" + Engine::Preferences().GetString(key));
     EXPECT_EQ(local->Entries("B").size(), 10u);
-    EXPECT_TRUE(log.Contains("an unreadable entry is dropped", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("unreadable entries dropped: 1", Engine::LogLevel::Warning));
+}
+
+TEST_F(LeaderboardTest, AForgedBoardIsReadAsItsTenBestSortedInRangeAndWrittenBackSo) {
+    auto local = std::make_unique<Engine::LocalGameCenter>(
+        [] { return std::string("Ann"); }, [] {},
+        Engine::LocalGameCenter::ValueRange{0, std::numeric_limits<int>::max()});
+    const std::string key = std::string(Engine::LocalGameCenter::kKeyPrefix) + "B";
+    const std::string date =
+        Engine::StoredDateTime::ToText(LocalDateTime::FromCivil(2026, 4, 1, 12, 0, 0));
+    // 10,000 rows in no order, one far below the range and one far above it.
+    std::string forged = std::to_string(std::numeric_limits<std::int64_t>::min()) + "," + date;
+    for (int i = 0; i < 10000; ++i)
+        forged += ";" + std::to_string((i * 7919) % 10000) + "," + date;
+    forged += ";" + std::to_string(std::numeric_limits<std::int64_t>::max()) + "," + date;
+    Engine::Preferences().SetString(key, forged);
+
+    const std::vector<std::int64_t> best = {
+        std::numeric_limits<int>::max(), 9999, 9998, 9997, 9996, 9995, 9994, 9993, 9992, 9991};
+    EXPECT_EQ(Values(*local, "B"), best);
+    // A value that does not enter still leaves the store holding only the list it reads as.
+    local->Submit(5, "B");
+    EXPECT_EQ(Values(*local, "B"), best);
+    const std::string stored = Engine::Preferences().GetString(key);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), ';'), 9) << "ten rows";
+    local->Submit(-3, "B");  // out of range: held to 0, which does not enter either
+    EXPECT_EQ(Values(*local, "B"), best);
 }
 
 TEST_F(LeaderboardTest, WithoutAServiceEveryEntryPointIsInert) {
