@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "board/ProgressData.h"
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string written = Engine::WriteRecord(*reading.data).dump();
     // The game saves through the one-pass writer: the same bytes as the tree's.
-    std::string text;
-    Engine::WriteRecordText(*reading.data, text);
-    if (text != written)
+    std::string onePass;
+    Engine::WriteRecordText(*reading.data, onePass);
+    if (onePass != written)
         std::abort();
     const Tessera::ProgressReading again = Tessera::ProgressData::Read(written, "again");
     if (!again.data || !again.warnings.empty() ||
