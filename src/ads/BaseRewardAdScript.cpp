@@ -15,7 +15,7 @@ constexpr const char* kTimer = "LoadingTimeOut";
 
 void BaseRewardAdScript::ShowTip(const std::string& key) {
     if (FlowingTipsScript* tips = FlowingTipsScript::InstanceIfExists())
-        tips->showTips(Language::getInstance()->GetValue(key));
+        tips->showTips(Language::getInstance()->GetToastText(key));
 }
 
 bool BaseRewardAdScript::ToastsOnlyAfterRequest() {

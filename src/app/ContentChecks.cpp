@@ -92,7 +92,10 @@ std::vector<std::string> CheckAudioClips() {
         {"lineBreakSound4", &clips.lineBreakSound4},
         {"BGMusicMain", &clips.BGMusicMain},
         {"streakSound", &clips.streakSound},
-        {"newBestSound", &clips.newBestSound}};
+        {"newBestSound", &clips.newBestSound},
+        {"bombTickSound", &clips.bombTickSound},
+        {"bombExplodeSound", &clips.bombExplodeSound},
+        {"clockTickSound", &clips.clockTickSound}};
     const std::string file = "AudioClips.json";
     for (const auto& [member, clip] : named) {
         if (!clip->empty() && !sounds.contains(*clip))

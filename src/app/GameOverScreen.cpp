@@ -35,8 +35,17 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     Engine::Text* total =
         LayoutKit::Label(panel, "txtTotalScore", "", {200, 90}, {360, 80}, 56, "ScoreText");
 
+    // The play lines of the game, hidden unless the settings show them.
+    const char* playLines[] = {"txtLinesCleared", "txtBestClear", "txtLongestStreak"};
+    Engine::Text* played[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        played[i] = LayoutKit::Label(panel, playLines[i], "", {0, 25.0f - 42.0f * i}, {800, 42}, 32,
+                                     "BodyText");
+        played[i]->Owner()->SetActive(false);
+    }
+
     SceneObject* rewardPanel =
-        LayoutKit::Panel(panel, "rewardPanel", {0, -110}, {600, 160}, "ScreenBG");
+        LayoutKit::Panel(panel, "rewardPanel", {0, -165}, {600, 160}, "ScreenBG");
     rewardPanel->GetComponent<Engine::Image>()->SetPointerTarget(false);
     LayoutKit::Label(rewardPanel, "RewardCaption", "txtReward", {-150, 0}, {260, 80}, 44,
                      "BodyText");
@@ -66,6 +75,9 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     gameOver->txtScore = score;
     gameOver->txtBestScore = best;
     gameOver->txtTotalScore = total;
+    gameOver->txtLinesCleared = played[0];
+    gameOver->txtBestClear = played[1];
+    gameOver->txtLongestStreak = played[2];
     gameOver->rewardPanel = rewardPanel;
     gameOver->txtReward = reward;
     gameOver->gemImage = gem->Owner();

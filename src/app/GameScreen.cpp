@@ -88,7 +88,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     countdown->imgTimerBar = timerFill;
     // The seconds sit at the bar's right end, on the screen's own background.
     countdown->txtRemainingSeconds =
-        LayoutKit::Label(timeBar, "txtRemainingSeconds", "", {495, 0}, {64, 44}, 40);
+        LayoutKit::Label(timeBar, "txtRemainingSeconds", "", {500, 0}, {84, 48}, 46);
+    countdown->txtRemainingSeconds->SetBold(true);
     timeBar->SetActive(false);
     SceneObject* scoreBar = LayoutKit::Rect(root, "ScoreModeProgresssBar", {0, 660}, {900, 36});
     scoreBar->AddComponent<Engine::Image>()->SetSprite("BarBack");

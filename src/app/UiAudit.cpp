@@ -378,7 +378,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         {"Classic", GameMode::Classic}, {"Timed", GameMode::Timed}, {"Advance", GameMode::Advance}};
     for (const auto& [name, mode] : modes) {
         add(std::string("GamePlay-") + name, safe + "GamePlay",
-            [mode](H& h, C& c) { Play(h, c, mode); });
+            [mode = mode](H& h, C& c) { Play(h, c, mode); });
     }
     add("GamePlay-Blast", safe + "GamePlay/TipView", [](H& h, C& c) {
         Play(h, c, GameMode::Blast);
@@ -453,7 +453,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
                                      {"Timed", GameMode::Timed},
                                      {"Blast", GameMode::Blast},
                                      {"Advance", GameMode::Advance}}) {
-        add(std::string("PauseGame-") + name, safe + "PauseGame", [mode](H& h, C& c) {
+        add(std::string("PauseGame-") + name, safe + "PauseGame", [mode = mode](H& h, C& c) {
             Play(h, c, mode);
             Press(h, kGame + "PauseButton");
         });
@@ -498,7 +498,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
           {"TimeOver", GameOverReason::TIME_OVER, GameMode::Timed},
           {"BombBlast", GameOverReason::BOMB_BLAST, GameMode::Blast}}) {
         add(std::string("InGameMessage-") + name, safe + "GamePlay/InGameMessage/messageView",
-            [reason, mode](H& h, C& c) {
+            [reason = reason, mode = mode](H& h, C& c) {
                 Play(h, c, mode);
                 GamePlayUI::Instance()->TryRescueGame(reason);
                 h.Advance(0.2);
@@ -569,8 +569,8 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
           {"LoadFailed", Language::advertisementLoadFail},
           {"ShowFailed", Language::advertisementOpenFail},
           {"SignInFailed", Language::gameCenterOpenTips}}) {
-        add(std::string("Toast-") + name, "FlowingTips", [key](H& h, C&) {
-            FlowingTipsScript::Instance()->showTips(Language::getInstance()->GetValue(key));
+        add(std::string("Toast-") + name, "FlowingTips", [key = key](H& h, C&) {
+            FlowingTipsScript::Instance()->showTips(Language::getInstance()->GetToastText(key));
             h.Advance(0.1);
         });
     }

@@ -22,6 +22,8 @@ public:
 
     Engine::Ref<Engine::Text> txtCounter;
     Engine::Ref<Engine::SceneObject> ringParticle;
+    /// A glow behind the counter that pulses while the bomb is close to going off.
+    Engine::Ref<Engine::SceneObject> warningGlow;
     int remainingCounter = 9;
 
     /// Builds a bomb object (sprite, counter label, ring effect) under the parent, hidden.
@@ -40,7 +42,9 @@ protected:
 
 private:
     void ShowCounter();
+    void ShowWarning();
     void Explode();
+    void PlayExplosion();
 
     bool defused_ = false;
 };

@@ -32,6 +32,13 @@ struct MomentSettings {
     bool liveBestScore = false;
     /// A new pop of points hides the one still rising, so two never overlap.
     bool onePopAtATime = false;
+    /// A bomb at this many moves or fewer shows the theme's warning colour, pulses and ticks;
+    /// 0: never.
+    int bombWarningAt = 0;
+    /// A bomb going off shakes the board, bursts and sounds.
+    bool bombExplosion = false;
+    /// The game-over summary adds lines cleared, the best clear and the longest streak.
+    bool summaryPlayLines = false;
 
     template <class V>
     void Visit(V& v) {
@@ -46,6 +53,9 @@ struct MomentSettings {
         v("counterFrom", counterFrom);
         v("liveBestScore", liveBestScore);
         v("onePopAtATime", onePopAtATime);
+        v("bombWarningAt", bombWarningAt);
+        v("bombExplosion", bombExplosion);
+        v("summaryPlayLines", summaryPlayLines);
     }
 };
 

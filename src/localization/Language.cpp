@@ -1,5 +1,8 @@
 #include "localization/Language.h"
 
+#include <utility>
+
+#include "localization/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "support/LoggerHelper.h"
@@ -42,6 +45,27 @@ std::string Language::getSolutionStepName(std::string_view s) const {
     const std::string step = getSolutionStep(s);
     const std::string value = GetValue(step);
     return value == EMPTY ? step : value;
+}
+
+std::string Language::GetToastText(std::string_view key) const {
+    // The toasts' keys and the language tables' tags for the same texts.
+    static constexpr std::pair<std::string_view, std::string_view> kTags[] = {
+        {isloadingAdvertisement, "txtToastVideoLoading"},
+        {advertisementLoadFail, "txtToastVideoLoadFail"},
+        {advertisementOpenFail, "txtToastVideoOpenFail"},
+        {gameCenterOpenTips, "txtToastGameCenterFail"},
+    };
+    const LocalizationManager* localization = LocalizationManager::InstanceIfExists();
+    if (localization != nullptr && localization->LocalizesEveryText()) {
+        for (const auto& [toast, tag] : kTags) {
+            if (toast != key)
+                continue;
+            std::string text = localization->GetTextWithTag(tag);
+            if (!text.empty())
+                return text;
+        }
+    }
+    return GetValue(key);
 }
 
 }  // namespace Tessera

@@ -27,6 +27,9 @@ public:
     /// The value of the key, or the key itself when the table lacks it.
     std::string GetValue(std::string_view key) const;
     std::string GetValueByEnum(LanguageEnum value) const;
+    /// The text of a toast key: in the game's language when the localization settings have
+    /// every text follow it (a tag of the language tables), else the value of this table.
+    std::string GetToastText(std::string_view key) const;
     const std::string& CurrentLanguage() const { return language_; }
 
     /// s without any "SolutionStep.".

@@ -146,4 +146,40 @@ std::string LocalizationManager::GetTextWithTag(std::string_view key) const {
     return {};
 }
 
+bool LocalizationManager::LocalizesEveryText() const {
+    return localizationSettings && localizationSettings->localizeEveryText;
+}
+
+std::string LocalizationManager::FormatDate(int year, int month, int day) const {
+    std::string format = LocalizesEveryText() ? GetTextWithTag("txtDateFormat") : std::string();
+    if (format.empty())
+        format = "yyyy-MM-dd";
+    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    std::string out;
+    for (std::size_t i = 0; i < format.size();) {
+        auto starts = [&](std::string_view token) {
+            return format.compare(i, token.size(), token) == 0;
+        };
+        if (starts("yyyy")) {
+            out += std::to_string(year);
+            i += 4;
+        } else if (starts("MM")) {
+            out += two(month);
+            i += 2;
+        } else if (starts("dd")) {
+            out += two(day);
+            i += 2;
+        } else if (starts("M")) {
+            out += std::to_string(month);
+            i += 1;
+        } else if (starts("d")) {
+            out += std::to_string(day);
+            i += 1;
+        } else {
+            out += format[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace Tessera

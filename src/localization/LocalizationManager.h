@@ -56,6 +56,11 @@ public:
     void InitEnglishContent();
     /// The text of the tag in the current table, else in the default table, else empty.
     std::string GetTextWithTag(std::string_view key) const;
+    /// Whether the settings have every text follow the game's language.
+    bool LocalizesEveryText() const;
+    /// A calendar date in the language's format (its "txtDateFormat": yyyy, MM, M, dd, d), or
+    /// "yyyy-MM-dd" when the settings keep dates as written.
+    std::string FormatDate(int year, int month, int day) const;
 
     /// The usable language at `defaultLangauge` (the first one when out of range), if any.
     const LocalizedLanguage* DefaultLanguage() const;

@@ -158,6 +158,23 @@ HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings)
     settings_.loadSecondsMax = std::max(settings_.loadSecondsMin, settings_.loadSecondsMax);
 }
 
+namespace {
+// A page without threads cannot start the worker.
+#ifdef __EMSCRIPTEN__
+bool threadedDefault = false;
+#else
+bool threadedDefault = true;
+#endif
+}  // namespace
+
+void HouseAdNetwork::SetThreaded(bool threaded) {
+    threadedDefault = threaded;
+}
+
+bool HouseAdNetwork::Threaded() {
+    return threadedDefault;
+}
+
 HouseAdNetwork::~HouseAdNetwork() {
     Stop();
 }
@@ -206,7 +223,7 @@ void HouseAdNetwork::Load(Kind kind, const AdSlot& slot, std::shared_ptr<void> l
             return;
         job.due = Time();  // the delay is drawn on the worker thread
         jobs_.push_back(std::move(job));
-        if (!worker_.joinable())
+        if (threaded_ && !worker_.joinable())
             worker_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
@@ -233,10 +250,14 @@ void HouseAdNetwork::OnUpdate(float /*dt*/) {
     {
         std::unique_lock lock(mutex_);
         now_ = Time();
-        // Loads are due in game time, so the frame waits for the worker to answer what is due:
-        // however the threads are scheduled, an answer arrives on the frame it falls due. With
-        // nothing new and nothing due the worker is left asleep.
-        if (!AllAnswered()) {
+        if (!threaded_) {
+            // The worker's passes, run here: the same draws in the same order as the thread's.
+            while (!stop_ && Pass(lock)) {
+            }
+        } else if (!AllAnswered()) {
+            // Loads are due in game time, so the frame waits for the worker to answer what is
+            // due: however the threads are scheduled, an answer arrives on the frame it falls
+            // due. With nothing new and nothing due the worker is left asleep.
             wake_.notify_one();
             answered_.wait(lock,
                            [this] { return stop_ || (!worker_.joinable() || AllAnswered()); });
@@ -266,39 +287,45 @@ bool HouseAdNetwork::AllAnswered() const {
                         [this](const Job& j) { return j.due <= now_; });
 }
 
-// The worker thread: a job first waits for its delay (drawn here), then gets its answer.
+// The worker thread: a job first waits for its delay (drawn in Pass), then gets its answer.
 void HouseAdNetwork::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (stop_)
             return;
-        // New jobs get their delay; due ones are answered.
-        for (Job& job : jobs_) {
-            std::uniform_real_distribution<double> delay(settings_.loadSecondsMin,
-                                                         settings_.loadSecondsMax);
-            job.due += delay(random_);
-            waiting_.push_back(std::move(job));
-        }
-        jobs_.clear();
-        auto due = std::partition(waiting_.begin(), waiting_.end(),
-                                  [this](const Job& j) { return j.due > now_; });
-        if (due != waiting_.end()) {
-            std::vector<Job> answering(std::make_move_iterator(due),
-                                       std::make_move_iterator(waiting_.end()));
-            waiting_.erase(due, waiting_.end());
-            answering_ = static_cast<int>(answering.size());
-            lock.unlock();
-            for (Job& job : answering)
-                Answer(job);
-            lock.lock();
-            answering_ = 0;
+        if (Pass(lock))
             continue;
-        }
         answered_.notify_all();
         wake_.wait(lock);
         if (stop_)
             return;
     }
+}
+
+// New jobs get their delay; due ones are answered, with the lock released. True when some
+// were answered, so that the caller looks again.
+bool HouseAdNetwork::Pass(std::unique_lock<std::mutex>& lock) {
+    for (Job& job : jobs_) {
+        std::uniform_real_distribution<double> delay(settings_.loadSecondsMin,
+                                                     settings_.loadSecondsMax);
+        job.due += delay(random_);
+        waiting_.push_back(std::move(job));
+    }
+    jobs_.clear();
+    auto due = std::partition(waiting_.begin(), waiting_.end(),
+                              [this](const Job& j) { return j.due > now_; });
+    if (due == waiting_.end())
+        return false;
+    std::vector<Job> answering(std::make_move_iterator(due),
+                               std::make_move_iterator(waiting_.end()));
+    waiting_.erase(due, waiting_.end());
+    answering_ = static_cast<int>(answering.size());
+    lock.unlock();
+    for (Job& job : answering)
+        Answer(job);
+    lock.lock();
+    answering_ = 0;
+    return true;
 }
 
 void HouseAdNetwork::Answer(Job& job) {

@@ -28,6 +28,9 @@ namespace Engine {
 /// sees the same loads as a window. Without a network connection (NetworkState) a load fails
 /// after its delay. Without a presenter a video fails to show.
 ///
+/// In a page without threads the worker's work runs on the main thread instead, in the frame
+/// update, with the same draws in the same order: the answers are those of the threaded mode.
+///
 /// The component installs itself as the SDK (SetAdSdk) while it lives, if none is installed.
 class HouseAdNetwork : public Component, public AdSdk {
 public:
@@ -42,6 +45,10 @@ public:
     void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
     bool HasPresenter() const { return presenter_ != nullptr; }
     const HouseAdSettings& Settings() const { return settings_; }
+
+    /// Whether networks created from now on use a worker thread (not in a web page).
+    static void SetThreaded(bool threaded);
+    static bool Threaded();
 
     std::shared_ptr<AdNative> CreateAdNative() override;
     int IsDebugTest() const override { return settings_.debugTest; }
@@ -78,6 +85,7 @@ private:
     };
 
     void Run();
+    bool Pass(std::unique_lock<std::mutex>& lock);
     bool AllAnswered() const;
     void Answer(Job& job);
     void Stop();
@@ -103,6 +111,7 @@ private:
     // The worker thread's own.
     std::mt19937_64 random_;
 
+    const bool threaded_ = Threaded();
     std::thread worker_;
     std::uint64_t loadsStarted_ = 0;
     std::uint64_t reportsReplayed_ = 0;

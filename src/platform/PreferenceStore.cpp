@@ -231,6 +231,15 @@ bool PreferenceStore::Open(const std::string& uri) {
     if (!Check(rc, "open " + uri))
         return false;
     sqlite3_busy_timeout(db_, 250);
+    // A web page's file lives in memory until copied to lasting storage: it learns of each
+    // commit (and copies it after the commit completes).
+    sqlite3_commit_hook(
+        db_,
+        [](void*) {
+            OnPreferencesCommitted.Raise();
+            return 0;
+        },
+        nullptr);
     // No checkpoint when the store closes: it would sync the journal and the file, and delete
     // the journal, which made up much of the time every run spent starting and quitting. The
     // journal is read back on the next open, and checkpoints still run as it grows.

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/Event.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -113,5 +115,9 @@ private:
 
 /// The installed store.
 PreferenceStore& Preferences();
+
+/// Raised as a file store commits a write, before the commit completes: a handler may only
+/// note that the file changed.
+inline Event<> OnPreferencesCommitted;
 
 }  // namespace Engine

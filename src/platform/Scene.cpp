@@ -586,7 +586,7 @@ void Scene::ResumeRoutine(std::uint32_t index, std::uint32_t generation) {
         return;
     }
     r.running = true;
-    const std::coroutine_handle<> h = r.current;
+    std::coroutine_handle<> h = r.current;
     try {
         h.resume();
     } catch (const std::exception& e) {
@@ -609,7 +609,7 @@ void Scene::FreeRoutine(std::uint32_t index) {
         return;
     if (Component* owner = r.owner.Get())
         --owner->liveRoutines_;
-    const Routine::Handle root = r.root;
+    Routine::Handle root = r.root;
     r.root = {};
     r.current = {};
     r.owner.Reset();

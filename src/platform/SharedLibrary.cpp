@@ -5,6 +5,11 @@
 namespace Engine {
 
 SharedLibrary::SharedLibrary(const char* fileName) {
+#ifdef __EMSCRIPTEN__
+    // A page has no shared libraries, and emscripten's dlopen aborts the page.
+    error_ = std::string("no shared libraries in a web page: ") + fileName;
+    return;
+#endif
     handle_ = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* why = dlerror();

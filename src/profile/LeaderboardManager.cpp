@@ -50,7 +50,7 @@ void LeaderboardManager::OnSignedIn(LeaderboarMode type, bool success, const std
                                     const std::string& id) {
     if (!success) {
         if (FlowingTipsScript* toast = FlowingTipsScript::Instance())
-            toast->showTips(Language::getInstance()->GetValue(Language::gameCenterOpenTips));
+            toast->showTips(Language::getInstance()->GetToastText(Language::gameCenterOpenTips));
         Engine::Log::Info("Authenticationed Fail!");
         return;
     }

@@ -1,5 +1,6 @@
 #include "profile/ProfileManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Formats.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/PreferenceStore.h"
 #include "profile/LeaderboardManager.h"
 #include "shell/HapticFeedbackGenerator.h"
@@ -37,6 +39,10 @@ std::string BestScoreKey(GameMode mode) {
 
 std::string TotalScoreKey(GameMode mode) {
     return "totalScore_" + std::string(ModeName(mode));
+}
+
+std::string StatKey(std::string_view stat, GameMode mode) {
+    return std::string(stat) + "_" + std::string(ModeName(mode));
 }
 
 }  // namespace
@@ -137,6 +143,23 @@ int ProfileManager::GetBestScore(GameMode gameMode) const {
 void ProfileManager::SetBestScore(int score, GameMode gameMode) {
     Engine::Preferences().SetInt(BestScoreKey(gameMode), score);
     LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::UPLOAD_SCORE);
+}
+
+ProfileManager::ModeStats ProfileManager::GetModeStats(GameMode gameMode) const {
+    Engine::PreferenceStore& store = Engine::Preferences();
+    return {store.GetInt(StatKey("linesCleared", gameMode), 0),
+            store.GetInt(StatKey("bestClear", gameMode), 0),
+            store.GetInt(StatKey("longestStreak", gameMode), 0)};
+}
+
+void ProfileManager::RecordGameStats(GameMode gameMode, const ModeStats& game) {
+    const ModeStats stored = GetModeStats(gameMode);
+    Engine::PreferenceStore& store = Engine::Preferences();
+    store.SetInt(StatKey("linesCleared", gameMode),
+                 Engine::AddSaturated(stored.linesCleared, std::max(0, game.linesCleared)));
+    store.SetInt(StatKey("bestClear", gameMode), std::max(stored.bestClear, game.bestClear));
+    store.SetInt(StatKey("longestStreak", gameMode),
+                 std::max(stored.longestStreak, game.longestStreak));
 }
 
 int ProfileManager::GetTotalScore(GameMode gameMode) const {

@@ -49,6 +49,17 @@ public:
     int GetTotalScore(GameMode gameMode) const;
     void SetTotalScore(int score, GameMode gameMode);
 
+    /// A mode's play statistics for a statistics screen, each 0 until the first game records
+    /// it: lines cleared over every game, the most lines of one placement, the longest streak.
+    struct ModeStats {
+        int linesCleared = 0;
+        int bestClear = 0;
+        int longestStreak = 0;
+    };
+    ModeStats GetModeStats(GameMode gameMode) const;
+    /// Adds a finished game's lines and keeps the larger best clear and streak.
+    void RecordGameStats(GameMode gameMode, const ModeStats& game);
+
     /// The review moments, initialising first when needed (they come from the settings).
     const std::vector<int>& AppLaunchReviewSessions();
     const std::vector<int>& GameOverReviewSessions();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/LocalizationExtentions.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Formats.h"
 #include "platform/Log.h"
@@ -50,6 +51,12 @@ int GameOver::RewardFor(bool giveFixedReward, int fixedRewardAmount, float rewar
     return reward >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(reward);
 }
 
+void GameOver::SetGamePlayLines(int bestClear, int longestStreak, bool showLines) {
+    gameBestClear = bestClear;
+    gameLongestStreak = longestStreak;
+    showPlayLines = showLines;
+}
+
 void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesCompleted,
                            GameMode gameMode) {
     const std::string key = InGameMessage::ReasonKey(reason);
@@ -75,6 +82,18 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
             text->SetText(Engine::FormatN0(best));
         if (Engine::Text* text = txtTotalScore.Get())
             text->SetText(Engine::FormatN0(total));
+
+        profile->RecordGameStats(gameMode, {totalLinesCompleted, gameBestClear, gameLongestStreak});
+        const std::pair<Engine::Text*, std::pair<const char*, int>> lines[] = {
+            {txtLinesCleared.Get(), {"txtGameOverLines", totalLinesCompleted}},
+            {txtBestClear.Get(), {"txtGameOverBestClear", gameBestClear}},
+            {txtLongestStreak.Get(), {"txtGameOverLongestStreak", gameLongestStreak}}};
+        for (const auto& [text, line] : lines) {
+            if (text == nullptr)
+                continue;
+            text->Owner()->SetActive(showPlayLines);
+            LocalizationExtentions::SetFormattedTextWithTag(*text, line.first, line.second);
+        }
 
         ProgressGameReward();
 

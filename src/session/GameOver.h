@@ -39,6 +39,11 @@ public:
     Engine::Ref<Engine::Text> txtScore;
     Engine::Ref<Engine::Text> txtBestScore;
     Engine::Ref<Engine::Text> txtTotalScore;
+    /// The summary's play lines: lines cleared, the best clear, the longest streak; shown
+    /// only when the settings ask for them.
+    Engine::Ref<Engine::Text> txtLinesCleared;
+    Engine::Ref<Engine::Text> txtBestClear;
+    Engine::Ref<Engine::Text> txtLongestStreak;
     Engine::Ref<Engine::SceneObject> rewardPanel;
     Engine::Ref<Engine::Text> txtReward;
     Engine::Ref<Engine::SceneObject> gemImage;
@@ -46,12 +51,18 @@ public:
     Engine::Ref<Engine::SceneObject> highScoreParticle;
     int rewardAmount = 0;
     int totalLinesCompleted = 0;
+    int gameBestClear = 0;
+    int gameLongestStreak = 0;
+    bool showPlayLines = false;
     int gameOverId = 0;
     /// This summary's interstitial has not been asked for yet.
     bool interstitialDue = false;
 
     /// Fills the screen and records the results (called before the screen is shown).
     void SetGameData(GameOverReason reason, int score, int _totalLinesCompleted, GameMode gameMode);
+    /// The game's best clear and longest streak, told before SetGameData, which records them
+    /// with the lines in the profile; `showLines` shows the summary's play lines.
+    void SetGamePlayLines(int bestClear, int longestStreak, bool showLines);
     /// The reward of `lines` cleared lines by the game settings (fixed, or per line truncated).
     static int RewardFor(bool giveFixedReward, int fixedRewardAmount, float rewardPerLine,
                          int lines);

@@ -394,6 +394,9 @@ void GamePlayUI::OnGameOver() {
         OnGameOverEvent.Raise(currentGameMode);
         if (GameOver* screen = GameOver::Screen()) {
             const ScoreManager* score = scoreManager.Get();
+            if (score != nullptr)
+                screen->SetGamePlayLines(score->bestClear, score->streak.Longest(),
+                                         score->moments.summaryPlayLines);
             screen->SetGameData(currentGameOverReason, score == nullptr ? 0 : score->Score,
                                 totalLinesCompleted, currentGameMode);
         }

@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "session/GamePlayUI.h"
+#include "shell/AudioController.h"
 #include "tween/Ease.h"
 #include "tween/TSImageFillAmount.h"
 #include "tween/TSTweenExtentions.h"
@@ -40,6 +41,8 @@ void TimeModeProgresssBar::ShowRemainingSeconds(bool pulse) {
         if (theme != nullptr)
             label->SetColor(theme->GetThemeColorWithTag(low ? "TimerWarning" : "TitleText"));
         if (low && pulse && remainingTime > 0.0f) {
+            AudioController* audio = AudioController::Instance();
+            audio->PlayMomentClip(audio->clockTickSound);
             Engine::Transform& t = label->Owner()->GetTransform();
             t.SetLocalScale({1.3f, 1.3f, 1.0f});
             TSTweenExtentions::LocalScale(t, {1.0f, 1.0f, 1.0f}, 0.5f);

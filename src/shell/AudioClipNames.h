@@ -23,6 +23,9 @@ struct AudioClipNames {
     /// The sounds of the moments added to play; empty: silent.
     std::string streakSound;
     std::string newBestSound;
+    std::string bombTickSound;
+    std::string bombExplodeSound;
+    std::string clockTickSound;
 
     template <class V>
     void Visit(V& v) {
@@ -41,6 +44,9 @@ struct AudioClipNames {
         v("BGMusicMain", BGMusicMain);
         v("streakSound", streakSound);
         v("newBestSound", newBestSound);
+        v("bombTickSound", bombTickSound);
+        v("bombExplodeSound", bombExplodeSound);
+        v("clockTickSound", clockTickSound);
     }
 };
 

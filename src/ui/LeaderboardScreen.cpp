@@ -79,7 +79,8 @@ void LeaderboardScreen::Refresh() {
         if (row.score)
             row.score->SetText(Engine::FormatN0(entries[i].value));
         if (row.date)
-            row.date->SetText(entries[i].date.ToString().substr(0, 10));
+            row.date->SetText(LocalizationManager::Instance()->FormatDate(
+                entries[i].date.Year(), entries[i].date.Month(), entries[i].date.Day()));
     }
     if (emptyLabel)
         emptyLabel->SetActive(entries.empty());

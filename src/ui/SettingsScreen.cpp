@@ -7,6 +7,7 @@
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
 #include "ui/UIController.h"
+#include "ui/UIText.h"
 
 namespace Tessera {
 
@@ -27,8 +28,22 @@ void SettingsScreen::OnFirstUpdate() {
     for (const LocalizedLanguage& lang : localization->allLocalizedLanaguages)
         usable += lang.isLanguageEnabled ? 1 : 0;
     Show(selectLanguageButton, localization->isLocalizationSupported && usable > 1);
-    if (txtVersion)
-        txtVersion->SetText("Version : " + Engine::GetDevice().AppVersion());
+    ShowVersion();
+}
+
+void SettingsScreen::OnEnabled() {
+    // A label in the game's language is worded again for a language chosen meanwhile.
+    if (LocalizationManager::Instance()->LocalizesEveryText())
+        ShowVersion();
+}
+
+void SettingsScreen::ShowVersion() {
+    if (!txtVersion)
+        return;
+    const std::string version = Engine::GetDevice().AppVersion();
+    txtVersion->SetText(LocalizationManager::Instance()->LocalizesEveryText()
+                            ? UIText::Fill(UIText::Get("txtVersion_FR"), version)
+                            : "Version : " + version);
 }
 
 void SettingsScreen::OpenPageLater(std::string url) {

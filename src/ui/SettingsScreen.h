@@ -23,6 +23,10 @@ public:
 
 protected:
     void OnFirstUpdate() override;
+    void OnEnabled() override;
+
+private:
+    void ShowVersion();
 
 private:
     void OpenPageLater(std::string url);

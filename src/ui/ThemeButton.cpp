@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localization/LocalizationManager.h"
 #include "platform/PreferenceStore.h"
 #include "profile/CurrencyManager.h"
 #include "shell/ButtonPress.h"
@@ -49,10 +50,26 @@ void ThemeButton::OnFirstUpdate() {
 void ThemeButton::OnEnabled() {
     ThemeManager::OnThemeChangedEvent.Attach(
         [this](const std::string& name) { OnThemeChanged(name); }, this);
+    LocalizationManager::OnLanguageChangedEvent.Attach(
+        [this](const LocalizedLanguage&) { ShowThemeName(); }, this);
+    ShowThemeName();
 }
 
 void ThemeButton::OnDisabled() {
     ThemeManager::OnThemeChangedEvent.DetachOwner(this);
+    LocalizationManager::OnLanguageChangedEvent.DetachOwner(this);
+}
+
+void ThemeButton::ShowThemeName() {
+    if (!txtThemeName || currentSelectedTheme.themeName.empty())
+        return;
+    // The theme's name in the game's language where the tables have one ("txtTheme_" + name).
+    LocalizationManager* localization = LocalizationManager::Instance();
+    const std::string localized =
+        localization->LocalizesEveryText()
+            ? localization->GetTextWithTag("txtTheme_" + currentSelectedTheme.themeName)
+            : std::string();
+    txtThemeName->SetText(localized.empty() ? currentSelectedTheme.themeName : localized);
 }
 
 void ThemeButton::SetTheme(const ThemeConfig& settings, bool unlockStatus, bool isActive) {
@@ -66,7 +83,7 @@ void ThemeButton::SetTheme(const ThemeConfig& settings, bool unlockStatus, bool 
     };
     colour("GPBG", imgBg);
     if (txtThemeName) {
-        txtThemeName->SetText(settings.themeName);
+        ShowThemeName();
         colour("PopUpText", txtThemeName);
     }
     if (imgBlockSample)

@@ -33,6 +33,8 @@ public:
     void UnlockTheme();
     void UpdateUIAfterUnlock();
     void OnThemeChanged(const std::string& themeName);
+    /// The theme's name, in the game's language when the settings localize every text.
+    void ShowThemeName();
 
 protected:
     void OnEnabled() override;

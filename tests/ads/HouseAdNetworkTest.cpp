@@ -234,4 +234,48 @@ TEST_F(HouseAdNetworkTest, StressThousandsOfLoadsWhileTheMainLoopRuns) {
               static_cast<long>(shownVideos));
 }
 
+// A page without threads does the worker's work on the main thread: the same loads answer on
+// the same frames with the same outcomes as with the thread.
+TEST_F(HouseAdNetworkTest, WithoutAThreadTheAnswersAreTheSameOnTheSameFrames) {
+    HouseAdSettings s;
+    s.loadSecondsMin = 0.2f;
+    s.loadSecondsMax = 1.5f;
+    s.loadErrorRate = 0.3f;
+    s.fillRate = 0.6f;
+    s.creatives = {"a", "b", "c"};
+    s.seed = 7;
+    const bool before = HouseAdNetwork::Threaded();
+    auto run = [&](bool threaded) {
+        HouseAdNetwork::SetThreaded(threaded);
+        Make(s);
+        std::vector<std::shared_ptr<LoadRecord>> records;
+        std::vector<std::string> trace;
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame % 7 == 0 && frame < 150)
+                records.push_back(Load());
+            h.Step();
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                LoadRecord& r = *records[i];
+                for (int code : r.errors)
+                    trace.push_back(std::to_string(frame) + " load " + std::to_string(i) +
+                                    " error " + std::to_string(code));
+                for (auto& v : r.videos)
+                    trace.push_back(std::to_string(frame) + " load " + std::to_string(i) +
+                                    (v ? " video" : " null"));
+                r.errors.clear();
+                r.videos.clear();
+            }
+        }
+        EXPECT_EQ(network->LoadsStarted(), records.size());
+        network->Owner()->Destroy();
+        h.Step();
+        return trace;
+    };
+    const std::vector<std::string> threaded = run(true);
+    const std::vector<std::string> alone = run(false);
+    HouseAdNetwork::SetThreaded(before);
+    EXPECT_GT(threaded.size(), 15u);
+    EXPECT_EQ(alone, threaded);
+}
+
 }  // namespace

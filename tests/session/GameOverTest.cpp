@@ -27,6 +27,32 @@ protected:
     bool Confetti() { return gameOver->highScoreParticle->ActiveSelf(); }
 };
 
+// Each finished game adds its lines to the mode's statistics and keeps the larger best clear
+// and streak, from zero for a profile that has none; the summary shows the game's own lines
+// only when the settings ask for them.
+TEST_F(GameOverTest, AGamesPlayLinesAreRecordedPerModeAndShownWhenAsked) {
+    ProfileManager* profile = ProfileManager::Instance();
+    EXPECT_EQ(profile->GetModeStats(GameMode::Blast).linesCleared, 0);
+    h.Advance(0.5);  // the language tables resolve
+    struct Game {
+        int lines, bestClear, longestStreak;
+        bool show;
+    };
+    const Game games[] = {{12, 3, 5, true}, {4, 2, 7, false}};
+    for (const Game& g : games) {
+        gameOver->SetGamePlayLines(g.bestClear, g.longestStreak, g.show);
+        Fill(GameOverReason::GRID_FILLED, 100, g.lines, GameMode::Blast);
+        EXPECT_EQ(gameOver->txtLinesCleared->Owner()->ActiveSelf(), g.show);
+        EXPECT_NE(gameOver->txtLongestStreak->GetText().find(std::to_string(g.longestStreak)),
+                  std::string::npos);
+    }
+    const ProfileManager::ModeStats blast = profile->GetModeStats(GameMode::Blast);
+    EXPECT_EQ(blast.linesCleared, 16);
+    EXPECT_EQ(blast.bestClear, 3);
+    EXPECT_EQ(blast.longestStreak, 7);
+    EXPECT_EQ(profile->GetModeStats(GameMode::Classic).linesCleared, 0);
+}
+
 TEST_F(GameOverTest, BestAndTotalScores) {
     struct Case {
         int storedBest, storedTotal, score;

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "board/Bomb.h"
 #include "board/GameFixture.h"
 #include "localization/LocalizationManager.h"
+#include "platform/Image.h"
 #include "profile/ProfileManager.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreStreak.h"
 #include "session/TimeModeProgresssBar.h"
+#include "theme/ThemeManager.h"
+#include "tween/TSTween.h"
 
 namespace Tessera::Testing {
 namespace {
@@ -121,6 +125,7 @@ TEST_F(MomentsTest, ADropThatEmptiesTheBoardPaysTheBonusAndTimedStreaksBuySecond
               settings->blockScore + settings->singleLineBreakScore + shippedMoments.allClearBonus);
     EXPECT_EQ(score.scoreAnimator->txtCallout->GetText(),
               LocalizationManager::Instance()->GetTextWithTag("txtCalloutAllClear"));
+    EXPECT_FALSE(score.scoreAnimator->txtCallout->GetText().empty());
     EXPECT_FALSE(score.txtStreakCounter->Owner()->ActiveSelf());
 
     h.Advance(1.0);
@@ -202,6 +207,40 @@ TEST_F(MomentsTest, TheNewBestMomentPlaysOnceAndTheCrownIsRightAfterAContinue) {
     h.Advance(1.0);
     score.AddPlacementScore(2, 3, {}, false);
     EXPECT_EQ(score.txtBestScore->GetText(), ScoreManager::FormatScore(500));
+}
+
+// A bomb that reaches the warning count glows in the theme's warning colour; one that goes off
+// shakes the board. Switched off, neither happens.
+TEST_F(MomentsTest, ABombCloseToZeroWarnsAndItsExplosionShakesTheBoard) {
+    ASSERT_GT(shippedMoments.bombWarningAt, 0);
+    for (bool on : {true, false}) {
+        settings->moments = on ? shippedMoments : MomentSettings{};
+        ui->ResetGame();
+        Start(GameMode::Blast);
+        const int warnAt = shippedMoments.bombWarningAt;
+        Cell(0, 0).PlaceBomb(warnAt + 1);
+        Cell(7, 7).PlaceBomb(1);
+        h.Advance(0.5);
+        Bomb* warning = Cell(0, 0).thisBomb.Get();
+        ASSERT_NE(warning, nullptr);
+        EXPECT_FALSE(warning->warningGlow->ActiveSelf());
+        Deal(0, "Dot");
+        ASSERT_TRUE(GameDriver::Drop(0, 4, 4));
+        h.Advance(0.35);
+        EXPECT_EQ(warning->remainingCounter, warnAt);
+        EXPECT_EQ(warning->warningGlow->ActiveSelf(), on);
+        if (on) {
+            const Engine::Color glow =
+                warning->warningGlow->GetComponent<Engine::Image>()->GetColor();
+            const Engine::Color want =
+                ThemeManager::Instance()->GetThemeColorWithTag("TimerWarning");
+            EXPECT_EQ(glow.r, want.r);
+            EXPECT_EQ(glow.g, want.g);
+            EXPECT_EQ(glow.b, want.b);
+        }
+        EXPECT_EQ(gamePlay->Owner()->GetComponent<TSTween>() != nullptr, on);
+        EXPECT_TRUE(ui->IsEnding());
+    }
 }
 
 }  // namespace

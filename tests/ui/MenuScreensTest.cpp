@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "localization/Language.h"
+#include "localization/LocalizationManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RecordingDevice.h"
 #include "profile/ProfileManager.h"
@@ -182,6 +184,8 @@ TEST_F(MenuScreensTest, FreeGemsButtonIsBrightWithAVideoReadyAndPressableWhileVi
 }
 
 TEST_F(MenuScreensTest, SettingsShowTheVersionAndTheDataEntryOnlyWhenConsentExists) {
+    // The version label as first designed; as shipped it follows the language (below).
+    Tessera::LocalizationManager::Instance()->localizationSettings->localizeEveryText = false;
     for (bool consentRequired : {false, true}) {
         SCOPED_TRACE(consentRequired);
         Engine::Preferences().SetInt("ConsentRequired", consentRequired ? 1 : 0);
@@ -208,6 +212,49 @@ TEST_F(MenuScreensTest, SupportPageOpensAFifthOfASecondLater) {
     Advance(0.25);
     ASSERT_EQ(Device().OpenedUrls().size(), 1u);
     EXPECT_EQ(Device().OpenedUrls()[0], ProfileManager::Instance()->GetAppSettings().supportURL);
+}
+
+// As shipped every text follows the game's language: the toasts, the version label, the
+// leaderboard dates and the theme names, in each of the seven languages.
+TEST_F(MenuScreensTest, ToastsAndLabelsFollowTheGameLanguage) {
+    struct Case {
+        const char* code;
+        const char* date;  // 9 March 2025
+    };
+    const Case cases[] = {{"EN", "03/09/2025"},   {"DE", "09.03.2025"}, {"RU", "09.03.2025"},
+                          {"ZH", "2025年3月9日"}, {"FR", "09/03/2025"}, {"ES", "09/03/2025"},
+                          {"PT", "09/03/2025"}};
+    LocalizationManager* localization = LocalizationManager::Instance();
+    ASSERT_TRUE(localization->LocalizesEveryText());
+    SceneObject* screen = Screen("SettingsCopy");
+    auto* settings = screen->AddComponent<SettingsScreen>();
+    settings->txtVersion = TextUnder(screen, "Version");
+    std::set<std::string> toasts;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        const auto& languages = localization->allLocalizedLanaguages;
+        const auto lang =
+            std::find_if(languages.begin(), languages.end(),
+                         [&](const LocalizedLanguage& l) { return l.languageCode == k.code; });
+        ASSERT_NE(lang, languages.end());
+        localization->SetLocalizedLanguage(&*lang);
+        const std::string toast =
+            Language::getInstance()->GetToastText(Language::advertisementLoadFail);
+        EXPECT_EQ(toast, localization->GetTextWithTag("txtToastVideoLoadFail"));
+        toasts.insert(toast);
+        EXPECT_EQ(localization->FormatDate(2025, 3, 9), k.date);
+        screen->SetActive(false);
+        screen->SetActive(true);
+        Step();
+        EXPECT_EQ(settings->txtVersion->GetText(),
+                  UIText::Fill(UIText::Get("txtVersion_FR"), Device().AppVersion()));
+        EXPECT_NE(settings->txtVersion->GetText().find(Device().AppVersion()), std::string::npos);
+    }
+    EXPECT_EQ(toasts.size(), std::size(cases)) << "one toast text per language";
+    localization->localizationSettings->localizeEveryText = false;
+    EXPECT_EQ(localization->FormatDate(2025, 3, 9), "2025-03-09");
+    EXPECT_EQ(Language::getInstance()->GetToastText(Language::advertisementLoadFail),
+              Language::getInstance()->GetValue(Language::advertisementLoadFail));
 }
 
 // A page without an address, or one the browser does not take (not https:), says so in a

@@ -83,6 +83,9 @@ int SdlApp::Main(int argc, char** argv, const SceneBuilder& build, const Audit& 
             Assets::ResolveRoot(options->assetsDir, ExecutablePath(argc > 0 ? argv[0] : nullptr)));
         return audit(*options);
     }
+#ifdef __EMSCRIPTEN__
+    return RunInPage(std::move(*options), build);
+#endif
     SdlApp app(std::move(*options), ExecutablePath(argc > 0 ? argv[0] : nullptr));
     return app.Run(build);
 }

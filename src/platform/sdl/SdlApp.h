@@ -72,7 +72,21 @@ public:
     /// milliseconds and capped at kLongestSleepSeconds.
     static int WaitMilliseconds(double seconds);
 
+    /// The browser's run (SdlAppWeb.cpp): SetUp, then one Frame per animation frame, which
+    /// the browser calls; the app lives on after main returns.
+    static int RunInPage(LaunchOptions options, const SceneBuilder& build);
+    /// The page went out of sight (true) or came back: the app goes to the background, which
+    /// saves, or returns from it.
+    static void PageHidden(bool hidden);
+    /// For the page's tests: the state dump as JSON text, and a script's point ({"cell": [r,
+    /// c]}) as [x, y] in canvas pixels (or {"error": why}).
+    static std::string PageDump();
+    static std::string PagePoint(const std::string& json);
+    /// The characters of the shown texts that no font has, as [{"text", "codePoint"}].
+    static std::string PageUncovered();
+
 private:
+    static void PageFrame();
     static constexpr int kPausedPollMilliseconds = 50;
 
     int CheckAssets(const SceneBuilder& build);
@@ -121,6 +135,10 @@ private:
     long long frames_ = 0;
     Uint64 ticksPerSecond_ = 1;
     Uint64 lastFrame_ = 0;
+    // The page's next frame with work to do (0: the next animation frame), and the start of
+    // the time that has passed without frames since.
+    Uint64 pageDue_ = 0;
+    Uint64 pageIdleFrom_ = 0;
 };
 
 }  // namespace Engine

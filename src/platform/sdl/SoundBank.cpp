@@ -81,9 +81,14 @@ struct LoadedMixer {
 const LoadedMixer& Loaded() {
     static const LoadedMixer loaded = [] {
         LoadedMixer l;
-        SharedLibrary lib("libSDL2_mixer-2.0.so.0");
         Mixer& f = l.functions;
+#ifdef __EMSCRIPTEN__
+        // The page links the mixer: it cannot open a shared library.
+#define QUADRIX_BIND(name) (f.name = &Mix_##name)
+#else
+        SharedLibrary lib("libSDL2_mixer-2.0.so.0");
 #define QUADRIX_BIND(name) lib.Bind(f.name, "Mix_" #name)
+#endif
         l.bound = QUADRIX_BIND(OpenAudio) && QUADRIX_BIND(CloseAudio) &&
                   QUADRIX_BIND(AllocateChannels) && QUADRIX_BIND(ReserveChannels) &&
                   QUADRIX_BIND(LoadWAV) && QUADRIX_BIND(LoadWAV_RW) && QUADRIX_BIND(FreeChunk) &&
@@ -91,7 +96,9 @@ const LoadedMixer& Loaded() {
                   QUADRIX_BIND(Pause) && QUADRIX_BIND(Resume) && QUADRIX_BIND(Paused) &&
                   QUADRIX_BIND(Playing);
 #undef QUADRIX_BIND
+#ifndef __EMSCRIPTEN__
         l.error = lib.Error();
+#endif
         return l;
     }();
     return loaded;

@@ -1,0 +1,32 @@
+# The page around the game (included for the quadrix target in the web build): quadrix.js,
+# .wasm and .data, and the files of web/ (the page, its manifest, icons and service worker),
+# all in build/web/page, ready to serve as they are.
+set(web_page ${CMAKE_BINARY_DIR}/page)
+set(web_fonts ${CMAKE_BINARY_DIR}/fonts)
+file(GLOB_RECURSE web_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(OUTPUT ${web_fonts}/stamp
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-fonts ${CMAKE_SOURCE_DIR}/assets ${web_fonts}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_fonts}/stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-fonts ${web_texts}
+  COMMENT "Subsetting the fonts to the characters of the assets")
+add_custom_target(web_fonts DEPENDS ${web_fonts}/stamp)
+add_dependencies(quadrix web_fonts)
+
+file(GLOB web_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.*)
+add_custom_target(web_files
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_page}
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_files} ${web_page}
+  DEPENDS ${web_files})
+add_dependencies(quadrix web_files)
+
+set_target_properties(quadrix PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_page} SUFFIX .js)
+# SDL's audio needs these JS functions; a file carries their dollar signs past make and the shell.
+file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+set(web_library_funcs "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json")
+target_link_options(quadrix PRIVATE
+  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -lidbfs.js ${web_library_funcs}
+  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown,_QuadrixDump,_QuadrixPoint,_QuadrixUncovered]
+  -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,ccall]
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${web_fonts}/usr@/usr")

@@ -1,0 +1,155 @@
+// The browser's form of the run: the page calls one frame per animation frame, so nothing
+// here may block (the frame steps need tail calls, which rule out emscripten's ASYNCIFY).
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Assets.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SaveNow.h"
+#include "platform/Scene.h"
+#include "platform/sdl/ScriptPoints.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/StateDump.h"
+#include "platform/sdl/TextRenderer.h"
+
+// The page learns that the run ended (web/page.js).
+EM_JS(void, QuadrixFinished, (int status), {
+    if (Module.quadrixFinished)
+        Module.quadrixFinished(status);
+});
+
+// The page copies the data folder to IndexedDB soon after a commit (web/page.js).
+EM_JS(void, QuadrixCommitted, (), {
+    if (Module.quadrixCommitted)
+        setTimeout(Module.quadrixCommitted, 0);
+});
+
+namespace Engine {
+namespace {
+
+// The run outlives main: emscripten leaves main's stack without destroying anything on it.
+SdlApp* page = nullptr;
+// A headless run in a page plays as fast as it can, a slice of wall time per animation frame.
+constexpr double kHeadlessSliceSeconds = 0.012;
+
+}  // namespace
+
+void SdlApp::PageFrame() {
+    SdlApp& app = *page;
+    bool going = true;
+    if (app.window_ == nullptr) {
+        const double start = emscripten_get_now();
+        while (going && emscripten_get_now() - start < kHeadlessSliceSeconds * 1000.0)
+            going = app.Frame();
+    } else {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (app.pageDue_ != 0 && now < app.pageDue_ && app.SecondsUntilDue() > 0.0) {
+            // Nothing is due: this animation frame passes without a frame, as a window
+            // sleeps; the time is game time passing, so the next delta covers only what follows.
+            const double passed = app.scene_->PassTime(app.Seconds(now - app.pageIdleFrom_));
+            app.lastFrame_ +=
+                static_cast<Uint64>(passed * static_cast<double>(app.ticksPerSecond_));
+            app.pageIdleFrom_ = now;
+            return;
+        }
+        going = app.Frame();
+        const Uint64 after = SDL_GetPerformanceCounter();
+        app.pageDue_ = 0;
+        if (app.paused_) {
+            app.lastFrame_ = after;  // time stands still until the page comes back
+        } else if (const double wait = app.SecondsUntilDue(); wait > kFrameSeconds) {
+            app.pageDue_ = after + static_cast<Uint64>((wait - kFrameSeconds / 2) *
+                                                       static_cast<double>(app.ticksPerSecond_));
+            app.pageIdleFrom_ = after;
+        }
+    }
+    if (going)
+        return;
+    emscripten_cancel_main_loop();
+    QuadrixFinished(app.Finish());
+}
+
+int SdlApp::RunInPage(LaunchOptions options, const SceneBuilder& build) {
+    page = new SdlApp(std::move(options), "/quadrix");
+    Assets::SetRoot(Assets::ResolveRoot(page->options_.assetsDir, page->executablePath_));
+    OnPreferencesCommitted.Attach([] { QuadrixCommitted(); });
+    if (const std::optional<int> failed = page->SetUp(build)) {
+        QuadrixFinished(*failed);
+        return *failed;
+    }
+    emscripten_set_main_loop(&SdlApp::PageFrame, 0, 1);
+    return kExitOk;  // not reached: the browser runs the frames from here on
+}
+
+void SdlApp::PageHidden(bool hidden) {
+    // A hidden page gets no frames: this is its going to the background (which saves).
+    if (page != nullptr && page->scene_)
+        page->SetPaused(hidden);
+}
+
+std::string SdlApp::PageDump() {
+    if (page == nullptr || !page->scene_)
+        return "null";
+    return StateDump::Build(*page->scene_).dump();
+}
+
+std::string SdlApp::PageUncovered() {
+    // Every character of a shown text that no font has: the page shows a box for it.
+    auto out = nlohmann::ordered_json::array();
+    if (page == nullptr || !page->scene_)
+        return out.dump();
+    for (const auto& [path, text] : StateDump::Build(*page->scene_)["texts"].items()) {
+        for (std::uint32_t c : page->texts_->Uncovered(text.get<std::string>()))
+            out.push_back({{"text", path}, {"codePoint", c}});
+    }
+    return out.dump();
+}
+
+std::string SdlApp::PagePoint(const std::string& json) {
+    // {"kind": argument}, as a script names a point; the answer is [x, y] in canvas pixels.
+    const auto j = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (page == nullptr || !page->scene_ || !j.is_object() || j.size() != 1)
+        return "null";
+    ScriptPoint point;
+    point.isPixels = false;
+    point.kind = j.begin().key();
+    point.argument = j.begin().value();
+    std::string error;
+    const std::optional<Vector2> at = ScriptPoints::Resolve(point, error);
+    return at ? nlohmann::ordered_json::array({at->x, at->y}).dump()
+              : nlohmann::ordered_json{{"error", error}}.dump();
+}
+
+}  // namespace Engine
+
+// What the page calls (web/page.js); the texts returned live until the next call.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void QuadrixSaveNow() {
+    Engine::SdlApp::PageHidden(true);
+    Engine::SaveNow();
+}
+EMSCRIPTEN_KEEPALIVE void QuadrixPageShown() {
+    Engine::SdlApp::PageHidden(false);
+}
+EMSCRIPTEN_KEEPALIVE const char* QuadrixDump() {
+    static std::string text;
+    text = Engine::SdlApp::PageDump();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* QuadrixUncovered() {
+    static std::string text;
+    text = Engine::SdlApp::PageUncovered();
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* QuadrixPoint(const char* json) {
+    static std::string text;
+    text = Engine::SdlApp::PagePoint(json);
+    return text.c_str();
+}
+}
+
+#endif
