@@ -8,11 +8,14 @@
   const saveDir = '/quadrix';
 
   // The window is the canvas at its CSS size; SDL gives it the device's pixel ratio.
-  const box = canvas.getBoundingClientRect();
-  const args = ['--assets', '/assets', '--data-dir', saveDir,
-                '--size', Math.max(1, Math.round(box.width)) + 'x' + Math.max(1, Math.round(box.height))];
   // Tests pass further options (?args=--seed 1 --offline) and a script (?script=[...]).
-  if (params.has('args')) args.push(...params.get('args').split(' ').filter(Boolean));
+  const extra = params.has('args') ? params.get('args').split(' ').filter(Boolean) : [];
+  const box = canvas.getBoundingClientRect();
+  const args = ['--assets', '/assets', '--data-dir', saveDir];
+  if (!extra.includes('--size')) {
+    args.push('--size', Math.max(1, Math.round(box.width)) + 'x' + Math.max(1, Math.round(box.height)));
+  }
+  args.push(...extra);
   if (params.has('script')) args.push('--script', '/script.json');
 
   // IndexedDB holds the data folder; writes reach it through syncfs, one at a time.

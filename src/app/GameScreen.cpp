@@ -65,11 +65,11 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
         LayoutKit::Label(root, "txtStreakCounter", "", {-300, 790}, {240, 50}, 36, "BestScoreText");
     streakCounter->SetBold(true);
     streakCounter->Owner()->SetActive(false);
-    // The "new best" moment pops once, right of the score, when the score passes the best; its
-    // clip moves the text within a holder that keeps the place.
-    SceneObject* newBestHolder = LayoutKit::Rect(root, "NewBest", {300, 790}, {240, 50});
+    // The "new best" moment pops once, under the score between the gifts, when the score passes
+    // the best; its clip plays on the text within a holder that keeps the place.
+    SceneObject* newBestHolder = LayoutKit::Rect(root, "NewBest", {200, 745}, {300, 48});
     Engine::Text* newBest =
-        LayoutKit::Label(newBestHolder, "txtNewBest", "", {0, 0}, {240, 50}, 36, "BestScoreText");
+        LayoutKit::Label(newBestHolder, "txtNewBest", "", {0, 0}, {300, 48}, 32, "BestScoreText");
     newBest->SetBold(true);
     auto* newBestAnim = newBest->Owner()->AddComponent<Engine::Animator>();
     ScoreAnimator::AddNewBestClips(*newBestAnim);

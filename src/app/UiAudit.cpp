@@ -192,11 +192,12 @@ void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, i
 }
 
 // Parts of a screen that pass over the rest of it on purpose: the reason banner over the
-// board it ends, the floating points over the cells they came from, the tutorial's hand over
+// board it ends, the floating points and the streak's callout over the cells they came from,
+// the tutorial's hand over
 // the cells it points at and its closing popup, and the flying gems over everything.
 bool IsOwnLayer(const std::string& name) {
-    return name == "InGameMessage" || name == "ScoreAnimator" || name == "ShapeDragHand" ||
-           name == "TutorialCompletePopup" || name == "RuntimeEffects";
+    return name == "InGameMessage" || name == "ScoreAnimator" || name == "Callout" ||
+           name == "ShapeDragHand" || name == "TutorialCompletePopup" || name == "RuntimeEffects";
 }
 
 }  // namespace
@@ -437,6 +438,22 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         ui->AddScore(2, 16, ui->gamePlay->GetTransform().Position());
         h.Advance(0.3);
     });
+    // A streak of three single clears that passes the best: the callout over the board, the
+    // streak's counter and the crown's moment, while they show.
+    for (const auto& [name, target] :
+         {std::pair<const char*, const char*>{"GamePlay-StreakCallout", "Board/Callout/txtCallout"},
+          {"GamePlay-NewBest", "NewBest/txtNewBest"}}) {
+        add(
+            name, safe + "GamePlay/" + target,
+            [](H& h, C& c) {
+                Play(h, c, GameMode::Classic);
+                ScoreManager* score = GamePlayUI::Instance()->scoreManager.Get();
+                for (int i = 0; i < 3; ++i)
+                    score->AddPlacementScore(1, 4, {0, -200, 0}, false);
+                h.Advance(0.15);
+            },
+            [](Store& s) { s.SetInt("bestScore_Classic", 300); });
+    }
     add(
         "GamePlay-BigScore", safe + "GamePlay",
         [](H& h, C& c) {

@@ -61,7 +61,8 @@ void ScoreAnimator::AddCalloutClips(Engine::Animator& callout) {
 
 void ScoreAnimator::AddNewBestClips(Engine::Animator& newBest) {
     newBest.AddState("Hidden", Hidden());
-    newBest.AddState("NewBest", Rise(1.6f, 40.0f, 1.6f));
+    // In place and barely growing: it sits tight between the score and the gifts.
+    newBest.AddState("NewBest", Rise(1.6f, 0.0f, 1.08f));
     newBest.AddTransition("NewBest", "NewBest");
     newBest.SetDefaultState("Hidden");
 }

@@ -128,6 +128,9 @@ void AdvertCard::ShowCountdown() {
         return;
     shownSeconds_ = seconds;
     if (IsRewarded(*shown_)) {
+        // Once the reward is earned the card no longer asks the player to watch on.
+        if (txtNote)
+            txtNote->Owner()->SetActive(seconds > 0);
         if (seconds > 0)
             LocalizationExtentions::SetFormattedTextWithTag(*txtCountdown, "txtAdvertRewardIn",
                                                             seconds);

@@ -70,6 +70,26 @@ void UIController::OnUpdate(float /*dt*/) {
 void UIController::Push(const std::string& screenName) {
     if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
         screenStack.push_back(screenName);
+    ShowTopCloseButtonOnly();
+}
+
+void UIController::ShowTopCloseButtonOnly() {
+    // A dialog over another would show the lower one's close button peeking above its own:
+    // only the top screen of the stack keeps its panel's close button.
+    const ObjectRef* screens[] = {&shopScreen,        &settingScreen,     &consentScreen,
+                                  &reviewScreen,      &selectModeScreen,  &pauseGameScreen,
+                                  &rescueGameScreen,  &selectThemeScreen, &commonMessageScreen,
+                                  &dailyRewardScreen, &gameOverScreen,    &lanagueSelectionScreen,
+                                  &leaderboardScreen, &toolUseQuery};
+    for (const ObjectRef* screen : screens) {
+        Engine::SceneObject* object = screen->Get();
+        Engine::SceneObject* close =
+            object == nullptr ? nullptr : object->FindByPath("Panel/Close");
+        if (close != nullptr)
+            close->SetActive(screenStack.empty() || object->Name() == screenStack.back() ||
+                             std::find(screenStack.begin(), screenStack.end(), object->Name()) ==
+                                 screenStack.end());
+    }
 }
 
 std::string UIController::Peek() const {
@@ -81,6 +101,7 @@ void UIController::Pop(const std::string& screenName) {
     if (it == screenStack.end())
         return;
     screenStack.erase(it);
+    ShowTopCloseButtonOnly();
     auto queued = std::find(orderedPopupStack.begin(), orderedPopupStack.end(), screenName);
     if (queued == orderedPopupStack.end())
         return;

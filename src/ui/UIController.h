@@ -121,6 +121,7 @@ private:
     /// With the flow setting gemBalanceAlwaysShown, the counter shows except over the tutorial
     /// (gift and reward gems fly to a counter that is there).
     void KeepBalanceShown();
+    void ShowTopCloseButtonOnly();
     Engine::Vector3 GemsIconPosition() const;
 
     std::vector<PendingClose> pendingCloses;

@@ -57,11 +57,13 @@ TEST_F(AdvertCardTest, ARewardedVideoClosesOnlyOnceWatchedToItsEnd) {
     EXPECT_EQ(card->Dump(), (nlohmann::ordered_json{
                                 {"kind", "rewarded"}, {"secondsLeft", 2}, {"canClose", false}}));
     EXPECT_FALSE(card->btnClose->Interactable());
+    EXPECT_TRUE(card->txtNote->Owner()->ActiveSelf()) << "asks to watch to the end";
     card->OnClosePressed();
     Back();
     EXPECT_TRUE(Up());
     h.Advance(2.1);
     EXPECT_EQ(watched, 1);
+    EXPECT_FALSE(card->txtNote->Owner()->ActiveSelf()) << "the reward is earned: no more asking";
     EXPECT_TRUE(card->Dump()["canClose"].get<bool>());
     EXPECT_TRUE(card->btnClose->Interactable());
     h.Advance(1.0);

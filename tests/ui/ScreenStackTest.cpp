@@ -167,3 +167,26 @@ TEST_F(ScreenStackTest, CurrencyButtonFadesOutOnlyWhenNoGemScreenIsShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog opened over another hides the lower one's close button until it closes again.
+TEST_F(ScreenStackTest, StackedDialogsShowOnlyTheTopCloseButton) {
+    auto closeOf = [this](Engine::SceneObject* screen) {
+        Engine::SceneObject* panel = S().CreateObject("Panel", screen);
+        return S().CreateObject("Close", panel);
+    };
+    Engine::SceneObject* pauseClose = closeOf(c().pauseGameScreen.Get());
+    Engine::SceneObject* shopClose = closeOf(c().shopScreen.Get());
+    Step();
+    Tessera::UIExtentions::Activate(c().pauseGameScreen.Get(), true);
+    EXPECT_TRUE(pauseClose->ActiveSelf());
+    Tessera::UIExtentions::Activate(c().shopScreen.Get(), true);
+    EXPECT_FALSE(pauseClose->ActiveSelf());
+    EXPECT_TRUE(shopClose->ActiveSelf());
+    Tessera::UIExtentions::Deactivate(c().shopScreen.Get());
+    Advance(0.4);
+    EXPECT_TRUE(pauseClose->ActiveSelf());
+}
+
+}  // namespace

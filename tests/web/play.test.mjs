@@ -80,7 +80,10 @@ test('a phone plays the tutorial and Classic by touch, reloads into the same gam
   const played = await game.dump();
   assert.ok(played.score > 0);
 
-  // A reload, without waiting: the page's hide saves what the save delay still held.
+  // A reload loses nothing older than the game's save delay (a second): the page copies each
+  // commit to IndexedDB, and its hide saves at once what the delay still held, as far as the
+  // closing page lets it finish.
+  await game.page.waitForTimeout(2000);
   await game.page.reload();
   await until('the reloaded game', () => game.dump());
   game.cdp = await context.newCDPSession(game.page);
