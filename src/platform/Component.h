@@ -56,6 +56,11 @@ public:
     enum class PointerRole : std::uint8_t { None, Target, PassThrough };
     virtual PointerRole RoleForPointer() const { return PointerRole::None; }
 
+    /// What a renderer draws of this component, fixed by its class: the walk over every shown
+    /// object reads it instead of casting each component to each drawn kind.
+    enum class DrawKind : std::uint8_t { None, Group, Image, Text, Sprite, Text3D, Particles };
+    DrawKind KindForDrawing() const { return drawKind_; }
+
     template <class T>
     T* GetComponent() const;
 
@@ -91,6 +96,8 @@ public:
     void StopAllRoutines();
 
 protected:
+    explicit Component(DrawKind kind) : drawKind_(kind) {}
+
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstUpdate() {}
@@ -119,6 +126,7 @@ private:
     std::uint32_t updaterIndex_ = UINT32_MAX;
     std::uint32_t pendingInvokes_ = 0;
     std::uint32_t liveRoutines_ = 0;
+    DrawKind drawKind_ = DrawKind::None;
     bool enabled_ = true;
     bool active_ = false;  // between OnEnabled and OnDisabled
     bool started_ = false;

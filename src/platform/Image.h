@@ -20,6 +20,7 @@ enum class FillOrigin { Start = 0, End = 1, Top = 2, Left = 3 };
 /// object's UIRect. With `filled` set only FillAmount (0..1) of it is drawn.
 class Image : public Component {
 public:
+    Image() : Component(DrawKind::Image) {}
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name) { Redraw::Set(sprite_, std::move(name)); }
     Color GetColor() const { return color_; }

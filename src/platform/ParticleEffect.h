@@ -28,6 +28,7 @@ struct ParticleBurst {
 /// that are simply shown expect; an effect on a hidden object does not advance.
 class ParticleEffect : public Component {
 public:
+    ParticleEffect() : Component(DrawKind::Particles) {}
     struct Particle {
         Vector3 position;  // world
         Color color;

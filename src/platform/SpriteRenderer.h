@@ -13,6 +13,7 @@ namespace Engine {
 /// units across before scaling.
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(DrawKind::Sprite) {}
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name) { Redraw::Set(sprite_, std::move(name)); }
     Color GetColor() const { return color_; }

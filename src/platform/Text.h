@@ -17,6 +17,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 /// shrunk towards its floor and wrapped between words (see TextLayout).
 class Text : public Component {
 public:
+    Text() : Component(DrawKind::Text) {}
     /// The floor of a text that sets none, as a share of its font size.
     static constexpr float kDefaultMinShare = 0.7f;
 

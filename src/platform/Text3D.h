@@ -12,6 +12,7 @@ namespace Engine {
 /// A text drawn in the world at the object's transform (such as a counter on a moving object).
 class Text3D : public Component {
 public:
+    Text3D() : Component(DrawKind::Text3D) {}
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { Redraw::Set(text_, std::move(text)); }
     Color GetColor() const { return color_; }

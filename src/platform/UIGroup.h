@@ -11,6 +11,7 @@ namespace Engine {
 /// non-interactable or transparent to the pointer.
 class UIGroup : public Component {
 public:
+    UIGroup() : Component(DrawKind::Group) {}
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) { Redraw::Set(alpha_, std::clamp(a, 0.0f, 1.0f)); }
     bool Interactable() const { return interactable_; }

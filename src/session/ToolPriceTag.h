@@ -24,6 +24,9 @@ public:
 protected:
     void OnEnabled() override;
     void OnUpdate(float dt) override;
+    // It follows changes made in a frame, and a frame that changes something is followed by
+    // another, so a still window need not wake for it.
+    double UpdateDue() const override { return kNeverDue; }
 
 private:
     static constexpr float kTagWidth = 200.0f;

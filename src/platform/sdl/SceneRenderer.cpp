@@ -129,26 +129,37 @@ void SceneRenderer::Draw(const Scene& scene) {
 void SceneRenderer::DrawObject(const SceneObject& obj, float alpha) {
     if (!obj.ActiveInHierarchy())
         return;
+    using Kind = Component::DrawKind;
     for (const auto& c : obj.Components()) {
-        if (const auto* group = dynamic_cast<const UIGroup*>(c.get()); group && group->IsEnabled())
-            alpha *= group->Alpha();
+        if (c->KindForDrawing() == Kind::Group && c->IsEnabled())
+            alpha *= static_cast<const UIGroup*>(c.get())->Alpha();
     }
     if (alpha <= 0.0f)
         return;
     for (const auto& c : obj.Components()) {
-        if (!c->IsEnabled())
+        const Component* component = c.get();
+        const Kind kind = component->KindForDrawing();
+        if (kind == Kind::None || kind == Kind::Group || !component->IsEnabled())
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-            DrawImage(obj, *image, alpha);
-        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-            if (drawTexts_)
-                DrawText(obj, *text, alpha);
-        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get())) {
-            DrawSprite(obj, *sprite, alpha);
-        } else if (const auto* text3d = dynamic_cast<const Text3D*>(c.get())) {
-            DrawText3D(obj, *text3d, alpha);
-        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
-            DrawParticles(*effect, alpha);
+        switch (kind) {
+            case Kind::Image:
+                DrawImage(obj, *static_cast<const Image*>(component), alpha);
+                break;
+            case Kind::Text:
+                if (drawTexts_)
+                    DrawText(obj, *static_cast<const Text*>(component), alpha);
+                break;
+            case Kind::Sprite:
+                DrawSprite(obj, *static_cast<const SpriteRenderer*>(component), alpha);
+                break;
+            case Kind::Text3D:
+                DrawText3D(obj, *static_cast<const Text3D*>(component), alpha);
+                break;
+            case Kind::Particles:
+                DrawParticles(*static_cast<const ParticleEffect*>(component), alpha);
+                break;
+            default:
+                break;
         }
     }
     const ScrollClip clip(renderer_, obj);
