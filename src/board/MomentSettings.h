@@ -37,6 +37,8 @@ struct MomentSettings {
     int bombWarningAt = 0;
     /// A bomb going off shakes the board, bursts and sounds.
     bool bombExplosion = false;
+    /// Blast's tip shows as the player's first Blast game starts (off: with its first bomb).
+    bool bombTipAtStart = false;
     /// The game-over summary adds lines cleared, the best clear and the longest streak.
     bool summaryPlayLines = false;
 
@@ -55,6 +57,7 @@ struct MomentSettings {
         v("onePopAtATime", onePopAtATime);
         v("bombWarningAt", bombWarningAt);
         v("bombExplosion", bombExplosion);
+        v("bombTipAtStart", bombTipAtStart);
         v("summaryPlayLines", summaryPlayLines);
     }
 };

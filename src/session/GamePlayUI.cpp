@@ -201,9 +201,17 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
 }
 
 void GamePlayUI::ShowInitialTip() {
+    Screens* controller = Screens::InstanceIfExists();
+    // Blast's rule is told as the first Blast game starts, not when its first bomb lands.
+    if (currentGameMode == GameMode::Blast && GetGamePlaySettings().moments.bombTipAtStart &&
+        !Engine::Preferences().HasKey(BlockShapesController::kBombTipKey)) {
+        if (controller != nullptr)
+            controller->ShowBombPlaceTip();
+        Engine::Preferences().SetInt(BlockShapesController::kBombTipKey, 1);
+    }
     if (currentGameMode != GameMode::Timed)
         return;
-    if (Screens* controller = Screens::InstanceIfExists())
+    if (controller != nullptr)
         controller->ShowTimeModeTip();
 }
 

@@ -8,6 +8,7 @@
 #include "board/GameFixture.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Image.h"
+#include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
 #include "session/ScoreAnimator.h"
 #include "session/ScoreStreak.h"
@@ -240,6 +241,17 @@ TEST_F(MomentsTest, ABombCloseToZeroWarnsAndItsExplosionShakesTheBoard) {
         }
         EXPECT_EQ(gamePlay->Owner()->GetComponent<TSTween>() != nullptr, on);
         EXPECT_TRUE(ui->IsEnding());
+    }
+}
+
+// Blast's rule is told as the first Blast game starts when asked, else with its first bomb.
+TEST_F(MomentsTest, BlastsTipComesAtTheStartOfTheFirstBlastGame) {
+    for (bool atStart : {true, false}) {
+        Engine::Preferences().DeleteKey(BlockShapesController::kBombTipKey);
+        settings->moments.bombTipAtStart = atStart;
+        ui->ResetGame();
+        Start(GameMode::Blast);
+        EXPECT_EQ(Engine::Preferences().HasKey(BlockShapesController::kBombTipKey), atStart);
     }
 }
 
