@@ -126,8 +126,11 @@ TEST_F(MenuScreensTest, StorePagesByStore) {
     EXPECT_EQ(ReviewAppScreen::StoreUrl(3, "p", "A", "S"), "");
     EXPECT_EQ(ReviewAppScreen::StoreUrl(1, "a.b", "https://amazon/x?p={packageId}", "S"),
               "https://amazon/x?p=a.b");
-    // The one package id of the settings is the device's.
-    EXPECT_EQ(Device().PackageId(), ProfileManager::Instance()->GetAppSettings().packageId);
+    // The one package id of the settings is the device's. The settings are read first, in a
+    // statement of their own: the profile sets the device's id when it loads them, and the order
+    // in which a call's arguments are evaluated differs between compilers.
+    const std::string settingsId = ProfileManager::Instance()->GetAppSettings().packageId;
+    EXPECT_EQ(Device().PackageId(), settingsId);
 }
 
 TEST_F(MenuScreensTest, ConsentAnswersReachTheFacadeAndCloseTheScreen) {
