@@ -26,7 +26,7 @@ foreach(pair "nlohmann=/usr/include/nlohmann" "curl=/usr/include/x86_64-linux-gn
 endforeach()
 
 # libc++ 13 has neither <coroutine> nor <source_location>: web/shims supplies both, and the
-# coroutines are the technical specification's (-fcoroutines-ts). Symmetric transfer needs tail
+# coroutines are libc++'s experimental ones (-fcoroutines-ts). Symmetric transfer needs tail
 # calls; exceptions are off in emscripten unless asked for at compile and link time.
 set(web_flags -fexceptions -mtail-call)
 add_compile_options("SHELL:-isystem ${CMAKE_SOURCE_DIR}/web/shims" "SHELL:-isystem ${web_include}"

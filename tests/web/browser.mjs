@@ -79,9 +79,9 @@ export class Game {
 
   // A point the game's scripts name ({"object": path}, {"cell": [r, c]}, {"tray": i}) in CSS
   // pixels of the page.
-  async point(spec) {
-    const at = JSON.parse(await this.call('QuadrixPoint', JSON.stringify(spec)));
-    if (!Array.isArray(at)) throw new Error(`no point ${JSON.stringify(spec)}: ${at && at.error}`);
+  async point(where) {
+    const at = JSON.parse(await this.call('QuadrixPoint', JSON.stringify(where)));
+    if (!Array.isArray(at)) throw new Error(`no point ${JSON.stringify(where)}: ${at && at.error}`);
     return this.page.evaluate(([x, y]) => {
       const c = document.getElementById('canvas');
       const box = c.getBoundingClientRect();
@@ -96,18 +96,18 @@ export class Game {
   }
 
   // A finger down and up at once: both arrive before the next frame.
-  async tap(spec) {
-    const at = await this.point(spec);
+  async tap(where) {
+    const at = await this.point(where);
     await this.touch('touchStart', at);
     await this.touch('touchEnd');
   }
 
   // Taps until the condition holds: a screen may take a moment before it takes input.
-  async tapUntil(spec, what, test, seconds = 15) {
+  async tapUntil(where, what, test, seconds = 15) {
     const end = Date.now() + seconds * 1000;
     while (!(await test())) {
-      if (Date.now() > end) throw new Error(`tapping ${JSON.stringify(spec)} never gave ${what}`);
-      await this.tap(spec);
+      if (Date.now() > end) throw new Error(`tapping ${JSON.stringify(where)} never gave ${what}`);
+      await this.tap(where);
       await until(what, test, 0.5).catch(() => {});
     }
   }
