@@ -29,18 +29,24 @@ nlohmann::json RunGame(const fs::path& dir, const std::string& name, const std::
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
-    const fs::path dir = fs::temp_directory_path() / ("quadrix-e2e-" + std::to_string(::getpid()));
+// An empty folder with a returning player's data and a copy of the assets whose tray deals only
+// dots, so a drag lands whatever the shipped catalogue and its weights deal. Returns the assets.
+fs::path FreshFolderDealingDots(const fs::path& dir) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     SeedReturningPlayer(dir / "data");
-    // A tray of dots, so the drag lands whatever the shipped catalogue and its weights deal.
     const fs::path assets = dir / "assets";
     fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
     auto settings = nlohmann::ordered_json::parse(ReadAll(assets / "GamePlaySettings.json"));
     for (auto& info : settings["standardBlockShapesInfo"])
         info["spawnProbability"] = info["blockShape"]["name"] == "Dot" ? 1 : 0;
     std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
+    return assets;
+}
+
+TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
+    const fs::path dir = fs::temp_directory_path() / ("quadrix-e2e-" + std::to_string(::getpid()));
+    const fs::path assets = FreshFolderDealingDots(dir);
     const auto first = RunGame(
         dir, "first",
         R"([{"wait": 0.5}, {"tap": {"object": "Canvas/SafeArea/HomeScreen/ClassicMode"}}, {"wait": 1.2},
@@ -67,15 +73,7 @@ TEST(ClassicContinue, AStartedGameContinuesAfterARestart) {
 TEST(ClassicContinue, AQuitWithinTheSaveDelayKeepsTheLastDrop) {
     const fs::path dir =
         fs::temp_directory_path() / ("quadrix-e2e-quit-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    SeedReturningPlayer(dir / "data");
-    const fs::path assets = dir / "assets";
-    fs::copy(QUADRIX_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
-    auto settings = nlohmann::ordered_json::parse(ReadAll(assets / "GamePlaySettings.json"));
-    for (auto& info : settings["standardBlockShapesInfo"])
-        info["spawnProbability"] = info["blockShape"]["name"] == "Dot" ? 1 : 0;
-    std::ofstream(assets / "GamePlaySettings.json") << settings.dump(2);
+    const fs::path assets = FreshFolderDealingDots(dir);
     // The quit comes 0.3 s after the drop, well inside the save delay.
     const auto first = RunGame(
         dir, "first",

@@ -57,6 +57,28 @@ protected:
         const RunResult run = RunGame(dir, assets, script, kSmall);
         ASSERT_EQ(run.status, 0) << run.output;
     }
+    // A returning player whose stored Classic game ends with its next drop, after the given
+    // number of finished games.
+    void SeedGameOneDropFromItsEnd(int finishedGames) const {
+        SeedReturningPlayer(dir / "data");
+        auto store = Engine::PreferenceStore::OpenFile(dir / "data");
+        store->SetString("gameProgress_Classic", NearlyFullGame());
+        store->SetInt("gameOverId", finishedGames);
+    }
+    // Continues that game, makes the last drop and declines the rescue; then the given steps.
+    static Json EndTheGame(std::initializer_list<Json> then) {
+        Json steps = Json::array({
+            {{"wait", 0.5}},
+            {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
+            {{"wait", 1.2}},
+            {{"drop", {{"tray", 0}, {"cell", {0, 1}}}}},
+            {{"wait", 2.3}},
+            {{"tap", {{"object", kRescueClose}}}},
+        });
+        for (const Json& step : then)
+            steps.push_back(step);
+        return steps;
+    }
 };
 
 // A first start: the daily reward, closed, then "Play": the tutorial as shipped, the mode
@@ -116,19 +138,8 @@ TEST_P(PlayerFlowScript, ARewardDayShowsOnePopup) {
 // stored count makes this game the first that earns one.
 TEST_P(PlayerFlowScript, GameOverShowsTheSummaryBeforeAnyAdvert) {
     const int first = Design() ? 1 : ads["interstitialFirstGame"].get<int>();
-    SeedReturningPlayer(dir / "data");
-    {
-        auto store = Engine::PreferenceStore::OpenFile(dir / "data");
-        store->SetString("gameProgress_Classic", NearlyFullGame());
-        store->SetInt("gameOverId", first - 1);
-    }
-    Run(Json::array({
-        {{"wait", 0.5}},
-        {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
-        {{"wait", 1.2}},
-        {{"drop", {{"tray", 0}, {"cell", {0, 1}}}}},
-        {{"wait", 2.3}},
-        {{"tap", {{"object", kRescueClose}}}},
+    SeedGameOneDropFromItsEnd(first - 1);
+    Run(EndTheGame({
         {{"wait", 0.2}},
         {{"dump", Dump("summary.json")}},
         {{"wait", 1.0}},
@@ -158,19 +169,8 @@ TEST_P(PlayerFlowScript, GameOverShowsTheSummaryBeforeAnyAdvert) {
 TEST_P(PlayerFlowScript, TheFirstGamesShowNoInterstitial) {
     if (Design())
         GTEST_SKIP() << "as first designed, every game earns one";
-    SeedReturningPlayer(dir / "data");
-    {
-        auto store = Engine::PreferenceStore::OpenFile(dir / "data");
-        store->SetString("gameProgress_Classic", NearlyFullGame());
-        store->SetInt("gameOverId", ads["interstitialFirstGame"].get<int>() - 2);
-    }
-    Run(Json::array({
-        {{"wait", 0.5}},
-        {{"tap", {{"object", "Canvas/SafeArea/HomeScreen/ClassicMode"}}}},
-        {{"wait", 1.2}},
-        {{"drop", {{"tray", 0}, {"cell", {0, 1}}}}},
-        {{"wait", 2.3}},
-        {{"tap", {{"object", kRescueClose}}}},
+    SeedGameOneDropFromItsEnd(ads["interstitialFirstGame"].get<int>() - 2);
+    Run(EndTheGame({
         {{"wait", 3.0}},
         {{"tap", {{"object", kReplay}}}},
         {{"wait", 0.5}},
