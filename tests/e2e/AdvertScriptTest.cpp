@@ -22,11 +22,7 @@ using Json = nlohmann::ordered_json;
 using namespace HeadlessScript;
 
 constexpr const char* kRescueAds = "Canvas/SafeArea/RescueGame/Panel/BtnRescueWithAds";
-constexpr const char* kRescueClose = "Canvas/SafeArea/RescueGame/Panel/BtnClose";
 constexpr const char* kAdvertClose = "Canvas/Adverts/AdvertCard/Close";
-// A quarter of the pixels to draw each frame; the layout scales with the screen.
-const std::vector<std::string> kSmall = {"--size", "270x480"};
-constexpr const char* kReplay = "Canvas/SafeArea/GameOver/Panel/BtnReplay";
 
 // The toast texts of the English secondary table.
 std::map<std::string, std::string> ToastTexts(const fs::path& assets) {

@@ -25,9 +25,6 @@ using namespace HeadlessScript;
 
 constexpr const char* kPlay = "Canvas/SafeArea/HomeScreen/PlayButton";
 constexpr const char* kRewardClose = "Canvas/SafeArea/DailyRewardScreen/Panel/Close";
-constexpr const char* kRescueClose = "Canvas/SafeArea/RescueGame/Panel/BtnClose";
-constexpr const char* kReplay = "Canvas/SafeArea/GameOver/Panel/BtnReplay";
-const std::vector<std::string> kSmall = {"--size", "270x480"};
 
 class PlayerFlowScript : public ::testing::TestWithParam<bool> {
 protected:

@@ -16,6 +16,12 @@ namespace HeadlessScript {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+// Objects the end of a game is played through.
+constexpr const char* kRescueClose = "Canvas/SafeArea/RescueGame/Panel/BtnClose";
+constexpr const char* kReplay = "Canvas/SafeArea/GameOver/Panel/BtnReplay";
+// A quarter of the pixels to draw each frame; the layout scales with the screen.
+inline const std::vector<std::string> kSmall = {"--size", "270x480"};
+
 inline Json ReadJson(const fs::path& p) {
     return Json::parse(ReadAll(p));
 }
