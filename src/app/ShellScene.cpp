@@ -63,6 +63,7 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->currencyBalanceButton = CurrencyButtonLayout::Build(overlay);
     c->ShopButtonGemsIcon = c->currencyBalanceButton->FindChild("ShopButtonGemsIcon");
     c->tipView = TipViewLayout::Build(overlay);
+    c->tipPlacements = TipViewLayout::Placements();
     Engine::SceneObject* effects = scene.CreateObject("RuntimeEffects", overlay);
     effects->AddComponent<Engine::UIRect>()->Stretch();
     c->RuntimeEffectSpawnParent = effects;

@@ -13,6 +13,7 @@
 #include "profile/ProfileManager.h"
 #include "session/RescueGameFixture.h"
 #include "shell/InputManager.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Testing {
@@ -131,12 +132,12 @@ TEST_F(GameOverTest, RewardIsShownAtOnceAndPaidASecondLater) {
 }
 
 TEST_F(GameOverTest, EveryFilledScreenCountsOneFinishedGame) {
-    Engine::Preferences().SetInt(GameOver::kGameOverIdKey, 4);
+    Engine::Preferences().SetInt(PreferenceKeys::kGameOverId, 4);
     Fill(GameOverReason::TIME_OVER, 0, 0, GameMode::Timed);
     EXPECT_EQ(gameOver->gameOverId, 5);
     EXPECT_EQ(GameOver::DumpGameOverId(), 5);
     Fill(GameOverReason::TIME_OVER, 0, 0, GameMode::Timed);
-    EXPECT_EQ(Engine::Preferences().GetInt(GameOver::kGameOverIdKey), 6);
+    EXPECT_EQ(Engine::Preferences().GetInt(PreferenceKeys::kGameOverId), 6);
 }
 
 TEST_F(GameOverTest, TitleScoreAndTheEndOfARealGame) {
@@ -246,7 +247,7 @@ TEST_F(GameOverTest, TheFifthFinishedGameHoldsTouchesUntilTheReviewCheck) {
         SCOPED_TRACE(c.stored);
         UIController* controller = UIController::Instance();
         controller->orderedPopupStack.clear();
-        Engine::Preferences().SetInt(GameOver::kGameOverIdKey, c.stored);
+        Engine::Preferences().SetInt(PreferenceKeys::kGameOverId, c.stored);
         gameOver->Owner()->SetActive(false);
         Fill(GameOverReason::GRID_FILLED, 10, 0);
         EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);

@@ -14,6 +14,7 @@
 #include "session/TimeModeProgresssBar.h"
 #include "session/WholeSceneFixture.h"
 #include "support/DesignFlow.h"
+#include "types/PreferenceKeys.h"
 #include "ui/CommonMessageScreen.h"
 #include "ui/HomeScreen.h"
 #include "ui/PauseGame.h"
@@ -194,9 +195,9 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
         Engine::PreferenceStore& store = Engine::Preferences();
         for (const char* mode : {"Classic", "Timed", "Blast", "Advance"})
             store.DeleteKey(std::string("gameProgress_") + mode);
-        store.DeleteKey(UIController::kLastGameModeKey);
+        store.DeleteKey(PreferenceKeys::kLastGameMode);
         if (k.last != 0)
-            store.SetInt(UIController::kLastGameModeKey, k.last);
+            store.SetInt(PreferenceKeys::kLastGameMode, k.last);
         if (k.stored != nullptr)
             store.SetString(std::string("gameProgress_") + k.stored, "{}");
         EXPECT_EQ(HomeScreen::PlayButtonMode(), k.starts);

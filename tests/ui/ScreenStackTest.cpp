@@ -113,20 +113,37 @@ TEST_F(ScreenStackTest, AnUnknownQueueHeadBlocksTheQueueWithoutShowingAnything) 
 }
 
 TEST_F(ScreenStackTest, TimeTipShowsOnlyUntilTheSecondTipStoresTimeTip) {
+    // Places and times of their own, so the test shows the controller reads them.
+    Tessera::TipPlacements& places = c().tipPlacements;
+    places.timeTip1 = {{0, -200}, {0.5f, 1}, 3.0f};
+    places.timeTip2After = 2.0f;
+    places.timeTip2 = {{40, -300}, {0, 1}, 4.0f};
     Step();
     c().ShowTimeModeTip();
+    Engine::UIRect& r = *tip->tipContent;
     EXPECT_TRUE(Shown("TipView"));
     EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtTimeTip1"));
+    EXPECT_EQ(r.AnchoredPosition(), places.timeTip1.position);
     EXPECT_FALSE(Engine::Preferences().HasKey("timeTip"));
-    Advance(5.05);
+    Advance(places.timeTip2After + 0.05);
     EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtTimeTip2"));
+    EXPECT_EQ(r.AnchoredPosition(), places.timeTip2.position);
+    EXPECT_EQ(r.Pivot(), places.timeTip2.anchor);
     EXPECT_TRUE(Engine::Preferences().HasKey("timeTip"));
-    Advance(6.9);
+    Advance(places.timeTip2.seconds - 0.1);
     EXPECT_TRUE(Shown("TipView")) << "the second tip replaced the first one's hide";
     Advance(0.2);
     EXPECT_FALSE(Shown("TipView"));
 
     c().ShowTimeModeTip();
+    EXPECT_FALSE(Shown("TipView"));
+
+    places.bombTip = {{0, 400}, {0.5f, 0}, 1.5f};
+    c().ShowBombPlaceTip();
+    EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtBombTip"));
+    EXPECT_EQ(r.AnchoredPosition(), places.bombTip.position);
+    EXPECT_EQ(r.AnchorMin(), places.bombTip.anchor);
+    Advance(places.bombTip.seconds + 0.1);
     EXPECT_FALSE(Shown("TipView"));
 }
 
