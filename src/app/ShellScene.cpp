@@ -79,11 +79,11 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
 
     Engine::Ref<UIController> controller = c;
     Engine::StateDump::Register("screenStack", [controller] {
-        return controller ? nlohmann::ordered_json(controller->screenStack)
+        return controller ? nlohmann::ordered_json(controller->ScreenStack())
                           : nlohmann::ordered_json::array();
     });
     Engine::StateDump::Register("popupQueue", [controller] {
-        return controller ? nlohmann::ordered_json(controller->orderedPopupStack)
+        return controller ? nlohmann::ordered_json(controller->PopupQueue())
                           : nlohmann::ordered_json::array();
     });
     return parts;

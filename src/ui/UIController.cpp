@@ -126,20 +126,22 @@ void UIController::ShowDailogFromStack() {
         UIExtentions::Activate(screen, true);
 }
 
-void UIController::ShowReviewPopup() {
-    orderedPopupStack.emplace_back(kReviewAppScreen);
+void UIController::QueuePopup(std::string screenName) {
+    orderedPopupStack.push_back(std::move(screenName));
     ShowDailogFromStack();
 }
 
+void UIController::ShowReviewPopup() {
+    QueuePopup(kReviewAppScreen);
+}
+
 void UIController::ShowConsentDialogue() {
-    orderedPopupStack.emplace_back(kConsentSetting);
-    ShowDailogFromStack();
+    QueuePopup(kConsentSetting);
 }
 
 void UIController::ShowDailyRewardsPopup() {
     dailyRewardSession_ = Engine::Preferences().GetInt(PreferenceKeys::kCurrentSessionCount, 0);
-    orderedPopupStack.emplace_back(kDailyRewardScreen);
-    ShowDailogFromStack();
+    QueuePopup(kDailyRewardScreen);
 }
 
 bool UIController::IsGamePlay() const {

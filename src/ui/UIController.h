@@ -38,6 +38,10 @@ public:
     std::string Peek() const;
     void Pop(const std::string& screenName);
     void ShowDailogFromStack();
+    /// Appends a name to the popup queue (repeats allowed) and shows its head if it can.
+    void QueuePopup(std::string screenName);
+    /// Drops every waiting popup; a popup already showing stays up.
+    void ClearPopupQueue() { orderedPopupStack.clear(); }
     void ShowReviewPopup();
     void ShowConsentDialogue() override;
     void ShowDailyRewardsPopup() override;

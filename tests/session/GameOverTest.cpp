@@ -246,18 +246,17 @@ TEST_F(GameOverTest, TheFifthFinishedGameHoldsTouchesUntilTheReviewCheck) {
          {Case{moments[0] - 1, true}, Case{moments[0], false}, Case{moments[1] - 1, true}}) {
         SCOPED_TRACE(c.stored);
         UIController* controller = UIController::Instance();
-        controller->orderedPopupStack.clear();
+        controller->ClearPopupQueue();
         Engine::Preferences().SetInt(PreferenceKeys::kGameOverId, c.stored);
         gameOver->Owner()->SetActive(false);
         Fill(GameOverReason::GRID_FILLED, 10, 0);
         EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);
         h.Advance(GameOver::kReviewDelay - 0.1);
         EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);
-        EXPECT_TRUE(controller->orderedPopupStack.empty());
+        EXPECT_TRUE(controller->PopupQueue().empty());
         h.Advance(0.2);
         EXPECT_TRUE(InputManager::IsTouchAvailable());
-        EXPECT_EQ(controller->orderedPopupStack, c.moment
-                                                     ? std::vector<std::string>{"ReviewAppScreen"}
+        EXPECT_EQ(controller->PopupQueue(), c.moment ? std::vector<std::string>{"ReviewAppScreen"}
                                                      : std::vector<std::string>{});
     }
 }

@@ -92,7 +92,7 @@ TEST_F(PauseAndModeSelectionTest, DuringTheEndOfAGamePauseAndToolsOpenNothing) {
         EXPECT_EQ(c->Peek(), "GamePlay");
     }
     h.Advance(GamePlayUI::kGameOverMessageSeconds);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "RescueGame"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay", "RescueGame"}));
     EXPECT_EQ(Gems(), 3 * Price());
 }
 
@@ -105,10 +105,10 @@ TEST_F(PauseAndModeSelectionTest, APauseOpenedJustBeforeTheEndHoldsItUntilThePau
     h.Advance(0.3);
     ui->OnPauseButtonPressed();
     h.Advance(0.5 + GamePlayUI::kGameOverMessageSeconds + 1.0);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "PauseGame"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay", "PauseGame"}));
     Pause().OnResumeButtonPressed();
     h.Advance(UIController::kCloseSeconds + GamePlayUI::kGameOverMessageSeconds + 0.2);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "RescueGame"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay", "RescueGame"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
@@ -126,7 +126,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_FALSE(Shown(c->pauseGameScreen));
     EXPECT_EQ(ui->scoreManager->Score, 0);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 
     c->OpenHomeScreenFromPauseGame();
     h.Advance(0.5);
@@ -143,7 +143,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_EQ(Gems(), 5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->pauseGameScreen));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 }
 
 // As shipped, restart from the pause screen asks first: "No" keeps the game, "Yes" restarts it.
@@ -205,7 +205,7 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
     Engine::Preferences().DeleteKey("gameProgress_Timed");
     c->homeScreen->GetComponent<HomeScreen>()->OnPlayButtonPressed();
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
     EXPECT_EQ(ui->currentGameMode, GameMode::Blast);
 }
 
@@ -251,7 +251,7 @@ TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeBut
     h.Advance(0.3);
     Pause().OnHomeButtonPressed();
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"HomeScreen"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"HomeScreen"}));
     EXPECT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
     EXPECT_EQ(Text("Canvas/SafeArea/HomeScreen/ClassicMode/Progress"), std::to_string(score));
     EXPECT_FALSE(
@@ -273,7 +273,7 @@ TEST_F(PauseAndModeSelectionTest, TheModeSelectionStartsAdvanceDirectlyAndCloses
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->selectModeScreen));
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, TheFirstBombShowsTheBombTipOnce) {

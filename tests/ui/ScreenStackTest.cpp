@@ -21,17 +21,17 @@ TEST_F(ScreenStackTest, StackHoldsEachNameOnceAndIgnoresUnknownPops) {
     c().Push("A");
     c().Push("B");
     c().Push("A");
-    EXPECT_EQ(c().screenStack, (Strings{"A", "B"}));
+    EXPECT_EQ(c().ScreenStack(), (Strings{"A", "B"}));
     EXPECT_EQ(c().Peek(), "B");
     c().Pop("Nothing");
     c().Pop("A");
-    EXPECT_EQ(c().screenStack, (Strings{"B"}));
+    EXPECT_EQ(c().ScreenStack(), (Strings{"B"}));
 }
 
 TEST_F(ScreenStackTest, HomeScreenIsTheBottomOfTheStackAfterTheFirstFrame) {
     Step();
     EXPECT_TRUE(Shown("HomeScreen"));
-    EXPECT_EQ(c().screenStack, (Strings{"HomeScreen"}));
+    EXPECT_EQ(c().ScreenStack(), (Strings{"HomeScreen"}));
 }
 
 TEST_F(ScreenStackTest, ActivateBringsTheScreenToTheFrontAndDeactivateWithoutAnimatorIsInstant) {
@@ -86,7 +86,7 @@ TEST_F(ScreenStackTest, PopupsShowOneAtATimeInRequestOrder) {
     EXPECT_FALSE(Shown("ReviewAppScreen"));
     UIExtentions::Deactivate(c().dailyRewardScreen.Get());
     EXPECT_TRUE(Shown("ReviewAppScreen"));
-    EXPECT_EQ(c().orderedPopupStack, (Strings{"ReviewAppScreen"}));
+    EXPECT_EQ(c().PopupQueue(), (Strings{"ReviewAppScreen"}));
 }
 
 TEST_F(ScreenStackTest, AReviewQueuedTwiceIsShownTwice) {
@@ -102,12 +102,12 @@ TEST_F(ScreenStackTest, AReviewQueuedTwiceIsShownTwice) {
     UIExtentions::Deactivate(review);
     Advance(0.35);
     EXPECT_FALSE(review->ActiveSelf());
-    EXPECT_TRUE(c().orderedPopupStack.empty());
+    EXPECT_TRUE(c().PopupQueue().empty());
 }
 
 TEST_F(ScreenStackTest, AnUnknownQueueHeadBlocksTheQueueWithoutShowingAnything) {
     Step();
-    c().orderedPopupStack.push_back("Elsewhere");
+    c().QueuePopup("Elsewhere");
     c().ShowReviewPopup();
     EXPECT_FALSE(Shown("ReviewAppScreen"));
 }
