@@ -42,6 +42,7 @@
 #include "platform/sdl/UiAuditor.h"
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
 #include "profile/LeaderboardManager.h"
 #include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
@@ -145,7 +146,9 @@ void NewPlayer(Engine::PreferenceStore& s) {
 
 // The first start of all: the daily reward of day 1 is offered.
 void FirstStart(Engine::PreferenceStore& s) {
-    for (const char* key : {"currentSessionCount", "lastRewardDay", "lastRewardCollectionDate"})
+    for (const char* key :
+         {PreferenceKeys::kCurrentSessionCount, DailyRewardManager::kLastRewardDay,
+          DailyRewardManager::kLastRewardCollectionDate})
         s.DeleteKey(key);
 }
 

@@ -46,6 +46,16 @@ constexpr float kVisibleAlpha = 0.05f;
 // Share of a text's background pixels allowed below the contrast it needs (anti-aliased
 // edges of shapes behind it).
 constexpr double kContrastPercentile = 0.1;
+// A popup's panel must stand out this much from the dimmed backdrop at its edge, judged on
+// the pixels from this far outside it to this far inside, every few pixels along its sides
+// (clear of rounded corners); an edge or a shadow drawn there counts.
+constexpr double kPanelEdgeContrast = 1.5;
+constexpr int kPanelEdgeReach = 10;
+constexpr int kPanelEdgeInside = 3;
+constexpr int kPanelEdgeStep = 4;
+constexpr int kPanelEdgeCorner = 12;
+// A backdrop is fainter than this, a panel at least this opaque.
+constexpr float kOpaqueAlpha = 0.9f;
 
 enum class Kind { Image, Text, Button, Hit };
 
@@ -222,6 +232,7 @@ public:
             MissingSprite(e);
             OutsideCanvas(e);
             DoesNotFit(e);
+            LoneWord(e);
         }
         for (std::size_t i = 0; i < elements_.size(); ++i) {
             if (elements_[i].kind == Kind::Image)
@@ -233,6 +244,8 @@ public:
             IconContrast(i);
         for (std::size_t i = 0; i < elements_.size(); ++i)
             Spacing(i);
+        for (std::size_t i = 0; i < elements_.size(); ++i)
+            PopupEdges(i);
         return std::move(problems_);
     }
 
@@ -269,6 +282,15 @@ private:
             Report(*e.obj, "does not fit: " + std::to_string(e.layout->lines.size()) +
                                " lines at the smallest size, more than its rectangle holds");
         }
+    }
+
+    // No wrap leaves a word (or a character with its marks) alone on a last line when the
+    // line before could spare it one.
+    void LoneWord(const Element& e) {
+        if (e.kind == Kind::Text && !e.layout->loneWord.empty())
+            Report(*e.obj,
+                   "leaves \"" + e.layout->loneWord +
+                       "\" alone on its last line, though the line before could share a word");
     }
 
     // No text, button or hit area drawn over by an element not its own, unless that element's
@@ -423,6 +445,93 @@ private:
             Report(*a.obj,
                    "runs into " + b.obj->Path() + " (" + Fixed(std::max(0.0f, gap)) + " px apart)");
         }
+    }
+
+    // A popup is a backdrop, a faint image over the whole canvas, and the panels drawn after it
+    // beside it (its siblings); each panel stands out from the dimmed ground around it.
+    void PopupEdges(std::size_t i) {
+        const Element& b = elements_[i];
+        if (b.kind != Kind::Image || b.alpha < kVisibleAlpha || b.alpha >= kOpaqueAlpha ||
+            !CoversCanvas(b.box))
+            return;
+        for (std::size_t j = i + 1; j < elements_.size(); ++j) {
+            const Element& p = elements_[j];
+            if (p.kind == Kind::Image && p.obj->Parent() == b.obj->Parent() &&
+                p.alpha >= kOpaqueAlpha && !CoversCanvas(p.box))
+                PanelEdge(j);
+        }
+    }
+
+    bool CoversCanvas(const Box& box) const {
+        return box.x0 <= canvas_.x0 + 1 && box.y0 <= canvas_.y0 + 1 && box.x1 >= canvas_.x1 - 1 &&
+               box.y1 >= canvas_.y1 - 1;
+    }
+
+    // Across each side of the panel, the strongest contrast with the ground just outside; the
+    // weak tail of those (as for texts) must reach the needed ratio.
+    void PanelEdge(std::size_t j) {
+        const Element& p = elements_[j];
+        const int x0 = static_cast<int>(std::lround(p.box.x0));
+        const int y0 = static_cast<int>(std::lround(p.box.y0));
+        const int x1 = static_cast<int>(std::lround(p.box.x1));
+        const int y1 = static_cast<int>(std::lround(p.box.y1));
+        std::vector<double> ratios;
+        double worst = 1e9;
+        const std::uint8_t* worstGround = nullptr;
+        const std::uint8_t* worstPanel = nullptr;
+        // One line across the edge: from `out` (the ground) in steps of (dx, dy).
+        auto across = [&](int ox, int oy, int dx, int dy) {
+            const int ix = ox + dx * (kPanelEdgeReach + kPanelEdgeInside);
+            const int iy = oy + dy * (kPanelEdgeReach + kPanelEdgeInside);
+            if (!OnCanvas(ox, oy) || !OnCanvas(ix, iy) || Hidden(ox, oy, j) || Hidden(ix, iy, j))
+                return;
+            const std::uint8_t* ground = behind_.At(ox, oy);
+            double best = 1.0;
+            for (int k = 1; k <= kPanelEdgeReach + kPanelEdgeInside; ++k)
+                best = std::max(
+                    best, UiAuditor::ContrastRatio(behind_.At(ox + dx * k, oy + dy * k), ground));
+            ratios.push_back(best);
+            if (best < worst) {
+                worst = best;
+                worstGround = ground;
+                worstPanel = behind_.At(ix, iy);
+            }
+        };
+        for (int x = x0 + kPanelEdgeCorner; x < x1 - kPanelEdgeCorner; x += kPanelEdgeStep) {
+            across(x, y0 - kPanelEdgeReach, 0, 1);
+            across(x, y1 - 1 + kPanelEdgeReach, 0, -1);
+        }
+        for (int y = y0 + kPanelEdgeCorner; y < y1 - kPanelEdgeCorner; y += kPanelEdgeStep) {
+            across(x0 - kPanelEdgeReach, y, 1, 0);
+            across(x1 - 1 + kPanelEdgeReach, y, -1, 0);
+        }
+        if (ratios.empty())
+            return;
+        const auto at = ratios.begin() + static_cast<long>(ratios.size() * kContrastPercentile);
+        std::nth_element(ratios.begin(), at, ratios.end());
+        if (*at < kPanelEdgeContrast) {
+            Report(*p.obj, "edge contrast " + Fixed(*at) + ":1 with the dimmed backdrop, needs " +
+                               Fixed(kPanelEdgeContrast) + ":1 and no edge or shadow makes it (" +
+                               Hex(worstPanel) + " on " + Hex(worstGround) + ")");
+        }
+    }
+
+    bool OnCanvas(int x, int y) const {
+        return x >= 0 && y >= 0 && x < behind_.width && y < behind_.height;
+    }
+
+    // Whether an element of another screen drawn after element `j` lies over a pixel (a popup
+    // stacked over this one).
+    bool Hidden(int x, int y, std::size_t j) const {
+        const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        for (std::size_t k = j + 1; k < elements_.size(); ++k) {
+            const Element& e = elements_[k];
+            if (e.kind == Kind::Image && e.alpha >= kVisibleAlpha &&
+                layers_[k].screen != layers_[j].screen && fx >= e.box.x0 && fx < e.box.x1 &&
+                fy >= e.box.y0 && fy < e.box.y1)
+                return true;
+        }
+        return false;
     }
 
     const PixelImage& behind_;
