@@ -29,7 +29,9 @@ class SceneRenderer;
 ///   between them (they would read as one);
 /// - icons: a button without a label of its own stands out from the ground around it, 3:1 in
 ///   a tenth of its box at least (its strokes);
-/// - no placeholder for a missing sprite, and nothing drawn outside the canvas.
+/// - no placeholder for a missing sprite, and nothing drawn outside the canvas;
+/// - popup edges: a panel beside a backdrop (a faint image over the whole canvas) stands out
+///   from the dimmed ground at its edge, 1.5:1, by its own colour or an edge or shadow.
 class UiAuditor {
 public:
     /// The screen an object belongs to, and whether that screen covers the ones below it on
