@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "platform/UiFixture.h"
+#include "support/AssetCopy.h"
 
 using namespace Engine;
 
@@ -190,5 +191,25 @@ TEST_F(AuditFixture, APopupPanelMustStandOutFromItsDimmedBackdrop) {
             << c.name << "\n"
             << Describe(problems);
         popup->SetActive(false);
+    }
+}
+
+TEST_F(AuditFixture, AWrapThatLeavesALoneWordFailsUnlessTheLinesAreBalanced) {
+    // A tool's offer whose count falls alone onto the last line when each line takes as many
+    // words as it holds.
+    Label("Offer", screen, {0, -500}, {780, 220}, 44,
+          "Gira tus piezas con un toque hasta la próxima recarga. Usos restantes: 3",
+          Color::White());
+    for (const bool balanced : {false, true}) {
+        AssetCopy assets;
+        ASSERT_TRUE(
+            assets.Replace("Fonts.json", "\"balancedLines\": true",
+                           std::string("\"balancedLines\": ") + (balanced ? "true" : "false")));
+        auditor = std::make_unique<UiAuditor>(540, 960);
+        std::string error;
+        ASSERT_TRUE(auditor->Open(error)) << error;
+        const auto problems = Check();
+        EXPECT_EQ(Has(problems, "Canvas/Screen/Offer", "alone on its last line"), !balanced)
+            << Describe(problems);
     }
 }

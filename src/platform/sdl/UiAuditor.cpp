@@ -232,6 +232,7 @@ public:
             MissingSprite(e);
             OutsideCanvas(e);
             DoesNotFit(e);
+            LoneWord(e);
         }
         for (std::size_t i = 0; i < elements_.size(); ++i) {
             if (elements_[i].kind == Kind::Image)
@@ -281,6 +282,15 @@ private:
             Report(*e.obj, "does not fit: " + std::to_string(e.layout->lines.size()) +
                                " lines at the smallest size, more than its rectangle holds");
         }
+    }
+
+    // No wrap leaves a word (or a character with its marks) alone on a last line when the
+    // line before could spare it one.
+    void LoneWord(const Element& e) {
+        if (e.kind == Kind::Text && !e.layout->loneWord.empty())
+            Report(*e.obj,
+                   "leaves \"" + e.layout->loneWord +
+                       "\" alone on its last line, though the line before could share a word");
     }
 
     // No text, button or hit area drawn over by an element not its own, unless that element's

@@ -23,6 +23,8 @@ class SceneRenderer;
 ///   text of 24 px and larger, or 19 px and larger in bold), texts of buttons that cannot be
 ///   pressed and texts under a layer that covers them on purpose aside;
 /// - fit: every text fits its rectangle (see TextLayout);
+/// - lone words: no wrap leaves a word, number or character alone on a last line when the
+///   line before could spare one (see TextLayout::loneWord);
 /// - cover: no text, button or hit area is drawn over by an element that is not its own child,
 ///   unless that element belongs to a layer meant to cover what lies below it;
 /// - spacing: no two texts of a screen stand side by side on a line with less than a space
