@@ -129,6 +129,8 @@ void HintTool::Show(const Search::Move& move) {
     hintedPiece_ = piece;
     hintedAngle_ = piece->GetTransform().LocalEulerAngles().z;
     const std::string sprite = BoardLook::BlockSprite(piece->spriteTag);
+    const float opacity = game->GetGamePlaySettings().moments.ghostOpacity;
+    const Engine::Color frameColor = BoardLook::GhostFrameColor();
     Engine::Vector3 centre{};
     for (const Search::Offset& o : Search::TurnedBlocks(*piece, *game, move.taps)) {
         const int r = move.row + o.row;
@@ -144,10 +146,17 @@ void HintTool::Show(const Search::Move& move) {
         const Engine::Vector3 at =
             root->GetTransform().InverseTransformPoint(cell->GetTransform().Position());
         rect->SetAnchoredPosition({at.x, at.y});
+        // Drawn as the drag's landing ghost is: the piece's sprite see-through, framed.
         auto* image = ghost->AddComponent<Engine::Image>();
         image->SetSprite(sprite);
-        image->SetColor({1.0f, 1.0f, 1.0f, kGhostOpacity});
+        image->SetColor({1.0f, 1.0f, 1.0f, opacity});
         image->SetPointerTarget(false);
+        Engine::SceneObject* frame = GetScene().CreateObject("ghostFrame", ghost);
+        frame->AddComponent<Engine::UIRect>()->Stretch();
+        auto* frameImage = frame->AddComponent<Engine::Image>();
+        frameImage->SetSprite(Block::kGhostFrameSprite);
+        frameImage->SetColor(frameColor);
+        frameImage->SetPointerTarget(false);
         ghostBlocks_.emplace_back(ghost);
         centre = centre + cell->GetTransform().Position();
     }

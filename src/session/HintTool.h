@@ -34,8 +34,6 @@ public:
     /// The drag hand (a DragHandMotion), travelling from the piece to the ghost.
     Engine::Ref<Engine::SceneObject> hand;
 
-    /// How opaque the ghost blocks are drawn.
-    static constexpr float kGhostOpacity = 0.55f;
     /// From the hand's fingertip to the middle of its picture.
     static constexpr Engine::Vector2 kFingertipOffset{20.0f, -55.0f};
 
