@@ -30,8 +30,13 @@ public:
     static constexpr double kCloseSeconds = 0.3;
     /// The mode of the last game started (an int of GameMode), for a "Play" that starts at once.
     static constexpr const char* kLastGameModeKey = "lastGameMode";
+    static constexpr const char* kDailyChallengeScreen = "DailyChallengeScreen";
+    static constexpr const char* kStatisticsScreen = "StatisticsScreen";
 
     GameMode cachedSelectedMode = GameMode::Classic;
+    /// The day's challenge calendar and the statistics, opened from home.
+    ObjectRef dailyChallengeScreen;
+    ObjectRef statisticsScreen;
 
     // Stack and popups.
     void Push(const std::string& screenName) override;
