@@ -19,7 +19,7 @@ constexpr float kGridTop = 310.0f;
 Engine::SceneObject* DailyChallengeScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "DailyChallengeScreen");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1560}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1560}, "ScreenBG");
     auto* calendar = screen->AddComponent<DailyChallengeScreen>();
     Engine::Ref<DailyChallengeScreen> self = calendar;
     auto call = [self](void (DailyChallengeScreen::*handler)()) {

@@ -10,7 +10,7 @@ namespace Tessera {
 Engine::SceneObject* StatisticsScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "StatisticsScreen");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1500}, "ScreenBG");
     auto* stats = screen->AddComponent<StatisticsScreen>();
     Engine::Ref<StatisticsScreen> self = stats;
     LayoutKit::Title(panel, "txtStatisticsTitle", 655, 72);
