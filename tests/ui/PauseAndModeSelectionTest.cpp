@@ -47,6 +47,7 @@ class PauseInTimedGame : public PauseAndModeSelectionTest,
 TEST_P(PauseInTimedGame, IsRefusedBelowFiveWholeSecondsAndHoldsTheCountdown) {
     const SecondsLeft k = GetParam();
     Open();
+    Engine::Preferences().SetInt("timeTip", 1);  // no tip holds the clock
     Play(GameMode::Timed);
     ui->TimeBar()->SetTimer(k.left);
     ui->OnPauseButtonPressed();
