@@ -32,6 +32,7 @@
 #include "theme/ImageColorTag.h"
 #include "theme/TextColorTag.h"
 #include "ui/UIController.h"
+#include "ui/VersionLabel.h"
 
 namespace Tessera {
 
@@ -125,6 +126,7 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
     version->AddComponent<TextColorTag>("BodyText");
+    version->AddComponent<VersionLabel>();
 
     // The menus first, then the game screens above them; the game opens on the home screen.
     ShellScene::Parts shell = ShellScene::Build(scene, canvas);

@@ -16,6 +16,7 @@
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
 #include "board/Block.h"
+#include "board/BlockShape.h"
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "localization/Language.h"
@@ -42,6 +43,7 @@
 #include "platform/sdl/UiAuditor.h"
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
 #include "profile/LeaderboardManager.h"
 #include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
@@ -144,7 +146,9 @@ void NewPlayer(Engine::PreferenceStore& s) {
 
 // The first start of all: the daily reward of day 1 is offered.
 void FirstStart(Engine::PreferenceStore& s) {
-    for (const char* key : {"currentSessionCount", "lastRewardDay", "lastRewardCollectionDate"})
+    for (const char* key :
+         {PreferenceKeys::kCurrentSessionCount, DailyRewardManager::kLastRewardDay,
+          DailyRewardManager::kLastRewardCollectionDate})
         s.DeleteKey(key);
 }
 
@@ -194,10 +198,17 @@ void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, i
 // Parts of a screen that pass over the rest of it on purpose: the reason banner over the
 // board it ends, the floating points and the streak's callout over the cells they came from,
 // the tutorial's hand over
-// the cells it points at and its closing popup, and the flying gems over everything.
+// the cells it points at and its closing popup, the flying gems over everything, and a piece
+// in the finger.
 bool IsOwnLayer(const std::string& name) {
     return name == "InGameMessage" || name == "ScoreAnimator" || name == "Callout" ||
            name == "ShapeDragHand" || name == "TutorialCompletePopup" || name == "RuntimeEffects";
+}
+
+// A piece in the finger passes over the board it is dragged across.
+bool IsHeldPiece(const Engine::SceneObject& obj) {
+    const auto* piece = obj.GetComponent<BlockShape>();
+    return piece != nullptr && piece->shouldDrag;
 }
 
 }  // namespace
@@ -205,7 +216,7 @@ bool IsOwnLayer(const std::string& name) {
 const Engine::SceneObject* UiAudit::ScreenOf(const Engine::SceneObject& obj) {
     const Engine::SceneObject* o = &obj;
     while (o->Parent() != nullptr) {
-        if (IsOwnLayer(o->Name()))
+        if (IsOwnLayer(o->Name()) || IsHeldPiece(*o))
             return o;
         const std::string& parent = o->Parent()->Name();
         if (parent == "SafeArea" || parent == "Overlay" || o->Parent()->Parent() == nullptr)
@@ -219,8 +230,8 @@ bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
     // Every screen in the safe area but the two full screens is a popup over them, and the
     // layers of their own cover what they show over. The gem counter and the tips of the
     // overlay must find room beside what they show over.
-    if (IsOwnLayer(screen.Name()) || screen.Name() == "Adverts" || screen.Name() == "FlowingTips" ||
-        screen.Name() == "LogOverlay")
+    if (IsOwnLayer(screen.Name()) || IsHeldPiece(screen) || screen.Name() == "Adverts" ||
+        screen.Name() == "FlowingTips" || screen.Name() == "LogOverlay")
         return true;
     return screen.Parent() != nullptr && screen.Parent()->Name() == "SafeArea" &&
            screen.Name() != "HomeScreen" && screen.Name() != "GamePlay";
@@ -437,6 +448,15 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         GamePlayUI* ui = GamePlayUI::Instance();
         ui->AddScore(2, 16, ui->gamePlay->GetTransform().Position());
         h.Advance(0.3);
+    });
+    add("GamePlay-DragGhost", safe + "GamePlay", [](H& h, C& c) {
+        // A piece held a little off the cells it would take: its ghost shows beside it.
+        Play(h, c, GameMode::Classic);
+        const auto finger = GameDriver::Hold(1, 4, 3, {40, 40});
+        h.Advance(0.2);
+        if (finger)
+            Engine::PointerInput::Move(*finger);
+        h.Advance(kSettleSeconds);
     });
     // A streak of three single clears that passes the best: the callout over the board, the
     // streak's counter and the crown's moment, while they show.

@@ -1,11 +1,11 @@
 #include "ui/SettingsScreen.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 #include "ui/UIText.h"
 
@@ -20,7 +20,8 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool show) {
 
 void SettingsScreen::OnFirstUpdate() {
     const AppSettings& settings = ProfileManager::Instance()->GetAppSettings();
-    Show(dataSettingsOption, Engine::Preferences().GetInt("ConsentRequired", 0) != 0);
+    Show(dataSettingsOption,
+         Engine::Preferences().GetInt(PreferenceKeys::kConsentRequired, 0) != 0);
     Show(supportButton, settings.enableSupportURL);
     Show(vibrationToggleButton, settings.enableVibrations);
     LocalizationManager* localization = LocalizationManager::Instance();
@@ -40,10 +41,7 @@ void SettingsScreen::OnEnabled() {
 void SettingsScreen::ShowVersion() {
     if (!txtVersion)
         return;
-    const std::string version = Engine::GetDevice().AppVersion();
-    txtVersion->SetText(LocalizationManager::Instance()->LocalizesEveryText()
-                            ? UIText::Fill(UIText::Get("txtVersion_FR"), version)
-                            : "Version : " + version);
+    txtVersion->SetText(UIText::VersionLabel());
 }
 
 void SettingsScreen::OpenPageLater(std::string url) {

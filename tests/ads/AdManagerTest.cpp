@@ -85,7 +85,7 @@ TEST_F(AdManagerTest, ShippedSettingsSwitchTheCustomNetworkOnAndSettleConsentWit
     EXPECT_EQ(Engine::Preferences().GetInt("consentVerified", -1), 1);
     EXPECT_EQ(Engine::Preferences().GetInt("consentAllowed", -1), 0);
     EXPECT_EQ(consentEvents, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_TRUE(UIController::Instance()->orderedPopupStack.empty());
+    EXPECT_TRUE(UIController::Instance()->PopupQueue().empty());
     h.Advance(0.2);
     EXPECT_TRUE(a.hasInitialised);
     EXPECT_EQ(adaptersMade, 1);
@@ -99,8 +99,7 @@ TEST_F(AdManagerTest, RequiredConsentHoldsEverythingUntilAnsweredAndNotNowStillI
     s.enableConsent = true;
     s.consentSelection = ConsentSelection::RequiredAll;
     AdManager& a = Start(s);
-    EXPECT_EQ(UIController::Instance()->orderedPopupStack,
-              (std::vector<std::string>{"ConsentSetting"}));
+    EXPECT_EQ(UIController::Instance()->PopupQueue(), (std::vector<std::string>{"ConsentSetting"}));
     EXPECT_TRUE(consentEvents.empty());
     a.ShowBanner();
     a.ShowInterstitial();
@@ -131,7 +130,7 @@ TEST_F(AdManagerTest, StoredConsentIsReadBackWithoutTheDialogue) {
     AdSettings s = Live();
     s.enableConsent = true;
     AdManager& a = Start(s);
-    EXPECT_TRUE(UIController::Instance()->orderedPopupStack.empty());
+    EXPECT_TRUE(UIController::Instance()->PopupQueue().empty());
     EXPECT_TRUE(a.consentAllowed);
     EXPECT_TRUE(a.hasInitialised);
 }
