@@ -43,8 +43,10 @@
 #include "platform/sdl/UiAuditor.h"
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyChallenge.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LeaderboardManager.h"
+#include "profile/ProfileManager.h"
 #include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
@@ -60,6 +62,7 @@
 #include "types/PreferenceKeys.h"
 #include "ui/AdvertCard.h"
 #include "ui/SelectRatingStars.h"
+#include "ui/StatisticsScreen.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
@@ -159,6 +162,41 @@ void RewardDue(Engine::PreferenceStore& s, int day) {
     s.SetString("lastRewardCollectionDate",
                 Engine::StoredDateTime::ToText(Engine::LocalDateTime::FromUtcTicks(
                     now.utcTicks - Engine::LocalDateTime::kTicksPerDay, now.offsetSeconds)));
+}
+
+// Challenges played on most days of this month and the last, today's among them or not, with
+// wide scores.
+void ChallengesPlayed(bool today) {
+    const int now = DailyChallenge::Today();
+    const int first = DailyChallenge::AddDays(now, -45);
+    for (int day = first; day < now; day = DailyChallenge::AddDays(day, 1))
+        if (DailyChallenge::WeekdayOf(day) != 2)
+            DailyChallenge::Finish(day, 1234567 - DailyChallenge::DayOfMonth(day) * 4321);
+    if (today)
+        DailyChallenge::Finish(now, 98765);
+    DailyChallenge::Start(first);
+    DailyChallenge::Finish(first, 5);
+}
+
+// Every mode's figures at the widths a long-time player reaches.
+void LongStatistics() {
+    ProfileManager* profile = ProfileManager::Instance();
+    for (GameMode mode : StatisticsScreen::kModes) {
+        profile->RecordGameStats(mode, {987654, 6, 43, 12345, 2000000000});
+        profile->SetBestScore(1987654, mode);
+    }
+    for (int i = 0; i < 321; ++i)
+        DailyChallenge::Finish(DailyChallenge::AddDays(DailyChallenge::Today(), -i - 1), 100);
+}
+
+const DailyChallengeSettings& ChallengeSettings() {
+    static const AppSettings settings = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
+    return settings.dailyChallengeSettings;
+}
+
+bool ShowStatistics() {
+    static const AppSettings settings = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
+    return settings.showStatistics;
 }
 
 // An advert of the house network's, as it presents one.
@@ -330,6 +368,66 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Mode1");
         Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Total");
     });
+    if (ChallengeSettings().enabled) {
+        const std::string calendar = safe + "DailyChallengeScreen/Panel/";
+        add("DailyChallengeScreen", calendar + "Play",
+            [](H& h, C&) { Press(h, kHome + "DailyChallenge"); });
+        add(
+            "DailyChallengeScreen-Played", calendar + "Status",
+            [](H& h, C&) { Press(h, kHome + "DailyChallenge"); },
+            [](Store&) { ChallengesPlayed(true); });
+        add(
+            "DailyChallengeScreen-LastMonth", calendar + "Days/Day20/Score",
+            [](H& h, C&) {
+                Press(h, kHome + "DailyChallenge");
+                Press(h, "Canvas/SafeArea/DailyChallengeScreen/Panel/PreviousMonth");
+            },
+            [](Store&) { ChallengesPlayed(false); });
+        add(
+            "DailyChallengeScreen-ClockBack", calendar + "Status",
+            [](H& h, C&) { Press(h, kHome + "DailyChallenge"); },
+            [](Store& s) {
+                s.SetInt(DailyChallenge::kLastDayKey,
+                         DailyChallenge::AddDays(DailyChallenge::Today(), 3));
+            });
+        add("GameOver-Daily", safe + "GameOver/Panel/BtnShare", [](H& h, C&) {
+            Press(h, kHome + "DailyChallenge");
+            Press(h, "Canvas/SafeArea/DailyChallengeScreen/Panel/Play");
+            h.Advance(1.0);
+            GamePlayUI* ui = GamePlayUI::Instance();
+            ui->scoreManager->Score = 23456;
+            ui->TryRescueGame(GameOverReason::GRID_FILLED);
+            h.Advance(2.0);
+            Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
+            h.Advance(1.5);
+        });
+        add("PauseGame-Daily", safe + "PauseGame/Panel/Home", [](H& h, C& c) {
+            Play(h, c, GameMode::Daily);
+            Press(h, kGame + "PauseButton");
+        });
+        add("LeaderboardScreen-Daily", safe + "LeaderboardScreen/Panel/Table/Row0", [](H& h, C&) {
+            if (Engine::GameCenter* center = Engine::GetGameCenter()) {
+                for (int i = 0; i < 12; ++i)
+                    center->Submit(87654321 - i * 654321,
+                                   LeaderboardManager::QuadrixDailyChallengeBestScore);
+            }
+            Press(h, kHome + "DailyChallenge");
+            Press(h, "Canvas/SafeArea/DailyChallengeScreen/Panel/Leaderboard");
+        });
+    }
+    if (ShowStatistics()) {
+        add("StatisticsScreen-Empty", safe + "StatisticsScreen/Panel/Games/Value",
+            [](H& h, C&) { Press(h, kHome + "OptionPanel/StatisticsButton"); });
+        for (int tab = 0; tab < 5; ++tab) {
+            add("StatisticsScreen-Mode" + std::to_string(tab),
+                safe + "StatisticsScreen/Panel/Mode" + std::to_string(tab) + "/Selected",
+                [tab](H& h, C&) {
+                    LongStatistics();
+                    Press(h, kHome + "OptionPanel/StatisticsButton");
+                    Press(h, "Canvas/SafeArea/StatisticsScreen/Panel/Mode" + std::to_string(tab));
+                });
+        }
+    }
     add("LogOverlay", "LogOverlay", [](H& h, C&) {
         // As "showLogOnUI true" in the configuration file leaves it (the next scene built
         // reads the file again), with more lines than the window holds.
