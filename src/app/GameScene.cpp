@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/BootSceneSettings.h"
+#include "app/DailyChallengeScreenLayout.h"
 #include "app/EndGameDump.h"
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
@@ -12,6 +13,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "app/StatisticsScreenLayout.h"
 #include "app/TutorialScreen.h"
 #include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationManager.h"
@@ -142,6 +144,9 @@ void BuildScene(Engine::Scene& scene) {
     version->AddComponent<ShownWith>(shell.controller->homeScreen.Get());
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    // The boards open over the challenge's calendar.
+    shell.controller->dailyChallengeScreen = DailyChallengeScreenLayout::Build(shell.root);
+    shell.controller->statisticsScreen = StatisticsScreenLayout::Build(shell.root);
     shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
     InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
     // Over everything, the toast included: the support engineer's view of the log.
