@@ -296,8 +296,12 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
 
     add("HomeScreen", safe + "HomeScreen", [](H&, C&) {});
     add("HomeScreen-SavedGames", safe + "HomeScreen/ClassicMode/Progress", [](H& h, C& c) {
-        // Each mode's stored game shows its progress on the mode's button.
-        for (GameMode mode : {GameMode::Classic, GameMode::Timed, GameMode::Blast}) {
+        // Each mode's stored game shows its progress on the mode's button (the day's
+        // challenge's on its own).
+        std::vector<GameMode> modes = {GameMode::Classic, GameMode::Timed, GameMode::Blast};
+        if (ChallengeSettings().enabled)
+            modes.push_back(GameMode::Daily);
+        for (GameMode mode : modes) {
             Play(h, c, mode);
             DropAnywhere(h);
             h.Advance(1.5);
