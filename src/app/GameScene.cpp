@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/BootSceneSettings.h"
+#include "app/DailyChallengeScreenLayout.h"
 #include "app/EndGameDump.h"
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
@@ -12,6 +13,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "app/StatisticsScreenLayout.h"
 #include "app/TutorialScreen.h"
 #include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationManager.h"
@@ -27,11 +29,13 @@
 #include "profile/LeaderboardManager.h"
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
+#include "session/HintSettings.h"
 #include "session/ToolButtonLook.h"
 #include "shell/UIExtentions.h"
 #include "theme/ImageColorTag.h"
 #include "theme/TextColorTag.h"
 #include "ui/UIController.h"
+#include "ui/VersionLabel.h"
 
 namespace Tessera {
 
@@ -98,6 +102,8 @@ void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register("ToolButtonLook", [] {
         (void)Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
     });
+    Engine::AssetChecks::Register(
+        "HintSettings", [] { (void)Engine::Assets::LoadRecord<HintSettings>("HintSettings"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
     EndGameDump::Register();
 
@@ -125,6 +131,7 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
     version->AddComponent<TextColorTag>("BodyText");
+    version->AddComponent<VersionLabel>();
 
     // The menus first, then the game screens above them; the game opens on the home screen.
     ShellScene::Parts shell = ShellScene::Build(scene, canvas);
@@ -140,6 +147,9 @@ void BuildScene(Engine::Scene& scene) {
     version->AddComponent<ShownWith>(shell.controller->homeScreen.Get());
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    // The boards open over the challenge's calendar.
+    shell.controller->dailyChallengeScreen = DailyChallengeScreenLayout::Build(shell.root);
+    shell.controller->statisticsScreen = StatisticsScreenLayout::Build(shell.root);
     shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
     InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
     // Over everything, the toast included: the support engineer's view of the log.
