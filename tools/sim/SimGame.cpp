@@ -269,6 +269,9 @@ private:
     }
 
     bool ReadyToPlay() const {
+        // The cheapest test first: most frames are spent waiting out the last move.
+        if (frame_ < nextPlayFrame_)
+            return false;
         if (ui_ == nullptr || ui_->IsEnding() || !Shown(controller_->gameScreen))
             return false;
         for (const auto* screen : {&controller_->toolUseQuery, &controller_->pauseGameScreen,
