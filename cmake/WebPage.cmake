@@ -23,10 +23,11 @@ set_target_properties(quadrix PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_page} SU
 # SDL's audio needs these JS functions; a file carries their dollar signs past make and the shell.
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 set(web_library_funcs "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json")
-target_link_options(quadrix PRIVATE
-  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -lidbfs.js ${web_library_funcs}
-  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown,_QuadrixDump,_QuadrixPoint,_QuadrixUncovered]
+set(web_link_options -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    ${web_library_funcs})
+target_link_options(quadrix PRIVATE ${web_link_options} -lidbfs.js
+  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown,_QuadrixWake,_QuadrixDump,_QuadrixPoint,_QuadrixUncovered]
   -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,ccall]
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}/usr@/usr")
+
