@@ -31,3 +31,14 @@ target_link_options(quadrix PRIVATE ${web_link_options} -lidbfs.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}/usr@/usr")
 
+# The yardstick of the page's benchmark (scripts/web-bench): a bare SDL2 page with the same
+# libraries and flags, in build/web/bench-page; built only when asked for.
+set(web_bench_page ${CMAKE_BINARY_DIR}/bench-page)
+add_executable(bench_web_minimal EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/minimal_page.cpp)
+target_link_libraries(bench_web_minimal PRIVATE PkgConfig::SDL2)
+target_link_options(bench_web_minimal PRIVATE ${web_link_options})
+set_target_properties(bench_web_minimal PROPERTIES OUTPUT_NAME minimal_page SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${web_bench_page})
+add_custom_command(TARGET bench_web_minimal POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/minimal.html
+          ${web_bench_page}/index.html)
