@@ -6,7 +6,7 @@
 
 namespace Tessera {
 
-/// The scene's background and version label: assets/BootScene.json.
+/// The scene's background, version label and popup edge: assets/BootScene.json.
 struct BootSceneSettings {
     Engine::Color backgroundColor{0.10f, 0.12f, 0.22f, 1.0f};
     std::string backgroundSprite;
@@ -14,6 +14,8 @@ struct BootSceneSettings {
     std::string versionFormat = "v{version}";
     Engine::Color versionColor{1.0f, 1.0f, 1.0f, 0.6f};
     float versionFontSize = 36.0f;
+    /// The edge around a popup's panel, in canvas units (0: none).
+    float popupEdgeWidth = 0.0f;
 
     template <class V>
     void Visit(V& v) {
@@ -22,6 +24,7 @@ struct BootSceneSettings {
         v("versionFormat", versionFormat);
         v("versionColor", versionColor);
         v("versionFontSize", versionFontSize);
+        v("popupEdgeWidth", popupEdgeWidth);
     }
 };
 

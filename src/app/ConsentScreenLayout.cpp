@@ -8,7 +8,7 @@ namespace Tessera {
 Engine::SceneObject* ConsentScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "ConsentSetting");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 1100}, "PanelBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {940, 1100}, "PanelBG");
     auto* consent = screen->AddComponent<ConsentSetting>();
     Engine::Ref<ConsentSetting> self = consent;
     auto call = [self](void (ConsentSetting::*handler)()) {

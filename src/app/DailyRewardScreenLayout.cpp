@@ -54,7 +54,7 @@ DailyRewardPanel* DayPanel(Engine::SceneObject* parent, int index) {
 Engine::SceneObject* DailyRewardScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "DailyRewardScreen");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 1500}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {940, 1500}, "ScreenBG");
     auto* rewards = screen->AddComponent<DailyRewards>();
     Engine::Ref<DailyRewards> self = rewards;
     LayoutKit::Title(panel, "txtDailyRewardTitle", 620, 68);

@@ -21,7 +21,7 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     root->AddComponent<Engine::UIRect>()->Stretch();
     LayoutKit::Backdrop(root);
 
-    SceneObject* panel = LayoutKit::Panel(root, "Panel", {0, 40}, {900, 1300}, "PanelBG");
+    SceneObject* panel = LayoutKit::PopupPanel(root, {0, 40}, {900, 1300}, "PanelBG");
     Engine::Text* title = LayoutKit::Label(panel, "txtGameOveTitle", "", {0, 540}, {840, 120}, 64);
     title->SetBold(true);
     LayoutKit::Label(panel, "ScoreCaption", "txtScore", {0, 400}, {600, 70}, 44, "BodyText");

@@ -32,7 +32,7 @@ Engine::SceneObject* LanguageSelectionLayout::Build(Engine::SceneObject* parent)
     Engine::Templates::Register("LanguageButton", BuildLanguageButton);
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectLangauge");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1400}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1400}, "ScreenBG");
     auto* selection = screen->AddComponent<LangaugeSelection>();
     Engine::Ref<LangaugeSelection> self = selection;
     LayoutKit::Title(panel, "txtSelectLanguageTitle", 600, 72);

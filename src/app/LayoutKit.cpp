@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/BootSceneSettings.h"
 #include "localization/LocalizedText.h"
 #include "platform/Animator.h"
+#include "platform/Assets.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
 #include "theme/ImageColorTag.h"
@@ -60,6 +62,19 @@ Engine::SceneObject* LayoutKit::Panel(Engine::SceneObject* parent, const std::st
     if (!colorTag.empty())
         o->AddComponent<ImageColorTag>(colorTag);
     return o;
+}
+
+Engine::SceneObject* LayoutKit::PopupPanel(Engine::SceneObject* parent, Engine::Vector2 position,
+                                           Engine::Vector2 size, const std::string& colorTag) {
+    // Drawn before the panel and wider than it, the edge shows only around it: a dark panel
+    // would otherwise melt into the dimmed screen.
+    const float edge = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene").popupEdgeWidth;
+    if (edge > 0) {
+        Engine::SceneObject* frame = Panel(parent, "PanelEdge", position,
+                                           {size.x + 2 * edge, size.y + 2 * edge}, "PopUpEdge");
+        frame->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    }
+    return Panel(parent, "Panel", position, size, colorTag);
 }
 
 Engine::SceneObject* LayoutKit::Backdrop(Engine::SceneObject* parent) {

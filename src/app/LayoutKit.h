@@ -26,6 +26,10 @@ public:
     static Engine::SceneObject* Panel(Engine::SceneObject* parent, const std::string& name,
                                       Engine::Vector2 position, Engine::Vector2 size,
                                       const std::string& colorTag);
+    /// A popup's panel, named "Panel", over its backdrop: a themed rectangle with an edge in
+    /// the theme's "PopUpEdge" colour around it, as wide as the scene's settings say.
+    static Engine::SceneObject* PopupPanel(Engine::SceneObject* parent, Engine::Vector2 position,
+                                           Engine::Vector2 size, const std::string& colorTag);
     /// A full-parent dimmed backdrop that takes the pointer, so nothing below is pressed.
     static Engine::SceneObject* Backdrop(Engine::SceneObject* parent);
     /// A text; with a text tag it follows the current language, with a colour tag the theme.

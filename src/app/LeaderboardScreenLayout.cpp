@@ -29,7 +29,7 @@ Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
 Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "LeaderboardScreen");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1500}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1500}, "ScreenBG");
     auto* boards = screen->AddComponent<LeaderboardScreen>();
     Engine::Ref<LeaderboardScreen> self = boards;
     LayoutKit::Title(panel, "txtLeaderboardTitle", 655, 72);

@@ -22,7 +22,7 @@ Engine::Button* DialogButton(Engine::SceneObject* panel, const char* name, Engin
 Engine::SceneObject* MessageScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "CommonMessageScreen");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 700}, "PanelBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 700}, "PanelBG");
     auto* dialog = screen->AddComponent<CommonMessageScreen>();
     dialog->txtTitle = LayoutKit::Title(panel, "", 250, 64);
     dialog->txtDescription =

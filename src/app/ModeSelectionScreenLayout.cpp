@@ -8,7 +8,7 @@ namespace Tessera {
 Engine::SceneObject* ModeSelectionScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "SelectMode");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 1200}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 1200}, "ScreenBG");
     auto* select = screen->AddComponent<SelectMode>();
     Engine::Ref<SelectMode> self = select;
     LayoutKit::Title(panel, "txtSelectModeTitle", 480, 68);

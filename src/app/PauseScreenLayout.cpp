@@ -8,7 +8,7 @@ namespace Tessera {
 Engine::SceneObject* PauseScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "PauseGame");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 1000}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 1000}, "ScreenBG");
     auto* pause = screen->AddComponent<PauseGame>();
     Engine::Ref<PauseGame> self = pause;
     auto call = [self](void (PauseGame::*handler)()) {

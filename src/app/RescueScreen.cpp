@@ -20,7 +20,7 @@ Engine::SceneObject* RescueScreen::Build(Engine::Scene& scene, Engine::SceneObje
     // The backdrop takes every touch meant for the board below.
     LayoutKit::Backdrop(root);
 
-    Engine::SceneObject* panel = LayoutKit::Panel(root, "Panel", {0, 40}, {900, 1100}, "PanelBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(root, {0, 40}, {900, 1100}, "PanelBG");
     Engine::Text* title = LayoutKit::Label(panel, "txtTitle", "", {0, 440}, {840, 120}, 64);
     title->SetBold(true);
     LayoutKit::Label(panel, "txtRescueMessage", "txtRescueMessage", {0, 300}, {840, 100}, 48,

@@ -13,7 +13,7 @@ namespace Tessera {
 Engine::SceneObject* ReviewScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "ReviewAppScreen");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {940, 900}, "PanelBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {940, 900}, "PanelBG");
     auto* review = screen->AddComponent<ReviewAppScreen>();
     Engine::Ref<ReviewAppScreen> self = review;
     LayoutKit::Title(panel, "txtReviewTitle", 340, 64);

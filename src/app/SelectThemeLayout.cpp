@@ -62,7 +62,7 @@ Engine::SceneObject* SelectThemeLayout::Build(Engine::SceneObject* parent) {
         std::clamp(static_cast<float>(themes) * kRowHeight + 20.0f, 2 * kRowHeight, 1200.0f);
     const float panelHeight = listHeight + 300.0f;
     Engine::SceneObject* panel =
-        LayoutKit::Panel(screen, "Panel", {0, 0}, {960, panelHeight}, "ScreenBG");
+        LayoutKit::PopupPanel(screen, {0, 0}, {960, panelHeight}, "ScreenBG");
     auto* select = screen->AddComponent<SelectTheme>();
     Engine::Ref<SelectTheme> self = select;
     LayoutKit::Title(panel, "txtThemeTitle", panelHeight / 2 - 100, 72);

@@ -30,7 +30,7 @@ Engine::SceneObject* ToggleRow(Engine::SceneObject* panel, const char* name, con
 Engine::SceneObject* SettingsScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "Settings");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {960, 1600}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1600}, "ScreenBG");
     auto* settings = screen->AddComponent<SettingsScreen>();
     Engine::Ref<SettingsScreen> self = settings;
     auto call = [self](void (SettingsScreen::*handler)()) {

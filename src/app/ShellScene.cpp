@@ -63,6 +63,7 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
     c->currencyBalanceButton = CurrencyButtonLayout::Build(overlay);
     c->ShopButtonGemsIcon = c->currencyBalanceButton->FindChild("ShopButtonGemsIcon");
     c->tipView = TipViewLayout::Build(overlay);
+    c->tipPlacements = TipViewLayout::Placements();
     Engine::SceneObject* effects = scene.CreateObject("RuntimeEffects", overlay);
     effects->AddComponent<Engine::UIRect>()->Stretch();
     c->RuntimeEffectSpawnParent = effects;
@@ -78,11 +79,11 @@ ShellScene::Parts ShellScene::Build(Engine::Scene& scene, Engine::SceneObject* c
 
     Engine::Ref<UIController> controller = c;
     Engine::StateDump::Register("screenStack", [controller] {
-        return controller ? nlohmann::ordered_json(controller->screenStack)
+        return controller ? nlohmann::ordered_json(controller->ScreenStack())
                           : nlohmann::ordered_json::array();
     });
     Engine::StateDump::Register("popupQueue", [controller] {
-        return controller ? nlohmann::ordered_json(controller->orderedPopupStack)
+        return controller ? nlohmann::ordered_json(controller->PopupQueue())
                           : nlohmann::ordered_json::array();
     });
     return parts;

@@ -9,7 +9,7 @@ namespace Tessera {
 Engine::SceneObject* ShopScreenLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "Shop");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 900}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 900}, "ScreenBG");
     auto* shop = screen->AddComponent<ShopScreen>();
     Engine::Ref<ShopScreen> self = shop;
     // The one offer sits in the middle of the panel (the panel keeps its size: it hides the

@@ -1,8 +1,10 @@
 #include "app/TipViewLayout.h"
 
 #include "app/LayoutKit.h"
+#include "platform/Assets.h"
 #include "platform/UIGroup.h"
 #include "platform/UIRect.h"
+#include "platform/sdl/AssetChecks.h"
 #include "ui/TipView.h"
 
 namespace Tessera {
@@ -15,6 +17,12 @@ Engine::SceneObject* TipViewLayout::Build(Engine::SceneObject* parent) {
     view->tipContent = bubble->Rect();
     view->txtTip = LayoutKit::Label(bubble, "Text", "", {0, 0}, {720, 110}, 40, "TipText");
     return tip;
+}
+
+TipPlacements TipViewLayout::Placements() {
+    Engine::AssetChecks::Register(
+        "TipPlacements", [] { (void)Engine::Assets::LoadRecord<TipPlacements>("TipPlacements"); });
+    return Engine::Assets::LoadRecord<TipPlacements>("TipPlacements");
 }
 
 }  // namespace Tessera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TipPlacements.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -10,6 +12,8 @@ namespace Tessera {
 class TipViewLayout {
 public:
     static Engine::SceneObject* Build(Engine::SceneObject* parent);
+    /// Where the built-in tips show: assets/TipPlacements.json (checked by --check-assets).
+    static TipPlacements Placements();
 };
 
 }  // namespace Tessera

@@ -10,7 +10,7 @@ namespace Tessera {
 Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
     Engine::SceneObject* screen = LayoutKit::Screen(parent, "ToolUseQuery");
     LayoutKit::Backdrop(screen);
-    Engine::SceneObject* panel = LayoutKit::Panel(screen, "Panel", {0, 0}, {900, 1000}, "ScreenBG");
+    Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 1000}, "ScreenBG");
     auto* query = screen->AddComponent<ToolUseQueryScript>();
     Engine::Ref<ToolUseQueryScript> self = query;
     auto call = [self](void (ToolUseQueryScript::*handler)()) {

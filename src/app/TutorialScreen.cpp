@@ -130,7 +130,7 @@ SceneObject* TutorialScreen::Build(SceneObject* parent) {
     SceneObject* popup = LayoutKit::Rect(root, "TutorialCompletePopup", {0, 0}, {1080, 1920});
     popup->Rect()->Stretch();
     LayoutKit::Backdrop(popup);
-    SceneObject* panel = LayoutKit::Panel(popup, "Panel", {0, 0}, {900, 760}, "PanelBG");
+    SceneObject* panel = LayoutKit::PopupPanel(popup, {0, 0}, {900, 760}, "PanelBG");
     LayoutKit::Label(panel, "Title", "txtTutorialComplete", {0, 240}, {800, 120}, 72)
         ->SetBold(true);
     LayoutKit::Label(panel, "Message", "txtTutorialCompleteMessage", {0, 50}, {800, 220}, 48,

@@ -1,11 +1,8 @@
 #include "app/UiAudit.h"
 
 #include <sched.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +27,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
+#include "platform/ForkPool.h"
 #include "platform/GameCenter.h"
 #include "platform/Harness.h"
 #include "platform/LocalDateTime.h"
@@ -44,6 +42,7 @@
 #include "platform/sdl/UiAuditor.h"
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyRewardManager.h"
 #include "profile/LeaderboardManager.h"
 #include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
@@ -146,7 +145,9 @@ void NewPlayer(Engine::PreferenceStore& s) {
 
 // The first start of all: the daily reward of day 1 is offered.
 void FirstStart(Engine::PreferenceStore& s) {
-    for (const char* key : {"currentSessionCount", "lastRewardDay", "lastRewardCollectionDate"})
+    for (const char* key :
+         {PreferenceKeys::kCurrentSessionCount, DailyRewardManager::kLastRewardDay,
+          DailyRewardManager::kLastRewardCollectionDate})
         s.DeleteKey(key);
 }
 
@@ -667,13 +668,6 @@ int RunVisit(const UiAudit::Visit& visit, const AuditSetup& setup, Engine::UiAud
     return problems;
 }
 
-// The child's report: its problem count, or -1 and the reason.
-struct WorkerResult {
-    int problems = 0;
-    std::string text;
-    std::string error;
-};
-
 }  // namespace
 
 int UiAudit::Run(const std::vector<Visit>& visits, std::ostream& out,
@@ -703,104 +697,37 @@ int UiAudit::Run(const std::vector<Visit>& visits, std::ostream& out,
     Engine::UiAuditor auditor(kWidth, kHeight);
     if (!auditor.Open(error))
         return -1;
-    jobs = std::clamp(jobs, 1, std::max(1, static_cast<int>(visits.size())));
-    if (jobs == 1) {
-        int problems = 0;
-        for (const Visit& visit : visits) {
-            const int found = RunVisit(visit, setup, auditor, out, sheets, error);
-            if (found < 0)
-                return -1;
-            problems += found;
-        }
-        return problems;
-    }
-
     // Every piece of the game's state is one per process, so the visits share out over
-    // processes forked once the sprites are painted: worker k takes every jobs-th visit. Each
-    // writes its report to a file of its own, read back in visit order.
-    struct Worker {
-        pid_t pid = -1;
-        std::FILE* report = nullptr;
+    // processes forked once the sprites are painted. A visit sends back its problem count on
+    // the first line and its report after it; the reports are printed in visit order.
+    const auto visit = [&](int index) {
+        std::ostringstream text;
+        std::string visitError;
+        const int found = RunVisit(visits[static_cast<std::size_t>(index)], setup, auditor, text,
+                                   sheets, visitError);
+        if (found < 0)
+            return Engine::ForkPool::Result{false, visitError};
+        return Engine::ForkPool::Result{true, std::to_string(found) + "\n" + text.str()};
     };
-    std::vector<Worker> workers(static_cast<std::size_t>(jobs));
-    std::cout.flush();
-    std::cerr.flush();
-    for (int k = 0; k < jobs; ++k) {
-        Worker& w = workers[static_cast<std::size_t>(k)];
-        w.report = std::tmpfile();
-        if (w.report == nullptr) {
-            error = std::string("cannot create a report file: ") + std::strerror(errno);
-            return -1;
-        }
-        w.pid = fork();
-        if (w.pid < 0) {
-            error = std::string("cannot start an audit process: ") + std::strerror(errno);
-            return -1;
-        }
-        if (w.pid == 0) {
-            // One record per visit: "index problems length\n" and the text of that length.
-            int status = 0;
-            for (std::size_t i = static_cast<std::size_t>(k); i < visits.size();
-                 i += static_cast<std::size_t>(jobs)) {
-                std::ostringstream text;
-                std::string visitError;
-                const int found = RunVisit(visits[i], setup, auditor, text, sheets, visitError);
-                const std::string body = found < 0 ? visitError : text.str();
-                std::fprintf(w.report, "%zu %d %zu\n", i, found, body.size());
-                std::fwrite(body.data(), 1, body.size(), w.report);
-                if (found < 0) {
-                    status = 1;
-                    break;
-                }
-            }
-            std::fflush(w.report);
-            std::cout.flush();
-            std::cerr.flush();
-            std::fflush(stdout);
-            _exit(status);
-        }
-    }
-    std::vector<std::optional<WorkerResult>> results(visits.size());
-    bool failed = false;
-    for (Worker& w : workers) {
-        int status = 0;
-        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            failed = true;
-        std::rewind(w.report);
-        std::size_t index = 0;
-        int found = 0;
-        std::size_t size = 0;
-        while (std::fscanf(w.report, "%zu %d %zu", &index, &found, &size) == 3 &&
-               std::fgetc(w.report) == '\n' && index < visits.size()) {
-            std::string body(size, '\0');
-            if (std::fread(body.data(), 1, size, w.report) != size)
-                break;
-            WorkerResult r;
-            r.problems = found;
-            (found < 0 ? r.error : r.text) = std::move(body);
-            results[index] = std::move(r);
-        }
-        std::fclose(w.report);
-    }
     int problems = 0;
-    for (std::size_t i = 0; i < visits.size(); ++i) {
-        if (!results[i]) {
-            if (error.empty())
-                error = "the audit of " + visits[i].name + " did not finish";
-            failed = true;
-            continue;
-        }
-        if (results[i]->problems < 0) {
-            error = results[i]->error;
-            failed = true;
-            continue;
-        }
-        out << results[i]->text;
-        problems += results[i]->problems;
+    std::size_t printed = 0;
+    std::vector<std::optional<std::string>> reports(visits.size());
+    const auto arrived = [&](int index, const Engine::ForkPool::Result& r) {
+        if (!r.ok)
+            return;
+        const std::size_t nl = r.text.find('\n');
+        problems += std::stoi(r.text.substr(0, nl));
+        reports[static_cast<std::size_t>(index)] = r.text.substr(nl + 1);
+        for (; printed < reports.size() && reports[printed]; ++printed)
+            out << *reports[printed] << std::flush;
+    };
+    const Engine::ForkPool::Outcome run =
+        Engine::ForkPool::Run(static_cast<int>(visits.size()), jobs, visit, arrived);
+    if (!run.error.empty()) {
+        error = run.error;
+        return -1;
     }
-    return failed ? -1 : problems;
+    return problems;
 }
 
 int UiAudit::DefaultJobs() {

@@ -76,40 +76,139 @@ std::vector<std::string> TextLayout::Pieces(std::string_view text) {
     return pieces;
 }
 
-std::vector<std::string> TextLayout::Wrap(std::string_view text, int pixelSize, int widthPx,
-                                          const Measure& measure) {
+namespace {
+
+// The paragraphs between explicit line breaks; a break at the very end opens none.
+std::vector<std::string_view> Paragraphs(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            if (start < text.size() || out.empty())
+                out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// As many words on each line as it holds.
+std::vector<std::string> Greedy(std::string_view paragraph, int pixelSize, int widthPx,
+                                const TextLayout::Measure& measure) {
     std::vector<std::string> lines;
     std::string line;
-    bool open = false;  // a line has been started (possibly empty after a break)
-    for (const std::string& piece : Pieces(text)) {
-        if (piece == "\n") {
-            lines.emplace_back(TrimEnd(line));
-            line.clear();
-            open = false;
-            continue;
-        }
+    for (const std::string& piece : TextLayout::Pieces(paragraph)) {
         const std::string candidate = line + piece;
         if (line.empty() || widthPx <= 0 || measure(TrimEnd(candidate), pixelSize) <= widthPx) {
             line = line.empty() ? std::string(TrimStart(piece)) : candidate;
-            open = true;
             continue;
         }
         lines.emplace_back(TrimEnd(line));
         line = std::string(TrimStart(piece));
     }
-    if (open || !line.empty() || lines.empty())
-        lines.emplace_back(TrimEnd(line));
+    lines.emplace_back(TrimEnd(line));
+    return lines;
+}
+
+// Two neighbouring pieces of a paragraph put back together across the line break between
+// them: the space that the break took, unless the break needs none.
+std::string JoinAcross(std::string_view before, std::string_view after) {
+    const std::vector<char32_t> a = Utf8::CodePoints(before);
+    const std::vector<char32_t> b = Utf8::CodePoints(after);
+    const bool bare = a.empty() || b.empty() || a.back() == ' ' || a.back() == '-' ||
+                      a.back() == '/' || BreaksAround(a.back()) || BreaksAround(b.front());
+    return std::string(before) + (bare ? "" : " ") + std::string(after);
+}
+
+// Whether the last line holds one word alone while the line before has more than one and
+// its last would fit beside it; `lone` is then that word.
+bool SparesAWord(const std::vector<std::string>& lines, int pixelSize, int widthPx,
+                 const TextLayout::Measure& measure, std::string* lone) {
+    if (lines.size() < 2 || widthPx <= 0)
+        return false;
+    const std::vector<std::string> last = TextLayout::Pieces(lines.back());
+    const std::vector<std::string> before = TextLayout::Pieces(lines[lines.size() - 2]);
+    if (last.size() != 1 || before.size() < 2 ||
+        measure(JoinAcross(TrimEnd(before.back()), lines.back()), pixelSize) > widthPx)
+        return false;
+    if (lone != nullptr)
+        *lone = lines.back();
+    return true;
+}
+
+// The fewest lines greedy wrapping gives, at the narrowest width that still gives them; then
+// a lone last word takes a word from the line before.
+std::vector<std::string> Balanced(std::string_view paragraph, int pixelSize, int widthPx,
+                                  const TextLayout::Measure& measure) {
+    std::vector<std::string> lines = Greedy(paragraph, pixelSize, widthPx, measure);
+    if (lines.size() < 2 || widthPx <= 0)
+        return lines;
+    // Greedy wrapping never takes more lines at a greater width, so the narrowest width with
+    // as few lines is found by halving.
+    int low = 1;
+    for (const std::string& piece : TextLayout::Pieces(paragraph))
+        low = std::max(low, measure(TrimEnd(piece), pixelSize));
+    int high = widthPx;
+    if (low >= high)
+        return lines;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (Greedy(paragraph, pixelSize, mid, measure).size() <= lines.size())
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    lines = Greedy(paragraph, pixelSize, high, measure);
+    if (SparesAWord(lines, pixelSize, widthPx, measure, nullptr)) {
+        std::vector<std::string> before = TextLayout::Pieces(lines[lines.size() - 2]);
+        lines.back() = JoinAcross(TrimEnd(before.back()), lines.back());
+        before.pop_back();
+        std::string rest;
+        for (const std::string& p : before)
+            rest += p;
+        lines[lines.size() - 2] = std::string(TrimEnd(rest));
+    }
+    return lines;
+}
+
+std::vector<std::string> WrapParagraph(std::string_view paragraph, int pixelSize, int widthPx,
+                                       const TextLayout::Measure& measure,
+                                       TextLayout::Wrapping wrapping) {
+    return wrapping == TextLayout::Wrapping::Balanced
+               ? Balanced(paragraph, pixelSize, widthPx, measure)
+               : Greedy(paragraph, pixelSize, widthPx, measure);
+}
+
+}  // namespace
+
+std::vector<std::string> TextLayout::Wrap(std::string_view text, int pixelSize, int widthPx,
+                                          const Measure& measure, Wrapping wrapping) {
+    std::vector<std::string> lines;
+    for (std::string_view paragraph : Paragraphs(text)) {
+        std::vector<std::string> more =
+            WrapParagraph(paragraph, pixelSize, widthPx, measure, wrapping);
+        lines.insert(lines.end(), std::make_move_iterator(more.begin()),
+                     std::make_move_iterator(more.end()));
+    }
     return lines;
 }
 
 TextLayout TextLayout::Fit(std::string_view text, int pixelSize, int minPixelSize, int widthPx,
-                           int heightPx, const Measure& measure, const LineHeight& lineHeight) {
+                           int heightPx, const Measure& measure, const LineHeight& lineHeight,
+                           Wrapping wrapping) {
     minPixelSize = std::clamp(minPixelSize, 1, std::max(pixelSize, 1));
     TextLayout out;
     auto layAt = [&](int size) {
         TextLayout l;
         l.pixelSize = size;
-        l.lines = Wrap(text, size, widthPx, measure);
+        for (std::string_view paragraph : Paragraphs(text)) {
+            std::vector<std::string> lines =
+                WrapParagraph(paragraph, size, widthPx, measure, wrapping);
+            if (l.loneWord.empty())
+                SparesAWord(lines, size, widthPx, measure, &l.loneWord);
+            l.lines.insert(l.lines.end(), lines.begin(), lines.end());
+        }
         for (const std::string& line : l.lines) {
             l.lineWidths.push_back(measure(line, size));
             l.width = std::max(l.width, l.lineWidths.back());

@@ -78,7 +78,7 @@ void DailyRewardManager::OfferReward(int day) {
         return;
     // A return from a long background stay checks twice (resume and new session); one waiting
     // or open reward screen is enough, or the same day would be shown and paid twice.
-    const auto& queue = controller->orderedPopupStack;
+    const auto& queue = controller->PopupQueue();
     if (std::find(queue.begin(), queue.end(), Screens::kDailyRewardScreen) != queue.end())
         return;
     controller->ShowDailyRewardsPopup();

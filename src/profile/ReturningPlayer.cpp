@@ -8,7 +8,7 @@ namespace Tessera {
 
 void ReturningPlayer::Seed(Engine::PreferenceStore& store, const Engine::LocalDateTime& now) {
     store.SetInt(PreferenceKeys::kTutorialShown, 1);
-    store.SetInt(SessionManager::kCurrentSessionCount, kSessionCount);
+    store.SetInt(PreferenceKeys::kCurrentSessionCount, kSessionCount);
     store.SetInt(DailyRewardManager::kLastRewardDay, 1);
     store.SetString(DailyRewardManager::kLastRewardCollectionDate,
                     Engine::StoredDateTime::ToText(now));

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoredDateTime.h"
+#include "types/PreferenceKeys.h"
 
 namespace Tessera {
 
@@ -70,8 +71,8 @@ void SessionManager::CheckForSessionStatus() {
     Engine::PreferenceStore& store = Engine::Preferences();
     const Engine::LocalDateTime now = Engine::GetDevice().Now();
 
-    const int count = store.GetInt(kCurrentSessionCount, 0) + 1;
-    store.SetInt(kCurrentSessionCount, count);
+    const int count = store.GetInt(PreferenceKeys::kCurrentSessionCount, 0) + 1;
+    store.SetInt(PreferenceKeys::kCurrentSessionCount, count);
     store.DeleteKey(kLastPauseTime);
 
     const std::string dayKey = SessionOfDayKey(now);

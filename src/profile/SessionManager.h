@@ -24,7 +24,6 @@ public:
     static constexpr const char* kFirstOpenDate = "firstOpenDate";
     static constexpr const char* kLastAccessedDate = "lastAccessedDate";
     static constexpr const char* kLastPauseTime = "lastPauseTime";
-    static constexpr const char* kCurrentSessionCount = "currentSessionCount";
     /// The name of the delayed count.
     static constexpr const char* kCheck = "CheckForSessionStatus";
     static constexpr double kCheckDelaySeconds = 0.5;

@@ -24,6 +24,7 @@
 #include "shell/InputManager.h"
 #include "shell/Screens.h"
 #include "shell/UIFeedback.h"
+#include "types/PreferenceKeys.h"
 
 namespace Tessera {
 
@@ -97,8 +98,8 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
 
         ProgressGameReward();
 
-        gameOverId = Engine::AddSaturated(store.GetInt(kGameOverIdKey, 0), 1);
-        store.SetInt(kGameOverIdKey, gameOverId);
+        gameOverId = Engine::AddSaturated(store.GetInt(PreferenceKeys::kGameOverId, 0), 1);
+        store.SetInt(PreferenceKeys::kGameOverId, gameOverId);
     });
 
     const std::vector<int>& moments = profile->GameOverReviewSessions();
@@ -224,7 +225,7 @@ Engine::Routine GameOver::RestartGame() {
 }
 
 nlohmann::ordered_json GameOver::DumpGameOverId() {
-    return Engine::Preferences().GetInt(kGameOverIdKey, 0);
+    return Engine::Preferences().GetInt(PreferenceKeys::kGameOverId, 0);
 }
 
 }  // namespace Tessera

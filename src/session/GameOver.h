@@ -24,7 +24,6 @@ namespace Tessera {
 /// Totals and the reward are 32-bit counts: a sum that would pass the maximum stops there.
 class GameOver : public Engine::Component {
 public:
-    static constexpr const char* kGameOverIdKey = "gameOverId";
     static constexpr float kConfettiDelay = 1.0f;
     static constexpr float kRewardDelay = 1.0f;
     static constexpr float kReplayDelay = 0.1f;

@@ -259,8 +259,9 @@ void GamePlayUI::OnAppPause(bool paused) {
     // Leaving a game in play (the app sent to the background, the window losing focus)
     // opens the pause screen, which holds the countdown, so the player comes back to it.
     Screens* controller = Screens::InstanceIfExists();
-    if (!paused || ending_ || controller == nullptr || controller->screenStack.empty() ||
-        !controller->gameScreen || controller->screenStack.back() != controller->gameScreen->Name())
+    if (!paused || ending_ || controller == nullptr || controller->ScreenStack().empty() ||
+        !controller->gameScreen ||
+        controller->ScreenStack().back() != controller->gameScreen->Name())
         return;
     UIExtentions::Activate(controller->pauseGameScreen.Get(), true);
 }

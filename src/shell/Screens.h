@@ -45,8 +45,12 @@ public:
 
     virtual ~Screens() = default;
 
+    /// Open screens, oldest first; the last entry is the top. Changed only by the controller.
+    const std::vector<std::string>& ScreenStack() const { return screenStack; }
+    /// Unrequested popups waiting their turn, head first (first in, first out).
+    const std::vector<std::string>& PopupQueue() const { return orderedPopupStack; }
+
     // Set by the scene builder.
-    std::vector<std::string> screenStack;
     Engine::Ref<Engine::Canvas> UICanvas;
     ObjectRef homeScreen;
     ObjectRef gameScreen;
@@ -70,8 +74,6 @@ public:
     ObjectRef toolUseQuery;
     ObjectRef ShopButtonGemsIcon;
     ObjectRef RuntimeEffectSpawnParent;
-    /// Unrequested popups waiting their turn, head first.
-    std::vector<std::string> orderedPopupStack;
 
     virtual void Push(const std::string& screenName) = 0;
     /// The close of an animated screen: plays "Close", then hides the screen and pops its name.
@@ -96,6 +98,11 @@ public:
     virtual bool AdvertShowing() const { return false; }
     /// Counts a finished game for the review prompt.
     virtual void CheckForReviewAppPopupOnGameOver(int currentGameOver) = 0;
+
+protected:
+    std::vector<std::string> screenStack;
+    /// The popup queue, a first-in first-out list despite its name.
+    std::vector<std::string> orderedPopupStack;
 };
 
 }  // namespace Tessera

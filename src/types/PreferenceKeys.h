@@ -11,6 +11,14 @@ struct PreferenceKeys {
     static constexpr const char* kTimeTip = "timeTip";
     /// Set once the player has rated the game (or was sent to rate it).
     static constexpr const char* kAppRated = "AppRated";
+    /// Set when the consent screen is built; the settings screen then offers the data settings.
+    static constexpr const char* kConsentRequired = "ConsentRequired";
+    /// The number of sessions counted so far.
+    static constexpr const char* kCurrentSessionCount = "currentSessionCount";
+    /// The number of games finished so far.
+    static constexpr const char* kGameOverId = "gameOverId";
+    /// The mode of the last game started (an int of GameMode), for a "Play" that starts at once.
+    static constexpr const char* kLastGameMode = "lastGameMode";
 };
 
 }  // namespace Tessera

@@ -6,13 +6,14 @@
 #include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
 
 void ConsentSetting::OnCreated() {
     // The settings screen offers the data settings only in builds that have this screen.
-    Engine::Preferences().SetInt("ConsentRequired", 1);
+    Engine::Preferences().SetInt(PreferenceKeys::kConsentRequired, 1);
 }
 
 void ConsentSetting::OnContinueButtonPressed() {

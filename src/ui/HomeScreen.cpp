@@ -9,6 +9,7 @@
 #include "session/ToolUseQueryScript.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
@@ -36,7 +37,7 @@ void HomeScreen::OnAdvanceModeButtonPressed() {
 }
 
 void HomeScreen::StartAdvance() {
-    if (Engine::Preferences().HasKey("gameProgress_Advance")) {
+    if (Engine::Preferences().HasKey(GameProgressTracker::KeyOf(GameMode::Advance))) {
         advanceModeCallBack();
         return;
     }
@@ -83,7 +84,7 @@ GameMode HomeScreen::PlayButtonMode() {
         return enabled(mode) && store.HasKey(GameProgressTracker::KeyOf(mode));
     };
     const auto last = static_cast<GameMode>(
-        store.GetInt(UIController::kLastGameModeKey, static_cast<int>(GameMode::Classic)));
+        store.GetInt(PreferenceKeys::kLastGameMode, static_cast<int>(GameMode::Classic)));
     const bool lastValid = last >= GameMode::Classic && last <= GameMode::Advance;
     // The game the player left comes first, then any other stored game, then the last mode.
     if (lastValid && stored(last))

@@ -6,6 +6,7 @@
 #include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 #include "ui/UIText.h"
 
@@ -20,7 +21,8 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool show) {
 
 void SettingsScreen::OnFirstUpdate() {
     const AppSettings& settings = ProfileManager::Instance()->GetAppSettings();
-    Show(dataSettingsOption, Engine::Preferences().GetInt("ConsentRequired", 0) != 0);
+    Show(dataSettingsOption,
+         Engine::Preferences().GetInt(PreferenceKeys::kConsentRequired, 0) != 0);
     Show(supportButton, settings.enableSupportURL);
     Show(vibrationToggleButton, settings.enableVibrations);
     LocalizationManager* localization = LocalizationManager::Instance();

@@ -27,9 +27,6 @@ namespace Tessera {
 
 namespace {
 [[maybe_unused]] const bool kProvidesScreens = Engine::Provide<Screens, UIController>();
-}
-
-namespace {
 constexpr float kCurrencyFadeSeconds = 0.3f;
 }  // namespace
 
@@ -129,20 +126,22 @@ void UIController::ShowDailogFromStack() {
         UIExtentions::Activate(screen, true);
 }
 
-void UIController::ShowReviewPopup() {
-    orderedPopupStack.emplace_back(kReviewAppScreen);
+void UIController::QueuePopup(std::string screenName) {
+    orderedPopupStack.push_back(std::move(screenName));
     ShowDailogFromStack();
+}
+
+void UIController::ShowReviewPopup() {
+    QueuePopup(kReviewAppScreen);
 }
 
 void UIController::ShowConsentDialogue() {
-    orderedPopupStack.emplace_back(kConsentSetting);
-    ShowDailogFromStack();
+    QueuePopup(kConsentSetting);
 }
 
 void UIController::ShowDailyRewardsPopup() {
-    dailyRewardSession_ = Engine::Preferences().GetInt(SessionManager::kCurrentSessionCount, 0);
-    orderedPopupStack.emplace_back(kDailyRewardScreen);
-    ShowDailogFromStack();
+    dailyRewardSession_ = Engine::Preferences().GetInt(PreferenceKeys::kCurrentSessionCount, 0);
+    QueuePopup(kDailyRewardScreen);
 }
 
 bool UIController::IsGamePlay() const {
@@ -343,20 +342,24 @@ void UIController::ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engi
     ShowTipAtPosition(tipPosition, anchor, UIText::Get(textId), duration);
 }
 
+void UIController::ShowTip(const TipPlacement& place, std::string_view textId) {
+    ShowTipWithTextIdAtPosition(place.position, place.anchor, textId, place.seconds);
+}
+
 void UIController::ShowTimeModeTip() {
     if (Engine::Preferences().HasKey(PreferenceKeys::kTimeTip))
         return;
-    ShowTipWithTextIdAtPosition({0, -350}, {0.5f, 1}, "txtTimeTip1", 6.0f);
-    Invoke("ShowTimeModeTip2", 5.0, [this] { ShowTimeModeTip2(); });
+    ShowTip(tipPlacements.timeTip1, "txtTimeTip1");
+    Invoke("ShowTimeModeTip2", tipPlacements.timeTip2After, [this] { ShowTimeModeTip2(); });
 }
 
 void UIController::ShowTimeModeTip2() {
-    ShowTipWithTextIdAtPosition({0, -350}, {0.5f, 1}, "txtTimeTip2", 7.0f);
+    ShowTip(tipPlacements.timeTip2, "txtTimeTip2");
     Engine::Preferences().SetInt(PreferenceKeys::kTimeTip, 1);
 }
 
 void UIController::ShowBombPlaceTip() {
-    ShowTipWithTextIdAtPosition({0, 520}, {0.5f, 0}, "txtBombTip", 4.5f);
+    ShowTip(tipPlacements.bombTip, "txtBombTip");
 }
 
 bool UIController::Showing(const ObjectRef& screen) {
@@ -404,10 +407,6 @@ void UIController::DisableCurrencyBalanceButton() {
     }
 }
 
-}  // namespace Tessera
-
-namespace Tessera {
-
 Engine::Vector3 UIController::GemsIconPosition() const {
     return ShopButtonGemsIcon ? ShopButtonGemsIcon->GetTransform().Position() : Engine::Vector3{};
 }
@@ -437,7 +436,8 @@ void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
     ProfileManager* profile = ProfileManager::Instance();
     const AppSettings& settings = profile->GetAppSettings();
     const PlayerFlowSettings& flow = settings.playerFlowSettings;
-    if (flow.reviewAfterFirstFinishedGame && Engine::Preferences().GetInt("gameOverId", 0) < 1)
+    if (flow.reviewAfterFirstFinishedGame &&
+        Engine::Preferences().GetInt(PreferenceKeys::kGameOverId, 0) < 1)
         return;
     if (flow.onePopupPerLaunch) {
         // The daily reward is asked for by the same session event, before or after this
@@ -467,10 +467,6 @@ void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
                    currentGameOver);
 }
 
-}  // namespace Tessera
-
-namespace Tessera {
-
 // ---- starting a game and going home ----
 
 void UIController::LoadGamePlay(GameMode gameMode) {
@@ -487,7 +483,7 @@ void UIController::LoadGamePlay(GameMode gameMode) {
     }
     UIExtentions::Deactivate(homeScreen.Get());
     UIExtentions::Activate(gameScreen.Get(), true);
-    store.SetInt(kLastGameModeKey, static_cast<int>(gameMode));
+    store.SetInt(PreferenceKeys::kLastGameMode, static_cast<int>(gameMode));
     game->StartGamePlay(gameMode);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Singleton.h"
 #include "shell/Screens.h"
 #include "types/GameMode.h"
+#include "ui/TipPlacements.h"
 
 namespace Tessera {
 
@@ -28,16 +29,19 @@ public:
 
     /// How long an animated screen takes to close.
     static constexpr double kCloseSeconds = 0.3;
-    /// The mode of the last game started (an int of GameMode), for a "Play" that starts at once.
-    static constexpr const char* kLastGameModeKey = "lastGameMode";
-
     GameMode cachedSelectedMode = GameMode::Classic;
+    /// Set by the scene builder from its asset; the defaults are the shipped places.
+    TipPlacements tipPlacements;
 
     // Stack and popups.
     void Push(const std::string& screenName) override;
     std::string Peek() const;
     void Pop(const std::string& screenName);
     void ShowDailogFromStack();
+    /// Appends a name to the popup queue (repeats allowed) and shows its head if it can.
+    void QueuePopup(std::string screenName);
+    /// Drops every waiting popup; a popup already showing stays up.
+    void ClearPopupQueue() { orderedPopupStack.clear(); }
     void ShowReviewPopup();
     void ShowConsentDialogue() override;
     void ShowDailyRewardsPopup() override;
@@ -118,6 +122,7 @@ private:
     Engine::SceneObject* PopupScreen(std::string_view name) const;
     static bool Showing(const ObjectRef& screen);
     void CheckForReview(bool enabled, const std::vector<int>& moments, int n);
+    void ShowTip(const TipPlacement& place, std::string_view textId);
     /// With the flow setting gemBalanceAlwaysShown, the counter shows except over the tutorial
     /// (gift and reward gems fly to a counter that is there).
     void KeepBalanceShown();

@@ -36,12 +36,13 @@ struct RecordingAdapter : AdHelper {
 
 // The screen controller as the facade sees it: it only records the popups asked for, so these
 // tests need no layer above the adverts.
-struct PopupQueue : Screens {
-    static PopupQueue* Instance() {
-        static PopupQueue queue;
-        return &queue;
+struct RecordingScreens : Screens {
+    static RecordingScreens* Instance() {
+        static RecordingScreens screens;
+        return &screens;
     }
-    static PopupQueue* InstanceIfExists() { return Instance(); }
+    static RecordingScreens* InstanceIfExists() { return Instance(); }
+    void Clear() { orderedPopupStack.clear(); }
     void ShowConsentDialogue() override { orderedPopupStack.emplace_back(kConsentSetting); }
     void Push(const std::string&) override {}
     void CloseScreen(Engine::SceneObject*) override {}
@@ -61,8 +62,8 @@ struct PopupQueue : Screens {
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest() {
-        Engine::Provide<Screens, PopupQueue>();
-        PopupQueue::Instance()->orderedPopupStack.clear();
+        Engine::Provide<Screens, RecordingScreens>();
+        RecordingScreens::Instance()->Clear();
         Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
         AdManager::SetAdapterFactory(AdNetworkSelection::Custom, [this] {
             ++adaptersMade;
@@ -111,7 +112,7 @@ TEST_F(AdManagerTest, ShippedSettingsSwitchTheCustomNetworkOnAndSettleConsentWit
     EXPECT_EQ(Engine::Preferences().GetInt("consentVerified", -1), 1);
     EXPECT_EQ(Engine::Preferences().GetInt("consentAllowed", -1), 0);
     EXPECT_EQ(consentEvents, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_TRUE(PopupQueue::Instance()->orderedPopupStack.empty());
+    EXPECT_TRUE(RecordingScreens::Instance()->PopupQueue().empty());
     h.Advance(0.2);
     EXPECT_TRUE(a.hasInitialised);
     EXPECT_EQ(adaptersMade, 1);
@@ -125,7 +126,7 @@ TEST_F(AdManagerTest, RequiredConsentHoldsEverythingUntilAnsweredAndNotNowStillI
     s.enableConsent = true;
     s.consentSelection = ConsentSelection::RequiredAll;
     AdManager& a = Start(s);
-    EXPECT_EQ(PopupQueue::Instance()->orderedPopupStack,
+    EXPECT_EQ(RecordingScreens::Instance()->PopupQueue(),
               (std::vector<std::string>{"ConsentSetting"}));
     EXPECT_TRUE(consentEvents.empty());
     a.ShowBanner();
@@ -157,7 +158,7 @@ TEST_F(AdManagerTest, StoredConsentIsReadBackWithoutTheDialogue) {
     AdSettings s = Live();
     s.enableConsent = true;
     AdManager& a = Start(s);
-    EXPECT_TRUE(PopupQueue::Instance()->orderedPopupStack.empty());
+    EXPECT_TRUE(RecordingScreens::Instance()->PopupQueue().empty());
     EXPECT_TRUE(a.consentAllowed);
     EXPECT_TRUE(a.hasInitialised);
 }

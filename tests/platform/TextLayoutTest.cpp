@@ -72,3 +72,51 @@ TEST(TextLayout, ATextHigherThanItsRectangleAtTheFloorDoesNotFit) {
     EXPECT_EQ(l.pixelSize, 30);
     EXPECT_TRUE(l.tooLongWord.empty());
 }
+
+TEST(TextLayout, BalancedLinesAreEvenAndLeaveNoLoneWordWhereTheLineBeforeCanSpareOne) {
+    // Ten pixels a character at size 20.
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> greedy;
+        const char* greedyLone;
+        std::vector<std::string> balanced;
+    };
+    const Case cases[] = {
+        {"Buy one more for 3", 160, {"Buy one more for", "3"}, "3", {"Buy one", "more for 3"}},
+        {"一二三四五六七八九看。",
+         100,
+         {"一二三四五六七八九", "看。"},
+         "看。",
+         {"一二三四五六", "七八九看。"}},
+        // As even as two lines go, and still a lone word: the word before joins it.
+        {"Collect my rewards",
+         100,
+         {"Collect my", "rewards"},
+         "rewards",
+         {"Collect", "my rewards"}},
+        // Explicit breaks stay where they are; each paragraph is balanced on its own.
+        {"Buy one more for 3\nOK",
+         160,
+         {"Buy one more for", "3", "OK"},
+         "3",
+         {"Buy one", "more for 3", "OK"}},
+        // One word a line: the word before has no word to spare.
+        {"Zurücksetzen Einstellungen",
+         130,
+         {"Zurücksetzen", "Einstellungen"},
+         "",
+         {"Zurücksetzen", "Einstellungen"}},
+    };
+    for (const Case& c : cases) {
+        const TextLayout greedy = Fit(c.text, 20, 20, c.width, 200);
+        EXPECT_EQ(greedy.lines, c.greedy) << c.text;
+        EXPECT_EQ(greedy.loneWord, c.greedyLone) << c.text;
+        const TextLayout balanced = TextLayout::Fit(c.text, 20, 20, c.width, 200, Width, Height,
+                                                    TextLayout::Wrapping::Balanced);
+        EXPECT_EQ(balanced.lines, c.balanced) << c.text;
+        EXPECT_EQ(balanced.loneWord, "") << c.text;
+        EXPECT_LE(balanced.width, greedy.width) << c.text;
+        EXPECT_TRUE(balanced.fits) << c.text;
+    }
+}

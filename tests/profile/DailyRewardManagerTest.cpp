@@ -41,7 +41,7 @@ protected:
     }
     int Requests() const {
         int n = 0;
-        for (const std::string& name : controller->orderedPopupStack)
+        for (const std::string& name : controller->PopupQueue())
             n += name == "DailyRewardScreen" ? 1 : 0;
         return n;
     }
@@ -77,7 +77,7 @@ TEST_F(DailyRewardManagerTest, TheStreakFollowsTheLocalCalendarDays) {
         SCOPED_TRACE(k.name);
         Engine::PreferenceStore& store = Engine::Preferences();
         store.DeleteAll();
-        controller->orderedPopupStack.clear();
+        controller->ClearPopupQueue();
         manager->currentRewardDay = 1;
         manager->isDailyRewardAvailable = false;
         if (k.collected)
@@ -119,7 +119,7 @@ TEST_F(DailyRewardManagerTest, TheFirstSessionOffersDayOneAndLaterSessionsCheckT
     EXPECT_EQ(manager->currentRewardDay, 1);
     EXPECT_EQ(Requests(), 1);
 
-    controller->orderedPopupStack.clear();
+    controller->ClearPopupQueue();
     Tessera::SessionManager::OnSessionUpdatedEvent.Raise(SessionInfo(2, 2, {}, {}));
     EXPECT_EQ(Requests(), 0) << "collected today";
 
@@ -137,7 +137,7 @@ TEST(DailyRewardSettingsTest, SwitchedOffRewardsAreNeverOffered) {
     DailyRewardManager* manager = DailyRewardManager::Instance();
     p.harness.Step();
     Tessera::SessionManager::OnSessionUpdatedEvent.Raise(SessionInfo(1, 1, {}, {}));
-    EXPECT_TRUE(controller->orderedPopupStack.empty());
+    EXPECT_TRUE(controller->PopupQueue().empty());
 
     // Nor on a return the day after a collection made while they were on.
     auto& device = dynamic_cast<Engine::RecordingDevice&>(Engine::GetDevice());
@@ -146,7 +146,7 @@ TEST(DailyRewardSettingsTest, SwitchedOffRewardsAreNeverOffered) {
     p.harness.GetScene().SendAppPause(true);
     device.AdvanceSeconds(86400);
     p.harness.GetScene().SendAppPause(false);
-    EXPECT_TRUE(controller->orderedPopupStack.empty());
+    EXPECT_TRUE(controller->PopupQueue().empty());
     EXPECT_FALSE(manager->isDailyRewardAvailable);
 }
 

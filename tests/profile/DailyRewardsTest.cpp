@@ -102,7 +102,7 @@ TEST_F(DailyRewardsTest, TheFirstStartShowsDayOneAndPaysItAfterASecond) {
     EXPECT_TRUE(Screen().btnContinue->Interactable());
     Screen().OnContinueButtonPressed();
     h->Advance(0.4);
-    EXPECT_EQ(C().screenStack, std::vector<std::string>{"HomeScreen"});
+    EXPECT_EQ(C().ScreenStack(), std::vector<std::string>{"HomeScreen"});
 }
 
 TEST_F(DailyRewardsTest, TheStreakGrowsOnConsecutiveDaysAndStartsAgainAfterAGap) {
@@ -200,8 +200,7 @@ TEST_F(DailyRewardsTest, ALaunchThatAsksForAReviewQueuesThePromptBehindTheReward
     }
     Launch(Engine::LocalDateTime::FromCivil(2025, 3, 11, 9, 0));
     h->Advance(0.6);
-    EXPECT_EQ(C().orderedPopupStack,
-              (std::vector<std::string>{"DailyRewardScreen", "ReviewAppScreen"}));
+    EXPECT_EQ(C().PopupQueue(), (std::vector<std::string>{"DailyRewardScreen", "ReviewAppScreen"}));
     EXPECT_EQ(C().Peek(), "DailyRewardScreen");
     h->Advance(3.0);
     Screen().OnContinueButtonPressed();
@@ -225,11 +224,11 @@ TEST_F(DailyRewardsTest, AsShippedALaunchWithARewardShowsNoReviewPrompt) {
     }
     Launch(Engine::LocalDateTime::FromCivil(2025, 3, 11, 9, 0));
     h->Advance(0.6);
-    EXPECT_EQ(C().orderedPopupStack, std::vector<std::string>{"DailyRewardScreen"});
+    EXPECT_EQ(C().PopupQueue(), std::vector<std::string>{"DailyRewardScreen"});
     h->Advance(3.0);
     Screen().OnContinueButtonPressed();
     h->Advance(0.4);
-    EXPECT_EQ(C().screenStack, std::vector<std::string>{"HomeScreen"});
+    EXPECT_EQ(C().ScreenStack(), std::vector<std::string>{"HomeScreen"});
 }
 
 }  // namespace

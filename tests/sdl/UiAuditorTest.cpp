@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "platform/UiFixture.h"
+#include "support/AssetCopy.h"
 
 using namespace Engine;
 
@@ -156,4 +157,59 @@ TEST_F(AuditFixture, AnIconButtonTheColourOfItsGroundFailsTheIconCheck) {
     icon->GetComponent<Image>()->SetColor(Color::White());
     EXPECT_FALSE(Has(Check(), "Canvas/Screen/Icon", "icon contrast")) << Describe(Check());
     EXPECT_FALSE(Has(Check(), "Canvas/Screen/Button", "icon contrast")) << Describe(Check());
+}
+
+TEST_F(AuditFixture, APopupPanelMustStandOutFromItsDimmedBackdrop) {
+    // A popup as the game builds one: a backdrop dimming the screen, then beside it the panel,
+    // and in front of the panel, if any, its edge.
+    struct Case {
+        const char* name;
+        Color panel;
+        bool edge;
+        bool fails;
+    };
+    const Color dark{0.1f, 0.1f, 0.2f, 1};
+    for (const Case& c :
+         {Case{"DarkPanel", dark, false, true}, Case{"LightPanel", Color::White(), false, false},
+          Case{"EdgedPanel", dark, true, false}}) {
+        SceneObject* popup = Box(c.name, nullptr, {0, 0}, {1080, 1920});
+        popup->GetComponent<Image>()->SetColor({0, 0, 0, 0});
+        Box("Backdrop", popup, {0, 0}, {1080, 1920})
+            ->GetComponent<Image>()
+            ->SetColor({0, 0, 0, 0.6f});
+        if (c.edge)
+            Box("Edge", popup, {0, 100}, {812, 612})
+                ->GetComponent<Image>()
+                ->SetColor({0.4f, 0.5f, 0.8f, 1});
+        Box("Panel", popup, {0, 100}, {800, 600})->GetComponent<Image>()->SetColor(c.panel);
+        const auto problems = Check(popup);
+        EXPECT_EQ(Has(problems, std::string("Canvas/") + c.name + "/Panel", "edge contrast"),
+                  c.fails)
+            << c.name << "\n"
+            << Describe(problems);
+        EXPECT_FALSE(Has(problems, std::string("Canvas/") + c.name + "/Edge", "edge contrast"))
+            << c.name << "\n"
+            << Describe(problems);
+        popup->SetActive(false);
+    }
+}
+
+TEST_F(AuditFixture, AWrapThatLeavesALoneWordFailsUnlessTheLinesAreBalanced) {
+    // A tool's offer whose count falls alone onto the last line when each line takes as many
+    // words as it holds.
+    Label("Offer", screen, {0, -500}, {780, 220}, 44,
+          "Gira tus piezas con un toque hasta la próxima recarga. Usos restantes: 3",
+          Color::White());
+    for (const bool balanced : {false, true}) {
+        AssetCopy assets;
+        ASSERT_TRUE(
+            assets.Replace("Fonts.json", "\"balancedLines\": true",
+                           std::string("\"balancedLines\": ") + (balanced ? "true" : "false")));
+        auditor = std::make_unique<UiAuditor>(540, 960);
+        std::string error;
+        ASSERT_TRUE(auditor->Open(error)) << error;
+        const auto problems = Check();
+        EXPECT_EQ(Has(problems, "Canvas/Screen/Offer", "alone on its last line"), !balanced)
+            << Describe(problems);
+    }
 }

@@ -13,6 +13,7 @@
 #include "profile/ProfileManager.h"
 #include "session/RescueGameFixture.h"
 #include "shell/InputManager.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Testing {
@@ -131,12 +132,12 @@ TEST_F(GameOverTest, RewardIsShownAtOnceAndPaidASecondLater) {
 }
 
 TEST_F(GameOverTest, EveryFilledScreenCountsOneFinishedGame) {
-    Engine::Preferences().SetInt(GameOver::kGameOverIdKey, 4);
+    Engine::Preferences().SetInt(PreferenceKeys::kGameOverId, 4);
     Fill(GameOverReason::TIME_OVER, 0, 0, GameMode::Timed);
     EXPECT_EQ(gameOver->gameOverId, 5);
     EXPECT_EQ(GameOver::DumpGameOverId(), 5);
     Fill(GameOverReason::TIME_OVER, 0, 0, GameMode::Timed);
-    EXPECT_EQ(Engine::Preferences().GetInt(GameOver::kGameOverIdKey), 6);
+    EXPECT_EQ(Engine::Preferences().GetInt(PreferenceKeys::kGameOverId), 6);
 }
 
 TEST_F(GameOverTest, TitleScoreAndTheEndOfARealGame) {
@@ -245,18 +246,17 @@ TEST_F(GameOverTest, TheFifthFinishedGameHoldsTouchesUntilTheReviewCheck) {
          {Case{moments[0] - 1, true}, Case{moments[0], false}, Case{moments[1] - 1, true}}) {
         SCOPED_TRACE(c.stored);
         UIController* controller = UIController::Instance();
-        controller->orderedPopupStack.clear();
-        Engine::Preferences().SetInt(GameOver::kGameOverIdKey, c.stored);
+        controller->ClearPopupQueue();
+        Engine::Preferences().SetInt(PreferenceKeys::kGameOverId, c.stored);
         gameOver->Owner()->SetActive(false);
         Fill(GameOverReason::GRID_FILLED, 10, 0);
         EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);
         h.Advance(GameOver::kReviewDelay - 0.1);
         EXPECT_EQ(InputManager::IsTouchAvailable(), !c.moment);
-        EXPECT_TRUE(controller->orderedPopupStack.empty());
+        EXPECT_TRUE(controller->PopupQueue().empty());
         h.Advance(0.2);
         EXPECT_TRUE(InputManager::IsTouchAvailable());
-        EXPECT_EQ(controller->orderedPopupStack, c.moment
-                                                     ? std::vector<std::string>{"ReviewAppScreen"}
+        EXPECT_EQ(controller->PopupQueue(), c.moment ? std::vector<std::string>{"ReviewAppScreen"}
                                                      : std::vector<std::string>{});
     }
 }

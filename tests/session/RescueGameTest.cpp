@@ -13,6 +13,7 @@
 #include "shell/AudioController.h"
 #include "shell/InputManager.h"
 #include "support/DesignFlow.h"
+#include "types/PreferenceKeys.h"
 
 namespace Tessera::Testing {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(RescueGameTest, ARescuedGameEndedByTwoQuickDropsEndsOnce) {
     EXPECT_EQ(events, std::vector<std::string>{"over Classic"});
     const int score = ui->scoreManager->Score;
     EXPECT_EQ(ProfileManager::Instance()->GetTotalScore(GameMode::Classic), score);
-    EXPECT_EQ(Engine::Preferences().GetInt(GameOver::kGameOverIdKey, 0), 1);
+    EXPECT_EQ(Engine::Preferences().GetInt(PreferenceKeys::kGameOverId, 0), 1);
     const int reward =
         GameOver::RewardFor(settings->giveFixedReward, settings->fixedRewardAmount,
                             settings->rewardPerLineCompleted, ui->totalLinesCompleted);

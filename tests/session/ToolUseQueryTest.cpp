@@ -87,7 +87,7 @@ TEST_F(ToolUseQueryTest, NewPiecesBoughtJustBeforeTheEndCallItOff) {
     EXPECT_EQ(Gems(), 0);
     EXPECT_FALSE(ui->IsEnding());
     h.Advance(GamePlayUI::kGameOverMessageSeconds + 0.5);
-    EXPECT_EQ(c->screenStack, std::vector<std::string>{"GamePlay"});
+    EXPECT_EQ(c->ScreenStack(), std::vector<std::string>{"GamePlay"});
     EXPECT_EQ(ui->chageShapeRemainTime(), GamePlayUI::TOOL_TIMES - 1);
 }
 
@@ -199,7 +199,7 @@ TEST_F(ToolUseQueryTest, AdvanceFromHomeWithoutAStoredGameStartsOnlyOncePaid) {
     h.Advance(0.5);
     EXPECT_TRUE(c->IsGamePlay());
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(ToolUseQueryTest, AdvanceFromHomeWithAStoredGameContinuesItFree) {

@@ -5,123 +5,18 @@
 #include <vector>
 
 #include "sim/Bot.h"
+#include "support/BoardRows.h"
 
 namespace Tessera::Sim {
 namespace {
 
-// A board from rows of '#' (occupied) and '.' (free), top first.
+using Search::kBar3;
+using Search::kColumn3;
+using Search::kDot;
+using Search::kSquare2;
+
 BoardModel Board(const std::vector<std::string>& rows) {
-    BoardModel b;
-    b.size = static_cast<int>(rows.size());
-    for (int r = 0; r < b.size; ++r)
-        for (int c = 0; c < b.size; ++c)
-            if (rows[r][c] == '#')
-                b.Set(r, c);
-    return b;
-}
-
-std::vector<std::string> Rows(const BoardModel& b) {
-    std::vector<std::string> out;
-    for (int r = 0; r < b.size; ++r) {
-        std::string line;
-        for (int c = 0; c < b.size; ++c)
-            line += b.Occupied(r, c) ? '#' : '.';
-        out.push_back(line);
-    }
-    return out;
-}
-
-const std::vector<Offset> kDot{{0, 0}};
-const std::vector<Offset> kBar3{{0, 0}, {0, 1}, {0, 2}};
-const std::vector<Offset> kColumn3{{0, 0}, {1, 0}, {2, 0}};
-const std::vector<Offset> kSquare2{{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-
-TEST(SimPlace, ClearsEveryCompletedRowAndColumnAndRefusesBlockedCells) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> before;
-        std::vector<Offset> piece;
-        int row, column;
-        bool fits;
-        int lines;
-        std::vector<std::string> after;
-    };
-    const std::vector<Case> cases = {
-        {"no line",
-         {"....", "....", "....", "...."},
-         kBar3,
-         0,
-         0,
-         true,
-         0,
-         {"###.", "....", "....", "...."}},
-        {"a row",
-         {"#...", "....", "....", "...."},
-         kBar3,
-         0,
-         1,
-         true,
-         1,
-         {"....", "....", "....", "...."}},
-        {"a row and a column through one cell",
-         {"###.", "...#", "...#", "...#"},
-         kDot,
-         0,
-         3,
-         true,
-         2,
-         {"....", "....", "....", "...."}},
-        {"off the board", {"....", "....", "....", "...."}, kBar3, 0, 2, false, 0, {}},
-        {"over an occupied cell", {"....", ".#..", "....", "...."}, kSquare2, 0, 0, false, 0, {}},
-        {"above the board",
-         {"....", "....", "....", "...."},
-         {{-1, 0}, {0, 0}},
-         0,
-         0,
-         false,
-         0,
-         {}},
-    };
-    for (const Case& c : cases) {
-        const auto placed = Place(Board(c.before), c.piece, c.row, c.column);
-        ASSERT_EQ(placed.has_value(), c.fits) << c.what;
-        if (!placed)
-            continue;
-        EXPECT_EQ(placed->lines, c.lines) << c.what;
-        EXPECT_EQ(Rows(placed->after), c.after) << c.what;
-        EXPECT_EQ(placed->blocks, static_cast<int>(c.piece.size())) << c.what;
-    }
-}
-
-TEST(SimPlace, BombsOnClearedLinesGoAndTheOthersCountDown) {
-    BoardModel b = Board({"###.", "....", "....", "#..."});
-    b.bombs = {{0, 0, 3}, {3, 0, 1}};
-    const auto placed = Place(b, kDot, 0, 3);
-    ASSERT_TRUE(placed);
-    EXPECT_EQ(placed->bombsCleared, 1);
-    EXPECT_GT(placed->bombUrgency, 0);
-    // The bomb at the bottom had one move left.
-    EXPECT_TRUE(placed->explodes);
-    ASSERT_EQ(placed->after.bombs.size(), 1u);
-    EXPECT_EQ(placed->after.bombs[0].counter, 0);
-}
-
-TEST(SimMoves, EveryLegalMoveFitsAndTurnsCountAsTaps) {
-    const BoardModel b = Board({"....", "#..#", "#..#", "#..#"});
-    const std::vector<TrayPiece> pieces{{0, {kBar3, kColumn3}}};
-    const auto moves = LegalMoves(b, pieces);
-    // The bar fits in the top row twice; the column in the two middle columns, twice each.
-    EXPECT_EQ(moves.size(), 2u + 4u);
-    for (const Move& m : moves)
-        EXPECT_TRUE(Place(b, pieces[0].turns[m.taps], m.row, m.column)) << m.row << "," << m.column;
-}
-
-TEST(SimOpenness, AWalledInCellAndRaggedEdgesCountAgainstABoard) {
-    const BoardModel open = Board({"....", "....", "....", "##.."});
-    const BoardModel ragged = Board({"....", "#.#.", "....", "#.#."});
-    const BoardModel walled = Board({".#..", "#...", "....", "...."});
-    EXPECT_GT(Openness(open), Openness(ragged));
-    EXPECT_GT(Openness(open), Openness(walled));
+    return Search::BoardFromRows(rows);
 }
 
 TEST(SimBots, GreedyTakesTheMostLines) {

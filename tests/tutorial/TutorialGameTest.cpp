@@ -18,7 +18,7 @@ TEST_F(TutorialFixture, AFreshPlayersModeButtonOpensTheTutorialAndRemembersTheMo
     Open();
     Choose(GameMode::Timed);
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{TutorialScreen::kName}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{TutorialScreen::kName}));
     EXPECT_EQ(c->cachedSelectedMode, GameMode::Timed);
     EXPECT_EQ(Tut().currentGameMode, GameMode::Tutorial);
     EXPECT_FALSE(Engine::Preferences().HasKey("tutorialShown"));
@@ -34,7 +34,7 @@ TEST_F(TutorialFixture, WithTheTutorialSwitchedOffTheFirstGameStartsAndCountsAsS
     Open();
     Choose(GameMode::Timed);
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{Screens::kGamePlay}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{Screens::kGamePlay}));
     EXPECT_EQ(Engine::Preferences().GetInt("tutorialShown"), 1);
     EXPECT_EQ(GamePlayUI::Instance()->currentGameMode, GameMode::Timed);
     EXPECT_TRUE(State().is_null());
@@ -148,7 +148,7 @@ TEST_F(TutorialFixture, TheSeenKeyIsWrittenOnlyAtTheEndAndThePopupStartsTheChose
     h.Advance(0.3);  // the input gate is open again
     Tut().ContinueGamePlay();
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{Screens::kGamePlay}))
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{Screens::kGamePlay}))
         << "the tutorial screen closed on the way";
     EXPECT_TRUE(State().is_null());
     EXPECT_EQ(GamePlayUI::Instance()->currentGameMode, GameMode::Blast);

@@ -14,6 +14,7 @@
 #include "session/TimeModeProgresssBar.h"
 #include "session/WholeSceneFixture.h"
 #include "support/DesignFlow.h"
+#include "types/PreferenceKeys.h"
 #include "ui/CommonMessageScreen.h"
 #include "ui/HomeScreen.h"
 #include "ui/PauseGame.h"
@@ -91,7 +92,7 @@ TEST_F(PauseAndModeSelectionTest, DuringTheEndOfAGamePauseAndToolsOpenNothing) {
         EXPECT_EQ(c->Peek(), "GamePlay");
     }
     h.Advance(GamePlayUI::kGameOverMessageSeconds);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "RescueGame"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay", "RescueGame"}));
     EXPECT_EQ(Gems(), 3 * Price());
 }
 
@@ -104,10 +105,10 @@ TEST_F(PauseAndModeSelectionTest, APauseOpenedJustBeforeTheEndHoldsItUntilThePau
     h.Advance(0.3);
     ui->OnPauseButtonPressed();
     h.Advance(0.5 + GamePlayUI::kGameOverMessageSeconds + 1.0);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "PauseGame"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay", "PauseGame"}));
     Pause().OnResumeButtonPressed();
     h.Advance(UIController::kCloseSeconds + GamePlayUI::kGameOverMessageSeconds + 0.2);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay", "RescueGame"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay", "RescueGame"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereItIsPaid) {
@@ -125,7 +126,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_FALSE(Shown(c->pauseGameScreen));
     EXPECT_EQ(ui->scoreManager->Score, 0);
     EXPECT_FALSE(Engine::Preferences().HasKey("gameProgress_Classic"));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 
     c->OpenHomeScreenFromPauseGame();
     h.Advance(0.5);
@@ -142,7 +143,7 @@ TEST_F(PauseAndModeSelectionTest, RestartStartsAgainAtOnceExceptInAdvanceWhereIt
     EXPECT_EQ(Gems(), 5);
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->pauseGameScreen));
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 }
 
 // As shipped, restart from the pause screen asks first: "No" keeps the game, "Yes" restarts it.
@@ -194,9 +195,9 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
         Engine::PreferenceStore& store = Engine::Preferences();
         for (const char* mode : {"Classic", "Timed", "Blast", "Advance"})
             store.DeleteKey(std::string("gameProgress_") + mode);
-        store.DeleteKey(UIController::kLastGameModeKey);
+        store.DeleteKey(PreferenceKeys::kLastGameMode);
         if (k.last != 0)
-            store.SetInt(UIController::kLastGameModeKey, k.last);
+            store.SetInt(PreferenceKeys::kLastGameMode, k.last);
         if (k.stored != nullptr)
             store.SetString(std::string("gameProgress_") + k.stored, "{}");
         EXPECT_EQ(HomeScreen::PlayButtonMode(), k.starts);
@@ -204,7 +205,7 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
     Engine::Preferences().DeleteKey("gameProgress_Timed");
     c->homeScreen->GetComponent<HomeScreen>()->OnPlayButtonPressed();
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
     EXPECT_EQ(ui->currentGameMode, GameMode::Blast);
 }
 
@@ -250,7 +251,7 @@ TEST_F(PauseAndModeSelectionTest, HomeFromPauseKeepsTheStoredGameWhichTheModeBut
     h.Advance(0.3);
     Pause().OnHomeButtonPressed();
     h.Advance(0.5);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"HomeScreen"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"HomeScreen"}));
     EXPECT_TRUE(Engine::Preferences().HasKey("gameProgress_Classic"));
     EXPECT_EQ(Text("Canvas/SafeArea/HomeScreen/ClassicMode/Progress"), std::to_string(score));
     EXPECT_FALSE(
@@ -272,7 +273,7 @@ TEST_F(PauseAndModeSelectionTest, TheModeSelectionStartsAdvanceDirectlyAndCloses
     EXPECT_FALSE(Shown(c->toolUseQuery));
     EXPECT_FALSE(Shown(c->selectModeScreen));
     EXPECT_EQ(ui->currentGameMode, GameMode::Advance);
-    EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+    EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
 }
 
 TEST_F(PauseAndModeSelectionTest, TheFirstBombShowsTheBombTipOnce) {

@@ -41,7 +41,7 @@ TEST_F(ReviewPromptTest, AsksOnlyAtTheListedMomentsAndNeverOnceRated) {
     Step();
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.onGameOver << " " << k.n << " " << k.rated);
-        c().orderedPopupStack.clear();
+        c().ClearPopupQueue();
         if (k.rated)
             Engine::Preferences().SetInt("AppRated", 1);
         else
@@ -50,7 +50,7 @@ TEST_F(ReviewPromptTest, AsksOnlyAtTheListedMomentsAndNeverOnceRated) {
             c().CheckForReviewAppPopupOnGameOver(k.n);
         else
             c().CheckForReviewAppPopupOnLauch(k.n);
-        EXPECT_EQ(!c().orderedPopupStack.empty(), k.asks);
+        EXPECT_EQ(!c().PopupQueue().empty(), k.asks);
         c().reviewScreen->SetActive(false);
         c().Pop("ReviewAppScreen");
     }
@@ -71,14 +71,14 @@ TEST_F(ReviewPromptTest, AsShippedALaunchAsksOnlyAfterAFinishedGameAndWithoutARe
     Step();
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.finishedGames << " " << k.reward);
-        c().orderedPopupStack.clear();
+        c().ClearPopupQueue();
         Engine::Preferences().SetInt("gameOverId", k.finishedGames);
         Engine::Preferences().SetInt("currentSessionCount", launch);
         if (k.reward)
             c().ShowDailyRewardsPopup();
         c().CheckForReviewAppPopupOnLauch(launch);
         Step();
-        const auto& queue = c().orderedPopupStack;
+        const auto& queue = c().PopupQueue();
         EXPECT_EQ(std::find(queue.begin(), queue.end(), "ReviewAppScreen") != queue.end(), k.asks);
         for (const char* name : {"ReviewAppScreen", "DailyRewardScreen"}) {
             S().Find(name, true)->SetActive(false);

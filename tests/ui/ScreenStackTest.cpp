@@ -21,17 +21,17 @@ TEST_F(ScreenStackTest, StackHoldsEachNameOnceAndIgnoresUnknownPops) {
     c().Push("A");
     c().Push("B");
     c().Push("A");
-    EXPECT_EQ(c().screenStack, (Strings{"A", "B"}));
+    EXPECT_EQ(c().ScreenStack(), (Strings{"A", "B"}));
     EXPECT_EQ(c().Peek(), "B");
     c().Pop("Nothing");
     c().Pop("A");
-    EXPECT_EQ(c().screenStack, (Strings{"B"}));
+    EXPECT_EQ(c().ScreenStack(), (Strings{"B"}));
 }
 
 TEST_F(ScreenStackTest, HomeScreenIsTheBottomOfTheStackAfterTheFirstFrame) {
     Step();
     EXPECT_TRUE(Shown("HomeScreen"));
-    EXPECT_EQ(c().screenStack, (Strings{"HomeScreen"}));
+    EXPECT_EQ(c().ScreenStack(), (Strings{"HomeScreen"}));
 }
 
 TEST_F(ScreenStackTest, ActivateBringsTheScreenToTheFrontAndDeactivateWithoutAnimatorIsInstant) {
@@ -86,7 +86,7 @@ TEST_F(ScreenStackTest, PopupsShowOneAtATimeInRequestOrder) {
     EXPECT_FALSE(Shown("ReviewAppScreen"));
     UIExtentions::Deactivate(c().dailyRewardScreen.Get());
     EXPECT_TRUE(Shown("ReviewAppScreen"));
-    EXPECT_EQ(c().orderedPopupStack, (Strings{"ReviewAppScreen"}));
+    EXPECT_EQ(c().PopupQueue(), (Strings{"ReviewAppScreen"}));
 }
 
 TEST_F(ScreenStackTest, AReviewQueuedTwiceIsShownTwice) {
@@ -102,31 +102,48 @@ TEST_F(ScreenStackTest, AReviewQueuedTwiceIsShownTwice) {
     UIExtentions::Deactivate(review);
     Advance(0.35);
     EXPECT_FALSE(review->ActiveSelf());
-    EXPECT_TRUE(c().orderedPopupStack.empty());
+    EXPECT_TRUE(c().PopupQueue().empty());
 }
 
 TEST_F(ScreenStackTest, AnUnknownQueueHeadBlocksTheQueueWithoutShowingAnything) {
     Step();
-    c().orderedPopupStack.push_back("Elsewhere");
+    c().QueuePopup("Elsewhere");
     c().ShowReviewPopup();
     EXPECT_FALSE(Shown("ReviewAppScreen"));
 }
 
 TEST_F(ScreenStackTest, TimeTipShowsOnlyUntilTheSecondTipStoresTimeTip) {
+    // Places and times of their own, so the test shows the controller reads them.
+    Tessera::TipPlacements& places = c().tipPlacements;
+    places.timeTip1 = {{0, -200}, {0.5f, 1}, 3.0f};
+    places.timeTip2After = 2.0f;
+    places.timeTip2 = {{40, -300}, {0, 1}, 4.0f};
     Step();
     c().ShowTimeModeTip();
+    Engine::UIRect& r = *tip->tipContent;
     EXPECT_TRUE(Shown("TipView"));
     EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtTimeTip1"));
+    EXPECT_EQ(r.AnchoredPosition(), places.timeTip1.position);
     EXPECT_FALSE(Engine::Preferences().HasKey("timeTip"));
-    Advance(5.05);
+    Advance(places.timeTip2After + 0.05);
     EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtTimeTip2"));
+    EXPECT_EQ(r.AnchoredPosition(), places.timeTip2.position);
+    EXPECT_EQ(r.Pivot(), places.timeTip2.anchor);
     EXPECT_TRUE(Engine::Preferences().HasKey("timeTip"));
-    Advance(6.9);
+    Advance(places.timeTip2.seconds - 0.1);
     EXPECT_TRUE(Shown("TipView")) << "the second tip replaced the first one's hide";
     Advance(0.2);
     EXPECT_FALSE(Shown("TipView"));
 
     c().ShowTimeModeTip();
+    EXPECT_FALSE(Shown("TipView"));
+
+    places.bombTip = {{0, 400}, {0.5f, 0}, 1.5f};
+    c().ShowBombPlaceTip();
+    EXPECT_EQ(tip->txtTip->GetText(), Tessera::UIText::Get("txtBombTip"));
+    EXPECT_EQ(r.AnchoredPosition(), places.bombTip.position);
+    EXPECT_EQ(r.AnchorMin(), places.bombTip.anchor);
+    Advance(places.bombTip.seconds + 0.1);
     EXPECT_FALSE(Shown("TipView"));
 }
 

@@ -8,6 +8,7 @@
 #include "ui/CanvasScaleHandler.h"
 #include "ui/SettingButton.h"
 #include "ui/ShellFixture.h"
+#include "ui/ShopButton.h"
 #include "ui/SwitchButton.h"
 
 using namespace ShellTest;
@@ -79,13 +80,37 @@ TEST_F(SharedWidgetsTest, AHiddenToggleCatchesUpWhenShownAgain) {
     EXPECT_EQ(t->image->Sprite(), "off");
 }
 
-TEST_F(SharedWidgetsTest, SettingButtonOpensTheSettingsOnTopOfTheStack) {
-    Engine::Button* b = ButtonUnder(canvas, "SettingsShortcut");
-    b->Owner()->AddComponent<SettingButton>();
-    Step();
-    b->Click();
-    EXPECT_EQ(c().Peek(), "Settings");
-    EXPECT_EQ(ClickSounds(), 1);
+TEST_F(SharedWidgetsTest, EachShortcutTakesItsOwnButtonAndOpensItsScreenOnTop) {
+    struct Case {
+        const char* screen;
+        std::function<ScreenShortcutButton*(SceneObject*)> add;
+        std::function<Engine::Button*(ScreenShortcutButton*)> button;
+    };
+    const Case cases[] = {
+        {"Settings", [](SceneObject* o) { return o->AddComponent<SettingButton>(); },
+         [](ScreenShortcutButton* b) { return static_cast<SettingButton*>(b)->btnSetting.Get(); }},
+        {"Shop", [](SceneObject* o) { return o->AddComponent<ShopButton>(); },
+         [](ScreenShortcutButton* b) { return static_cast<ShopButton*>(b)->btnShop.Get(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.screen);
+        Engine::Button* b = ButtonUnder(canvas, std::string(k.screen) + "Shortcut");
+        ScreenShortcutButton* shortcut = k.add(b->Owner());
+        EXPECT_EQ(k.button(shortcut), b);
+        const int sounds = ClickSounds();
+        Step();
+        b->Click();
+        EXPECT_EQ(c().Peek(), k.screen);
+        EXPECT_EQ(ClickSounds(), sounds + 1);
+        // A disabled shortcut lets go of its button's click.
+        c().ProcessBackButton(k.screen);
+        Advance(0.5);
+        ASSERT_NE(c().Peek(), k.screen);
+        shortcut->SetEnabled(false);
+        b->Click();
+        EXPECT_NE(c().Peek(), k.screen);
+        Advance(0.3);
+    }
 }
 
 TEST_F(SharedWidgetsTest, ButtonAnimationWithoutAnimatorStillPlaysTheFeedback) {

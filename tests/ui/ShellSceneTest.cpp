@@ -186,7 +186,7 @@ TEST(WholeSceneTest, AModeButtonStartsTheGameAndTheBackKeyPausesItAsShipped) {
         EXPECT_EQ(c->Peek(), "HomeScreen");
         c->LoadGamePlay(GameMode::Classic);
         h.Advance(0.5);
-        EXPECT_EQ(c->screenStack, (std::vector<std::string>{"GamePlay"}));
+        EXPECT_EQ(c->ScreenStack(), (std::vector<std::string>{"GamePlay"}));
         EXPECT_TRUE(c->IsGamePlay());
         Engine::PointerInput::PressBack();
         h.Step();

@@ -15,12 +15,16 @@ struct FontSettings {
     std::vector<std::string> regular{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     std::vector<std::string> bold{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     std::vector<std::string> fallback{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    /// Wrapped texts share their lines evenly and leave no word alone on a last line (see
+    /// TextLayout::Wrapping); off, each line takes as many words as it holds.
+    bool balancedLines = false;
 
     template <class V>
     void Visit(V& v) {
         v("regular", regular);
         v("bold", bold);
         v("fallback", fallback);
+        v("balancedLines", balancedLines);
     }
 };
 

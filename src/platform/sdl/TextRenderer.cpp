@@ -79,6 +79,8 @@ bool TextRenderer::Open(std::string& error) {
     FontSettings settings;
     if (Assets::Exists("Fonts", ".json"))
         settings = Assets::LoadRecord<FontSettings>("Fonts");
+    wrapping_ =
+        settings.balancedLines ? TextLayout::Wrapping::Balanced : TextLayout::Wrapping::Greedy;
     regularPath_ = FirstExisting("QUADRIX_FONT", settings.regular);
     boldPath_ = FirstExisting("QUADRIX_FONT_BOLD", settings.bold);
     if (regularPath_.empty()) {
@@ -270,7 +272,8 @@ const TextLayout& TextRenderer::Layout(const std::string& text, int pixelSize, i
         [&](int size) {
             TTF_Font* font = IsOpen() ? Font(face, size, bold) : nullptr;
             return font != nullptr ? TTF_FontLineSkip(font) : size;
-        });
+        },
+        wrapping_);
     while (layouts_.size() + 1 > std::max<std::size_t>(settings_.layouts, 1) &&
            DropOldest(layouts_, frame_, [](LaidOut&) {})) {
     }

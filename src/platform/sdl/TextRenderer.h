@@ -120,6 +120,7 @@ private:
     using LayoutKey = std::tuple<std::string, int, int, bool, int, int>;
     SDL_Renderer* renderer_;
     TextCacheSettings settings_;
+    TextLayout::Wrapping wrapping_ = TextLayout::Wrapping::Greedy;
     std::string regularPath_;
     std::string boldPath_;
     std::vector<std::string> fallbackPaths_;

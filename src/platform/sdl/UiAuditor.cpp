@@ -46,6 +46,16 @@ constexpr float kVisibleAlpha = 0.05f;
 // Share of a text's background pixels allowed below the contrast it needs (anti-aliased
 // edges of shapes behind it).
 constexpr double kContrastPercentile = 0.1;
+// A popup's panel must stand out this much from the dimmed backdrop at its edge, judged on
+// the pixels from this far outside it to this far inside, every few pixels along its sides
+// (clear of rounded corners); an edge or a shadow drawn there counts.
+constexpr double kPanelEdgeContrast = 1.5;
+constexpr int kPanelEdgeReach = 10;
+constexpr int kPanelEdgeInside = 3;
+constexpr int kPanelEdgeStep = 4;
+constexpr int kPanelEdgeCorner = 12;
+// A backdrop is fainter than this, a panel at least this opaque.
+constexpr float kOpaqueAlpha = 0.9f;
 
 enum class Kind { Image, Text, Button, Hit };
 
@@ -199,6 +209,340 @@ const Button* OwningButton(const SceneObject* obj) {
     return nullptr;
 }
 
+// One drawn frame under audit: its elements in drawing order, the layer of each, the frame
+// drawn without texts, and the problems found so far. One member function per rule.
+class FrameAudit {
+public:
+    using Layer = UiAuditor::Layer;
+    using Problem = UiAuditor::Problem;
+
+    FrameAudit(const PixelImage& behind, const SpriteCache& sprites,
+               const std::vector<Element>& elements, const std::vector<Layer>& layers)
+        : behind_(behind),
+          sprites_(sprites),
+          elements_(elements),
+          layers_(layers),
+          canvas_{0, 0, static_cast<float>(behind.width), static_cast<float>(behind.height)},
+          covered_(elements.size(), 0) {}
+
+    // The rules in the order their reports read best: an object's own faults first, then
+    // what lies over it, then its neighbours.
+    std::vector<Problem> Run() {
+        for (const Element& e : elements_) {
+            MissingSprite(e);
+            OutsideCanvas(e);
+            DoesNotFit(e);
+            LoneWord(e);
+        }
+        for (std::size_t i = 0; i < elements_.size(); ++i) {
+            if (elements_[i].kind == Kind::Image)
+                continue;
+            covered_[i] = Cover(i);
+            TextContrast(i);
+        }
+        for (std::size_t i = 0; i < elements_.size(); ++i)
+            IconContrast(i);
+        for (std::size_t i = 0; i < elements_.size(); ++i)
+            Spacing(i);
+        for (std::size_t i = 0; i < elements_.size(); ++i)
+            PopupEdges(i);
+        return std::move(problems_);
+    }
+
+private:
+    void Report(const SceneObject& obj, std::string what) {
+        Problem p{obj.Path(), std::move(what)};
+        if (std::find(problems_.begin(), problems_.end(), p) == problems_.end())
+            problems_.push_back(std::move(p));
+    }
+
+    // No placeholder for a missing sprite.
+    void MissingSprite(const Element& e) {
+        if (e.kind == Kind::Image && !e.sprite.empty() && !sprites_.Has(e.sprite))
+            Report(*e.obj, "draws the placeholder of the missing sprite \"" + e.sprite + "\"");
+    }
+
+    // Nothing drawn past the canvas edge.
+    void OutsideCanvas(const Element& e) {
+        if (e.kind != Kind::Image && e.kind != Kind::Text)
+            return;
+        const Box in = e.box.Intersect(canvas_);
+        if (in.Width() < e.box.Width() - 1.0f || in.Height() < e.box.Height() - 1.0f)
+            Report(*e.obj, "drawn outside the canvas");
+    }
+
+    // Every text fits its rectangle at the smallest size it may shrink to.
+    void DoesNotFit(const Element& e) {
+        if (e.kind != Kind::Text || e.layout->fits)
+            return;
+        if (!e.layout->tooLongWord.empty()) {
+            Report(*e.obj, "does not fit: the word \"" + e.layout->tooLongWord +
+                               "\" is wider than its rectangle at the smallest size");
+        } else {
+            Report(*e.obj, "does not fit: " + std::to_string(e.layout->lines.size()) +
+                               " lines at the smallest size, more than its rectangle holds");
+        }
+    }
+
+    // No wrap leaves a word (or a character with its marks) alone on a last line when the
+    // line before could spare it one.
+    void LoneWord(const Element& e) {
+        if (e.kind == Kind::Text && !e.layout->loneWord.empty())
+            Report(*e.obj,
+                   "leaves \"" + e.layout->loneWord +
+                       "\" alone on its last line, though the line before could share a word");
+    }
+
+    // No text, button or hit area drawn over by an element not its own, unless that element's
+    // layer covers the ones below on purpose; true when such a layer covers it.
+    bool Cover(std::size_t i) {
+        const Element& a = elements_[i];
+        bool underCover = false;
+        std::vector<const SceneObject*> coverers;
+        for (std::size_t j = i + 1; j < elements_.size(); ++j) {
+            const Element& b = elements_[j];
+            if (b.kind == Kind::Button || b.kind == Kind::Hit || b.alpha < kVisibleAlpha ||
+                Descends(b.obj, a.obj))
+                continue;
+            const Box overlap = a.box.Intersect(b.box);
+            if (overlap.Width() < kCoverPixels || overlap.Height() < kCoverPixels)
+                continue;
+            if (layers_[j].coversBelow && layers_[j].screen != layers_[i].screen) {
+                underCover = true;
+                continue;
+            }
+            // One report per covering object, not one per part of it.
+            if (std::any_of(coverers.begin(), coverers.end(),
+                            [&](const SceneObject* o) { return Descends(b.obj, o); }))
+                continue;
+            coverers.push_back(b.obj);
+            Report(*a.obj, "covered by " + b.obj->Path());
+        }
+        return underCover;
+    }
+
+    // A shown text reads against what is drawn behind its letters, its own opacity blended in;
+    // texts under a covering layer and of buttons that cannot be pressed aside.
+    void TextContrast(std::size_t i) {
+        const Element& a = elements_[i];
+        if (a.kind != Kind::Text || covered_[i])
+            return;
+        if (const Button* owner = OwningButton(a.obj); owner && !owner->IsInteractable())
+            return;
+        std::uint8_t ink[4];
+        const Color c = a.text->GetColor();
+        std::vector<double> ratios;
+        for (const Box& line : a.lines) {
+            const Box in = line.Intersect(canvas_);
+            for (int y = static_cast<int>(in.y0); y < static_cast<int>(std::ceil(in.y1)); ++y) {
+                for (int x = static_cast<int>(in.x0); x < static_cast<int>(std::ceil(in.x1)); ++x) {
+                    const std::uint8_t* bg = behind_.At(x, y);
+                    for (int k = 0; k < 3; ++k) {
+                        const float v = k == 0 ? c.r : k == 1 ? c.g : c.b;
+                        ink[k] = static_cast<std::uint8_t>(std::lround(
+                            std::clamp(v, 0.0f, 1.0f) * 255.0f * a.alpha + bg[k] * (1 - a.alpha)));
+                    }
+                    ratios.push_back(UiAuditor::ContrastRatio(ink, bg));
+                }
+            }
+        }
+        if (ratios.empty())
+            return;
+        const auto at = ratios.begin() + static_cast<long>(ratios.size() * kContrastPercentile);
+        std::nth_element(ratios.begin(), at, ratios.end());
+        const int px = a.layout->pixelSize;
+        const double needed = px >= 24 || (a.text->Bold() && px >= 19) ? 3.0 : 4.5;
+        if (*at >= needed)
+            return;
+        // The colour behind, for the message: the middle pixel of the first line.
+        const Box& l = a.lines.front();
+        const int mx = std::clamp(static_cast<int>((l.x0 + l.x1) / 2), 0, behind_.width - 1);
+        const int my = std::clamp(static_cast<int>((l.y0 + l.y1) / 2), 0, behind_.height - 1);
+        const std::uint8_t text[3] = {static_cast<std::uint8_t>(std::lround(c.r * 255)),
+                                      static_cast<std::uint8_t>(std::lround(c.g * 255)),
+                                      static_cast<std::uint8_t>(std::lround(c.b * 255))};
+        Report(*a.obj, "contrast " + Fixed(*at) + ":1, needs " + Fixed(needed) + ":1 (" +
+                           Hex(text) + " on " + Hex(behind_.At(mx, my)) + ", " +
+                           std::to_string(px) + " px)");
+    }
+
+    // An icon button (no label of its own) stands out from the ground around it.
+    void IconContrast(std::size_t i) {
+        const Element& a = elements_[i];
+        if (a.kind != Kind::Button || covered_[i])
+            return;
+        const auto* button = a.obj->GetComponent<Button>();
+        const auto* image = a.obj->GetComponent<Image>();
+        if (button == nullptr || !button->IsInteractable() || image == nullptr ||
+            image->Sprite().empty() || a.alpha < 0.5f)
+            return;
+        const bool labelled =
+            std::any_of(elements_.begin(), elements_.end(), [&](const Element& t) {
+                return t.kind == Kind::Text && t.obj->IsChildOf(a.obj) &&
+                       t.box.Width() >= a.box.Width() * 0.5f;
+            });
+        const Box in = a.box.Intersect(canvas_);
+        if (labelled || in.Width() < 4 || in.Height() < 4)
+            return;
+        const int x0 = static_cast<int>(in.x0), y0 = static_cast<int>(in.y0);
+        const int x1 = static_cast<int>(std::ceil(in.x1)), y1 = static_cast<int>(std::ceil(in.y1));
+        const std::uint8_t* ground = Ground(x0, y0, x1, y1);
+        if (ground == nullptr)
+            return;
+        std::vector<double> ratios;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ratios.push_back(UiAuditor::ContrastRatio(behind_.At(x, y), ground));
+        const auto at = ratios.begin() +
+                        static_cast<long>(static_cast<double>(ratios.size()) * (1 - kIconInkShare));
+        std::nth_element(ratios.begin(), at, ratios.end());
+        if (*at < kIconContrast) {
+            Report(*a.obj, "icon contrast " + Fixed(*at) + ":1 with the ground around it, needs " +
+                               Fixed(kIconContrast) + ":1 (on " + Hex(ground) + ")");
+        }
+    }
+
+    // The ground around a box: the pixel of middle brightness on a ring just outside it
+    // (none when the ring lies wholly off the canvas).
+    const std::uint8_t* Ground(int x0, int y0, int x1, int y1) const {
+        std::vector<std::pair<double, const std::uint8_t*>> ring;
+        auto sample = [&](int x, int y) {
+            if (x >= 0 && y >= 0 && x < behind_.width && y < behind_.height)
+                ring.emplace_back(Luminance(behind_.At(x, y)), behind_.At(x, y));
+        };
+        for (int x = x0 - 3; x < x1 + 3; ++x) {
+            sample(x, y0 - 3);
+            sample(x, y1 + 2);
+        }
+        for (int y = y0 - 3; y < y1 + 3; ++y) {
+            sample(x0 - 3, y);
+            sample(x1 + 2, y);
+        }
+        if (ring.empty())
+            return nullptr;
+        std::nth_element(ring.begin(), ring.begin() + static_cast<long>(ring.size() / 2),
+                         ring.end(),
+                         [](const auto& l, const auto& r) { return l.first < r.first; });
+        return ring[ring.size() / 2].second;
+    }
+
+    // Texts of one screen side by side on a line with next to no gap read as one text.
+    void Spacing(std::size_t i) {
+        const Element& a = elements_[i];
+        if (a.kind != Kind::Text || covered_[i])
+            return;
+        for (std::size_t j = i + 1; j < elements_.size(); ++j) {
+            const Element& b = elements_[j];
+            if (b.kind != Kind::Text || covered_[j] || layers_[j].screen != layers_[i].screen ||
+                Descends(b.obj, a.obj) || Descends(a.obj, b.obj))
+                continue;
+            const Box both = a.box.Intersect(b.box);
+            const float gap = -both.Width();
+            // Lines at one height, neither covering the other (the cover rule tells that).
+            if (both.Height() < std::min(a.box.Height(), b.box.Height()) * 0.5f ||
+                gap <= -kCoverPixels || gap >= kTextGapPixels)
+                continue;
+            Report(*a.obj,
+                   "runs into " + b.obj->Path() + " (" + Fixed(std::max(0.0f, gap)) + " px apart)");
+        }
+    }
+
+    // A popup is a backdrop, a faint image over the whole canvas, and the panels drawn after it
+    // beside it (its siblings); each panel stands out from the dimmed ground around it.
+    void PopupEdges(std::size_t i) {
+        const Element& b = elements_[i];
+        if (b.kind != Kind::Image || b.alpha < kVisibleAlpha || b.alpha >= kOpaqueAlpha ||
+            !CoversCanvas(b.box))
+            return;
+        for (std::size_t j = i + 1; j < elements_.size(); ++j) {
+            const Element& p = elements_[j];
+            if (p.kind == Kind::Image && p.obj->Parent() == b.obj->Parent() &&
+                p.alpha >= kOpaqueAlpha && !CoversCanvas(p.box))
+                PanelEdge(j);
+        }
+    }
+
+    bool CoversCanvas(const Box& box) const {
+        return box.x0 <= canvas_.x0 + 1 && box.y0 <= canvas_.y0 + 1 && box.x1 >= canvas_.x1 - 1 &&
+               box.y1 >= canvas_.y1 - 1;
+    }
+
+    // Across each side of the panel, the strongest contrast with the ground just outside; the
+    // weak tail of those (as for texts) must reach the needed ratio.
+    void PanelEdge(std::size_t j) {
+        const Element& p = elements_[j];
+        const int x0 = static_cast<int>(std::lround(p.box.x0));
+        const int y0 = static_cast<int>(std::lround(p.box.y0));
+        const int x1 = static_cast<int>(std::lround(p.box.x1));
+        const int y1 = static_cast<int>(std::lround(p.box.y1));
+        std::vector<double> ratios;
+        double worst = 1e9;
+        const std::uint8_t* worstGround = nullptr;
+        const std::uint8_t* worstPanel = nullptr;
+        // One line across the edge: from `out` (the ground) in steps of (dx, dy).
+        auto across = [&](int ox, int oy, int dx, int dy) {
+            const int ix = ox + dx * (kPanelEdgeReach + kPanelEdgeInside);
+            const int iy = oy + dy * (kPanelEdgeReach + kPanelEdgeInside);
+            if (!OnCanvas(ox, oy) || !OnCanvas(ix, iy) || Hidden(ox, oy, j) || Hidden(ix, iy, j))
+                return;
+            const std::uint8_t* ground = behind_.At(ox, oy);
+            double best = 1.0;
+            for (int k = 1; k <= kPanelEdgeReach + kPanelEdgeInside; ++k)
+                best = std::max(
+                    best, UiAuditor::ContrastRatio(behind_.At(ox + dx * k, oy + dy * k), ground));
+            ratios.push_back(best);
+            if (best < worst) {
+                worst = best;
+                worstGround = ground;
+                worstPanel = behind_.At(ix, iy);
+            }
+        };
+        for (int x = x0 + kPanelEdgeCorner; x < x1 - kPanelEdgeCorner; x += kPanelEdgeStep) {
+            across(x, y0 - kPanelEdgeReach, 0, 1);
+            across(x, y1 - 1 + kPanelEdgeReach, 0, -1);
+        }
+        for (int y = y0 + kPanelEdgeCorner; y < y1 - kPanelEdgeCorner; y += kPanelEdgeStep) {
+            across(x0 - kPanelEdgeReach, y, 1, 0);
+            across(x1 - 1 + kPanelEdgeReach, y, -1, 0);
+        }
+        if (ratios.empty())
+            return;
+        const auto at = ratios.begin() + static_cast<long>(ratios.size() * kContrastPercentile);
+        std::nth_element(ratios.begin(), at, ratios.end());
+        if (*at < kPanelEdgeContrast) {
+            Report(*p.obj, "edge contrast " + Fixed(*at) + ":1 with the dimmed backdrop, needs " +
+                               Fixed(kPanelEdgeContrast) + ":1 and no edge or shadow makes it (" +
+                               Hex(worstPanel) + " on " + Hex(worstGround) + ")");
+        }
+    }
+
+    bool OnCanvas(int x, int y) const {
+        return x >= 0 && y >= 0 && x < behind_.width && y < behind_.height;
+    }
+
+    // Whether an element of another screen drawn after element `j` lies over a pixel (a popup
+    // stacked over this one).
+    bool Hidden(int x, int y, std::size_t j) const {
+        const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+        for (std::size_t k = j + 1; k < elements_.size(); ++k) {
+            const Element& e = elements_[k];
+            if (e.kind == Kind::Image && e.alpha >= kVisibleAlpha &&
+                layers_[k].screen != layers_[j].screen && fx >= e.box.x0 && fx < e.box.x1 &&
+                fy >= e.box.y0 && fy < e.box.y1)
+                return true;
+        }
+        return false;
+    }
+
+    const PixelImage& behind_;
+    const SpriteCache& sprites_;
+    const std::vector<Element>& elements_;
+    const std::vector<Layer>& layers_;
+    const Box canvas_;
+    std::vector<char> covered_;
+    std::vector<Problem> problems_;
+};
+
 }  // namespace
 
 double UiAuditor::ContrastRatio(const std::uint8_t* a, const std::uint8_t* b) {
@@ -256,12 +600,6 @@ PixelImage UiAuditor::Read() {
 }
 
 std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const LayerOf& layerOf) {
-    std::vector<Problem> problems;
-    auto report = [&](const SceneObject& obj, std::string what) {
-        Problem p{obj.Path(), std::move(what)};
-        if (std::find(problems.begin(), problems.end(), p) == problems.end())
-            problems.push_back(std::move(p));
-    };
     scene_->SetDrawTexts(false);
     scene_->Draw(scene);
     const PixelImage behind = Read();
@@ -273,173 +611,11 @@ std::vector<UiAuditor::Problem> UiAuditor::Check(const Scene& scene, const Layer
     Collector collector(*texts_, elements);
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
         collector.Walk(*scene.Root(i), 1.0f);
-
-    const Box canvas{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    for (const Element& e : elements) {
-        const SceneObject& obj = *e.obj;
-        if (e.kind == Kind::Image && !e.sprite.empty() && !sprites_->Has(e.sprite))
-            report(obj, "draws the placeholder of the missing sprite \"" + e.sprite + "\"");
-        if (e.kind == Kind::Image || e.kind == Kind::Text) {
-            const Box in = e.box.Intersect(canvas);
-            if (in.Width() < e.box.Width() - 1.0f || in.Height() < e.box.Height() - 1.0f)
-                report(obj, "drawn outside the canvas");
-        }
-        if (e.kind == Kind::Text && !e.layout->fits) {
-            if (!e.layout->tooLongWord.empty()) {
-                report(obj, "does not fit: the word \"" + e.layout->tooLongWord +
-                                "\" is wider than its rectangle at the smallest size");
-            } else {
-                report(obj, "does not fit: " + std::to_string(e.layout->lines.size()) +
-                                " lines at the smallest size, more than its rectangle holds");
-            }
-        }
-    }
-
-    const std::size_t n = elements.size();
-    std::vector<Layer> layers(n);
-    for (std::size_t i = 0; i < n; ++i)
-        layers[i] = layerOf(*elements[i].obj);
-    std::vector<char> covered(n, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Element& a = elements[i];
-        if (a.kind == Kind::Image)
-            continue;
-        char& underCover = covered[i];
-        std::vector<const SceneObject*> coverers;
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Element& b = elements[j];
-            if (b.kind == Kind::Button || b.kind == Kind::Hit || b.alpha < kVisibleAlpha ||
-                Descends(b.obj, a.obj))
-                continue;
-            const Box overlap = a.box.Intersect(b.box);
-            if (overlap.Width() < kCoverPixels || overlap.Height() < kCoverPixels)
-                continue;
-            if (layers[j].coversBelow && layers[j].screen != layers[i].screen) {
-                underCover = true;
-                continue;
-            }
-            // One report per covering object, not one per part of it.
-            if (std::any_of(coverers.begin(), coverers.end(),
-                            [&](const SceneObject* o) { return Descends(b.obj, o); }))
-                continue;
-            coverers.push_back(b.obj);
-            report(*a.obj, "covered by " + b.obj->Path());
-        }
-        if (a.kind != Kind::Text || underCover)
-            continue;
-        if (const Button* owner = OwningButton(a.obj); owner && !owner->IsInteractable())
-            continue;
-        // Contrast against what is drawn behind the letters, the text's own opacity blended in.
-        std::uint8_t ink[4];
-        const Color c = a.text->GetColor();
-        std::vector<double> ratios;
-        for (const Box& line : a.lines) {
-            const Box in = line.Intersect(canvas);
-            for (int y = static_cast<int>(in.y0); y < static_cast<int>(std::ceil(in.y1)); ++y) {
-                for (int x = static_cast<int>(in.x0); x < static_cast<int>(std::ceil(in.x1)); ++x) {
-                    const std::uint8_t* bg = behind.At(x, y);
-                    for (int k = 0; k < 3; ++k) {
-                        const float v = k == 0 ? c.r : k == 1 ? c.g : c.b;
-                        ink[k] = static_cast<std::uint8_t>(std::lround(
-                            std::clamp(v, 0.0f, 1.0f) * 255.0f * a.alpha + bg[k] * (1 - a.alpha)));
-                    }
-                    ratios.push_back(ContrastRatio(ink, bg));
-                }
-            }
-        }
-        if (ratios.empty())
-            continue;
-        const auto at = ratios.begin() + static_cast<long>(ratios.size() * kContrastPercentile);
-        std::nth_element(ratios.begin(), at, ratios.end());
-        const int px = a.layout->pixelSize;
-        const double needed = px >= 24 || (a.text->Bold() && px >= 19) ? 3.0 : 4.5;
-        if (*at < needed) {
-            // The colour behind, for the message: the middle pixel of the first line.
-            const Box& l = a.lines.front();
-            const int mx = std::clamp(static_cast<int>((l.x0 + l.x1) / 2), 0, width_ - 1);
-            const int my = std::clamp(static_cast<int>((l.y0 + l.y1) / 2), 0, height_ - 1);
-            const std::uint8_t text[3] = {static_cast<std::uint8_t>(std::lround(c.r * 255)),
-                                          static_cast<std::uint8_t>(std::lround(c.g * 255)),
-                                          static_cast<std::uint8_t>(std::lround(c.b * 255))};
-            report(*a.obj, "contrast " + Fixed(*at) + ":1, needs " + Fixed(needed) + ":1 (" +
-                               Hex(text) + " on " + Hex(behind.At(mx, my)) + ", " +
-                               std::to_string(px) + " px)");
-        }
-    }
-
-    // An icon button (no label of its own) must stand out from the ground around it.
-    for (std::size_t i = 0; i < n; ++i) {
-        const Element& a = elements[i];
-        if (a.kind != Kind::Button || covered[i])
-            continue;
-        const auto* button = a.obj->GetComponent<Button>();
-        const auto* image = a.obj->GetComponent<Image>();
-        if (button == nullptr || !button->IsInteractable() || image == nullptr ||
-            image->Sprite().empty() || a.alpha < 0.5f)
-            continue;
-        const bool labelled = std::any_of(elements.begin(), elements.end(), [&](const Element& t) {
-            return t.kind == Kind::Text && t.obj->IsChildOf(a.obj) &&
-                   t.box.Width() >= a.box.Width() * 0.5f;
-        });
-        const Box in = a.box.Intersect(canvas);
-        if (labelled || in.Width() < 4 || in.Height() < 4)
-            continue;
-        // The ground: the pixel of middle brightness on a ring just outside the box.
-        std::vector<std::pair<double, const std::uint8_t*>> ring;
-        const int x0 = static_cast<int>(in.x0), y0 = static_cast<int>(in.y0);
-        const int x1 = static_cast<int>(std::ceil(in.x1)), y1 = static_cast<int>(std::ceil(in.y1));
-        auto sample = [&](int x, int y) {
-            if (x >= 0 && y >= 0 && x < width_ && y < height_)
-                ring.emplace_back(Luminance(behind.At(x, y)), behind.At(x, y));
-        };
-        for (int x = x0 - 3; x < x1 + 3; ++x) {
-            sample(x, y0 - 3);
-            sample(x, y1 + 2);
-        }
-        for (int y = y0 - 3; y < y1 + 3; ++y) {
-            sample(x0 - 3, y);
-            sample(x1 + 2, y);
-        }
-        if (ring.empty())
-            continue;
-        std::nth_element(ring.begin(), ring.begin() + static_cast<long>(ring.size() / 2),
-                         ring.end(),
-                         [](const auto& l, const auto& r) { return l.first < r.first; });
-        const std::uint8_t* ground = ring[ring.size() / 2].second;
-        std::vector<double> ratios;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                ratios.push_back(ContrastRatio(behind.At(x, y), ground));
-        const auto at = ratios.begin() +
-                        static_cast<long>(static_cast<double>(ratios.size()) * (1 - kIconInkShare));
-        std::nth_element(ratios.begin(), at, ratios.end());
-        if (*at < kIconContrast) {
-            report(*a.obj, "icon contrast " + Fixed(*at) + ":1 with the ground around it, needs " +
-                               Fixed(kIconContrast) + ":1 (on " + Hex(ground) + ")");
-        }
-    }
-
-    // Texts of one screen side by side on a line with next to no gap read as one text.
-    for (std::size_t i = 0; i < n; ++i) {
-        const Element& a = elements[i];
-        if (a.kind != Kind::Text || covered[i])
-            continue;
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Element& b = elements[j];
-            if (b.kind != Kind::Text || covered[j] || layers[j].screen != layers[i].screen ||
-                Descends(b.obj, a.obj) || Descends(a.obj, b.obj))
-                continue;
-            const Box both = a.box.Intersect(b.box);
-            const float gap = -both.Width();
-            // Lines at one height, neither covering the other (the cover check tells that).
-            if (both.Height() < std::min(a.box.Height(), b.box.Height()) * 0.5f ||
-                gap <= -kCoverPixels || gap >= kTextGapPixels)
-                continue;
-            report(*a.obj,
-                   "runs into " + b.obj->Path() + " (" + Fixed(std::max(0.0f, gap)) + " px apart)");
-        }
-    }
-    return problems;
+    std::vector<Layer> layers;
+    layers.reserve(elements.size());
+    for (const Element& e : elements)
+        layers.push_back(layerOf(*e.obj));
+    return FrameAudit(behind, *sprites_, elements, layers).Run();
 }
 
 }  // namespace Engine

@@ -23,13 +23,17 @@ class SceneRenderer;
 ///   text of 24 px and larger, or 19 px and larger in bold), texts of buttons that cannot be
 ///   pressed and texts under a layer that covers them on purpose aside;
 /// - fit: every text fits its rectangle (see TextLayout);
+/// - lone words: no wrap leaves a word, number or character alone on a last line when the
+///   line before could spare one (see TextLayout::loneWord);
 /// - cover: no text, button or hit area is drawn over by an element that is not its own child,
 ///   unless that element belongs to a layer meant to cover what lies below it;
 /// - spacing: no two texts of a screen stand side by side on a line with less than a space
 ///   between them (they would read as one);
 /// - icons: a button without a label of its own stands out from the ground around it, 3:1 in
 ///   a tenth of its box at least (its strokes);
-/// - no placeholder for a missing sprite, and nothing drawn outside the canvas.
+/// - no placeholder for a missing sprite, and nothing drawn outside the canvas;
+/// - popup edges: a panel beside a backdrop (a faint image over the whole canvas) stands out
+///   from the dimmed ground at its edge, 1.5:1, by its own colour or an edge or shadow.
 class UiAuditor {
 public:
     /// The screen an object belongs to, and whether that screen covers the ones below it on
