@@ -48,8 +48,10 @@ public:
     }
     void OnAdClose() override {
         Engine::Log::Debug("ExpressInterstitialAd closed");
-        if (SdkInterstitialAdWorker* w = worker_.Get())
+        if (SdkInterstitialAdWorker* w = worker_.Get()) {
+            w->onScreen = false;
             w->CreateAndLoadAd(false);
+        }
     }
 
 private:
@@ -75,6 +77,11 @@ Engine::AdSlot SdkInterstitialAdWorker::BuildRequest() const {
 }
 
 void SdkInterstitialAdWorker::CreateAndLoadAd(bool needErrorTip) {
+    // A load would release the advert the player is looking at; its close loads the next.
+    if (onScreen) {
+        Engine::Log::Debug("OnExpressInterstitial--on screen, the next loads when it closes");
+        return;
+    }
     if (loadState() == LoadState::LOADING) {
         Engine::Log::Error("OnExpressInterstitial--LoadState.LOADING");
         return;
@@ -110,6 +117,8 @@ void SdkInterstitialAdWorker::OnLoaded(int kind,
 }
 
 bool SdkInterstitialAdWorker::isAdReady() {
+    if (onScreen)
+        return false;
     if (alreadyShow)
         Release();
     return mExpressInterstitialAd != nullptr;
@@ -119,6 +128,7 @@ void SdkInterstitialAdWorker::Release() {
     if (!mExpressInterstitialAd)
         return;
     alreadyShow = false;
+    onScreen = false;
     SetLoadState(LoadState::NONE);
     StopLoadingTimer();
     std::shared_ptr<Engine::ExpressAd> ad = std::move(mExpressInterstitialAd);
@@ -135,6 +145,7 @@ void SdkInterstitialAdWorker::showAd() {
     mExpressInterstitialAd->SetDownloadListener(std::make_shared<SdkDownloadLog>());
     Engine::Log::Debug("ExpressInterstitialAd ShowExpressInterstitialAd");
     alreadyShow = true;
+    onScreen = true;
     std::shared_ptr<Engine::ExpressAd> ad = mExpressInterstitialAd;
     ad->ShowExpressAd(interaction);
 }

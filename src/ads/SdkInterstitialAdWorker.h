@@ -9,7 +9,9 @@
 namespace Tessera {
 
 /// The interstitial worker over the advertising SDK (template-rendered interstitials). A shown
-/// advert is released at the next readiness check, so it is never shown twice.
+/// advert is released at the next readiness check, so it is never shown twice, but not while
+/// it is still on screen: until it closes (or fails to render) it is not ready and nothing
+/// loads over it.
 class SdkInterstitialAdWorker : public BaseInterstitialAdScript {
 public:
     static constexpr int kListenerKind = 2;
@@ -20,6 +22,8 @@ public:
     std::string iOSInterstitalCodeId;
     std::shared_ptr<Engine::ExpressAd> mExpressInterstitialAd;
     bool alreadyShow = false;
+    /// Shown and neither closed nor failed yet.
+    bool onScreen = false;
 
     void CreateAndLoadAd(bool needErrorTip) override;
     bool isAdReady() override;

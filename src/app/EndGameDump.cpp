@@ -15,6 +15,8 @@ void EndGameDump::Register() {
                                 [] { return ProfileManager::Instance()->DumpBestScores(); });
     Engine::StateDump::Register("totalScore",
                                 [] { return ProfileManager::Instance()->DumpTotalScores(); });
+    Engine::StateDump::Register("statistics",
+                                [] { return ProfileManager::Instance()->DumpStatistics(); });
     Engine::StateDump::Register("switches",
                                 [] { return ProfileManager::Instance()->DumpSwitches(); });
     Engine::StateDump::Register("gameOverId", [] { return GameOver::DumpGameOverId(); });

@@ -60,10 +60,18 @@ std::optional<Vector3> GameDriver::TrayCentre(int index) {
 }
 
 bool GameDriver::Drop(int trayIndex, int row, int column) {
+    const std::optional<Vector2> finger = Hold(trayIndex, row, column);
+    if (!finger)
+        return false;
+    Engine::PointerInput::Release(*finger);
+    return true;
+}
+
+std::optional<Vector2> GameDriver::Hold(int trayIndex, int row, int column, Vector2 nudge) {
     BlockShape* piece = PieceIn(trayIndex);
     const std::optional<Vector3> cell = CellCentre(row, column);
     if (piece == nullptr || !cell || piece->activeBlocks.empty())
-        return false;
+        return std::nullopt;
     Engine::Ref<BlockShape> ref(piece);
     const Vector2 start = Engine::Camera::WorldToScreen(piece->GetTransform().Position());
     Engine::PointerInput::Press(start);
@@ -74,7 +82,7 @@ bool GameDriver::Drop(int trayIndex, int row, int column) {
     if (BlockShape* p = ref.Get(); p != nullptr && !p->activeBlocks.empty()) {
         const Vector3 fingerWorld = Engine::Camera::ScreenToWorld(finger);
         const Vector3 first = p->activeBlocks.front()->GetTransform().Position();
-        const Vector3 target = *cell - (first - fingerWorld);
+        const Vector3 target = *cell + Vector3{nudge.x, nudge.y, 0} - (first - fingerWorld);
         const Vector2 end = Engine::Camera::WorldToScreen(target);
         // Moves in a few steps, as a finger does, so that the preview follows.
         for (int i = 1; i <= 4; ++i) {
@@ -83,8 +91,7 @@ bool GameDriver::Drop(int trayIndex, int row, int column) {
         }
         finger = end;
     }
-    Engine::PointerInput::Release(finger);
-    return true;
+    return finger;
 }
 
 nlohmann::ordered_json GameDriver::Dump() {

@@ -65,8 +65,15 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
                      "BestScoreText");
 
     auto* gameOver = root->AddComponent<GameOver>();
-    LayoutKit::ActionButton(panel, "BtnReplay", "txtReplay", {0, -330}, {620, 150},
-                            [gameOver] { gameOver->OnReplayButtonPressed(); });
+    gameOver->replayButton =
+        LayoutKit::ActionButton(panel, "BtnReplay", "txtReplay", {0, -330}, {620, 150}, [gameOver] {
+            gameOver->OnReplayButtonPressed();
+        })->Owner();
+    Engine::Button* share =
+        LayoutKit::ActionButton(panel, "BtnShare", "txtDailyShare", {0, -330}, {620, 150},
+                                [gameOver] { gameOver->OnShareButtonPressed(); });
+    share->Owner()->SetActive(false);
+    gameOver->shareButton = share->Owner();
     LayoutKit::ActionButton(
         panel, "BtnHome", "txtHome", {0, -500}, {500, 120},
         [gameOver] { gameOver->OnHomeButtonPressed(); }, "ButtonSecondary");

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/BootSceneSettings.h"
+#include "app/DailyChallengeScreenLayout.h"
 #include "app/EndGameDump.h"
 #include "app/GameOverScreen.h"
 #include "app/GameScreen.h"
@@ -12,6 +13,7 @@
 #include "app/Managers.h"
 #include "app/RescueScreen.h"
 #include "app/ShellScene.h"
+#include "app/StatisticsScreenLayout.h"
 #include "app/TutorialScreen.h"
 #include "board/GamePlaySettingsCheck.h"
 #include "localization/LocalizationManager.h"
@@ -32,6 +34,7 @@
 #include "theme/ImageColorTag.h"
 #include "theme/TextColorTag.h"
 #include "ui/UIController.h"
+#include "ui/VersionLabel.h"
 
 namespace Tessera {
 
@@ -125,6 +128,7 @@ void BuildScene(Engine::Scene& scene) {
     text->SetFontSize(settings.versionFontSize);
     text->SetColor(settings.versionColor);
     version->AddComponent<TextColorTag>("BodyText");
+    version->AddComponent<VersionLabel>();
 
     // The menus first, then the game screens above them; the game opens on the home screen.
     ShellScene::Parts shell = ShellScene::Build(scene, canvas);
@@ -140,6 +144,9 @@ void BuildScene(Engine::Scene& scene) {
     version->AddComponent<ShownWith>(shell.controller->homeScreen.Get());
     shell.controller->rescueGameScreen = RescueScreen::Build(scene, shell.root);
     shell.controller->gameOverScreen = GameOverScreen::Build(scene, shell.root);
+    // The boards open over the challenge's calendar.
+    shell.controller->dailyChallengeScreen = DailyChallengeScreenLayout::Build(shell.root);
+    shell.controller->statisticsScreen = StatisticsScreenLayout::Build(shell.root);
     shell.controller->leaderboardScreen = LeaderboardScreenLayout::Build(shell.root);
     InstallLocalGameCenter(shell.controller->leaderboardScreen.Get());
     // Over everything, the toast included: the support engineer's view of the log.

@@ -1,6 +1,8 @@
 #include "app/HomeScreenLayout.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/LayoutKit.h"
 #include "platform/UIRect.h"
@@ -49,6 +51,14 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
                 h->OnAdvanceModeButtonPressed();
         },
         "ButtonSecondary");
+    // The day's challenge opens its calendar, below the modes.
+    home->btnDailyChallenge = LayoutKit::ActionButton(
+        screen, "DailyChallenge", "txtDailyChallenge", {0, -530}, {700, 120},
+        [homeRef] {
+            if (HomeScreen* h = homeRef.Get())
+                h->OnDailyChallengeButtonPressed();
+        },
+        "ButtonSecondary");
     // Each mode button shows the score of the mode's stored game at its right end.
     const std::pair<Engine::Button*, GameMode> modes[] = {
         {home->btnClassicMode.Get(), GameMode::Classic},
@@ -88,7 +98,7 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         const char* icon;
         void (OptionPanel::*handler)();
     };
-    const Shortcut shortcuts[] = {
+    std::vector<Shortcut> shortcuts = {
         {"SettingsButton", "icon_settings", &OptionPanel::OnSettingsButtonPressed},
         {"ShopButton", "icon_shop", &OptionPanel::OnShopButtonPressed},
         {"LanguageButton", "icon_language", &OptionPanel::OnLanguageButtonPressed},
@@ -96,7 +106,12 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         {"ThemeButton", "icon_theme", &OptionPanel::OnThemeButtonPressed},
         {"RankButton", "icon_rank", &OptionPanel::OnRankButtonPressed},
     };
-    float x = -400;
+    if (ProfileManager::Instance()->GetAppSettings().showStatistics)
+        shortcuts.push_back(
+            {"StatisticsButton", "icon_stats", &OptionPanel::OnStatisticsButtonPressed});
+    // Six fit at the row's first spacing; more close up to keep within the panel.
+    const float step = std::min(160.0f, 980.0f / static_cast<float>(shortcuts.size()));
+    float x = -step * static_cast<float>(shortcuts.size() - 1) / 2.0f;
     for (const Shortcut& s : shortcuts) {
         // The icons take the theme's icon colour: a button colour is too close to the panel's
         // in the dark themes.
@@ -107,7 +122,7 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
             options->themeSettingButton = b->Owner();
         if (s.handler == &OptionPanel::OnRankButtonPressed)
             options->rankButton = b->Owner();
-        x += 160;
+        x += step;
     }
     return screen;
 }

@@ -5,6 +5,7 @@
 #include "app/LayoutKit.h"
 #include "platform/Scene.h"
 #include "platform/UIRect.h"
+#include "profile/ProfileManager.h"
 #include "ui/LeaderboardScreen.h"
 
 namespace Tessera {
@@ -12,7 +13,7 @@ namespace Tessera {
 namespace {
 
 constexpr int kRows = 10;
-constexpr float kRowHeight = 80.0f;
+constexpr float kRowHeight = 74.0f;
 
 // A tab: a button with a label and a strip along its bottom that marks the chosen one.
 Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
@@ -37,38 +38,51 @@ Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent)
         LayoutKit::Label(panel, "Player", "", {0, 570}, {760, 70}, 44, "BodyText");
 
     const char* modeTags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode"};
-    // Two by two: mode names run long in some languages.
-    for (int i = 0; i < 4; ++i) {
-        const Engine::Vector2 at{i % 2 == 0 ? -211.0f : 211.0f, i < 2 ? 470.0f : 350.0f};
-        boards->modeTabMarkers.emplace_back(
-            Tab(panel, "Mode" + std::to_string(i), modeTags[i], at, 410, [self, i] {
-                if (LeaderboardScreen* s = self.Get())
-                    s->OnModeTabPressed(i);
-            }));
+    // Two by two: mode names run long in some languages. The day's challenge is the fifth,
+    // across the width.
+    for (int i = 0; i < 5; ++i) {
+        const bool daily = i == 4;
+        const Engine::Vector2 at{daily        ? 0.0f
+                                 : i % 2 == 0 ? -211.0f
+                                              : 211.0f,
+                                 daily   ? 230.0f
+                                 : i < 2 ? 470.0f
+                                         : 350.0f};
+        boards->modeTabMarkers.emplace_back(Tab(panel, "Mode" + std::to_string(i),
+                                                daily ? "txtDailyTab" : modeTags[i], at,
+                                                daily ? 832.0f : 410.0f, [self, i] {
+                                                    if (LeaderboardScreen* s = self.Get())
+                                                        s->OnModeTabPressed(i);
+                                                }));
+        if (daily) {
+            boards->dailyTab = boards->modeTabMarkers.back()->Parent();
+            boards->dailyTab->SetActive(
+                ProfileManager::Instance()->GetAppSettings().dailyChallengeSettings.enabled);
+        }
     }
     for (int i = 0; i < 2; ++i) {
         const bool total = i == 1;
         boards->kindTabMarkers.emplace_back(
             Tab(panel, total ? "Total" : "Best", total ? "txtTotalScore" : "txtBestScore",
-                {total ? 211.0f : -211.0f, 215}, 410, [self, total] {
+                {total ? 211.0f : -211.0f, 105}, 410, [self, total] {
                     if (LeaderboardScreen* s = self.Get())
                         s->OnKindTabPressed(total);
                 }));
     }
 
-    Engine::SceneObject* table = LayoutKit::Panel(panel, "Table", {0, -320}, {880, 840}, "PanelBG");
+    Engine::SceneObject* table = LayoutKit::Panel(panel, "Table", {0, -355}, {880, 770}, "PanelBG");
     for (int i = 0; i < kRows; ++i) {
         Engine::SceneObject* row = table->GetScene().CreateObject("Row" + std::to_string(i), table);
         auto* rect = row->AddComponent<Engine::UIRect>();
         rect->SetSize({840, kRowHeight});
-        rect->SetAnchoredPosition({0, 360.0f - kRowHeight * static_cast<float>(i)});
+        rect->SetAnchoredPosition({0, 333.0f - kRowHeight * static_cast<float>(i)});
         LeaderboardScreen::Row r;
         r.root = row;
         // Three columns with room between them: a ten-digit score and the date must not
         // run together.
-        r.rank = LayoutKit::Label(row, "Rank", "", {-365, 0}, {90, 80}, 46, "BodyText");
-        r.score = LayoutKit::Label(row, "Score", "", {-90, 0}, {440, 80}, 50);
-        r.date = LayoutKit::Label(row, "Date", "", {285, 0}, {250, 80}, 38, "BodyText");
+        r.rank = LayoutKit::Label(row, "Rank", "", {-365, 0}, {90, 74}, 46, "BodyText");
+        r.score = LayoutKit::Label(row, "Score", "", {-90, 0}, {440, 74}, 50);
+        r.date = LayoutKit::Label(row, "Date", "", {285, 0}, {250, 74}, 38, "BodyText");
         boards->rows.push_back(r);
     }
     boards->emptyLabel =

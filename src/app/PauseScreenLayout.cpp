@@ -20,8 +20,10 @@ Engine::SceneObject* PauseScreenLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Title(panel, "txtPauseTitle", 380, 72);
     LayoutKit::ActionButton(panel, "Resume", "txtResume", {0, 150}, {700, 170},
                             call(&PauseGame::OnResumeButtonPressed));
-    LayoutKit::ActionButton(panel, "Restart", "txtRestart", {0, -60}, {700, 170},
-                            call(&PauseGame::OnRestartButtonPressed), "ButtonSecondary");
+    pause->restartButton =
+        LayoutKit::ActionButton(panel, "Restart", "txtRestart", {0, -60}, {700, 170},
+                                call(&PauseGame::OnRestartButtonPressed), "ButtonSecondary")
+            ->Owner();
     LayoutKit::ActionButton(panel, "Home", "txtHome", {0, -270}, {700, 170},
                             call(&PauseGame::OnHomeButtonPressed), "ButtonSecondary");
     LayoutKit::CloseButton(panel, call(&PauseGame::OnCloseButtonPressed));

@@ -16,6 +16,7 @@
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
 #include "board/Block.h"
+#include "board/BlockShape.h"
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
 #include "localization/Language.h"
@@ -42,8 +43,10 @@
 #include "platform/sdl/UiAuditor.h"
 #include "profile/AppSettings.h"
 #include "profile/CurrencyManager.h"
+#include "profile/DailyChallenge.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LeaderboardManager.h"
+#include "profile/ProfileManager.h"
 #include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
 #include "session/ScoreManager.h"
@@ -59,6 +62,7 @@
 #include "types/PreferenceKeys.h"
 #include "ui/AdvertCard.h"
 #include "ui/SelectRatingStars.h"
+#include "ui/StatisticsScreen.h"
 #include "ui/UIController.h"
 
 namespace Tessera {
@@ -160,6 +164,41 @@ void RewardDue(Engine::PreferenceStore& s, int day) {
                     now.utcTicks - Engine::LocalDateTime::kTicksPerDay, now.offsetSeconds)));
 }
 
+// Challenges played on most days of this month and the last, today's among them or not, with
+// wide scores.
+void ChallengesPlayed(bool today) {
+    const int now = DailyChallenge::Today();
+    const int first = DailyChallenge::AddDays(now, -45);
+    for (int day = first; day < now; day = DailyChallenge::AddDays(day, 1))
+        if (DailyChallenge::WeekdayOf(day) != 2)
+            DailyChallenge::Finish(day, 1234567 - DailyChallenge::DayOfMonth(day) * 4321);
+    if (today)
+        DailyChallenge::Finish(now, 98765);
+    DailyChallenge::Start(first);
+    DailyChallenge::Finish(first, 5);
+}
+
+// Every mode's figures at the widths a long-time player reaches.
+void LongStatistics() {
+    ProfileManager* profile = ProfileManager::Instance();
+    for (GameMode mode : StatisticsScreen::kModes) {
+        profile->RecordGameStats(mode, {987654, 6, 43, 12345, 2000000000});
+        profile->SetBestScore(1987654, mode);
+    }
+    for (int i = 0; i < 321; ++i)
+        DailyChallenge::Finish(DailyChallenge::AddDays(DailyChallenge::Today(), -i - 1), 100);
+}
+
+const DailyChallengeSettings& ChallengeSettings() {
+    static const AppSettings settings = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
+    return settings.dailyChallengeSettings;
+}
+
+bool ShowStatistics() {
+    static const AppSettings settings = Engine::Assets::LoadRecord<AppSettings>("AppSettings");
+    return settings.showStatistics;
+}
+
 // An advert of the house network's, as it presents one.
 void Present(Engine::Harness& h, Engine::AdPresentation::Format format, const std::string& creative,
              float seconds) {
@@ -197,10 +236,17 @@ void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, i
 // Parts of a screen that pass over the rest of it on purpose: the reason banner over the
 // board it ends, the floating points and the streak's callout over the cells they came from,
 // the tutorial's hand over
-// the cells it points at and its closing popup, and the flying gems over everything.
+// the cells it points at and its closing popup, the flying gems over everything, and a piece
+// in the finger.
 bool IsOwnLayer(const std::string& name) {
     return name == "InGameMessage" || name == "ScoreAnimator" || name == "Callout" ||
            name == "ShapeDragHand" || name == "TutorialCompletePopup" || name == "RuntimeEffects";
+}
+
+// A piece in the finger passes over the board it is dragged across.
+bool IsHeldPiece(const Engine::SceneObject& obj) {
+    const auto* piece = obj.GetComponent<BlockShape>();
+    return piece != nullptr && piece->shouldDrag;
 }
 
 }  // namespace
@@ -208,7 +254,7 @@ bool IsOwnLayer(const std::string& name) {
 const Engine::SceneObject* UiAudit::ScreenOf(const Engine::SceneObject& obj) {
     const Engine::SceneObject* o = &obj;
     while (o->Parent() != nullptr) {
-        if (IsOwnLayer(o->Name()))
+        if (IsOwnLayer(o->Name()) || IsHeldPiece(*o))
             return o;
         const std::string& parent = o->Parent()->Name();
         if (parent == "SafeArea" || parent == "Overlay" || o->Parent()->Parent() == nullptr)
@@ -222,8 +268,8 @@ bool UiAudit::CoversBelow(const Engine::SceneObject& screen) {
     // Every screen in the safe area but the two full screens is a popup over them, and the
     // layers of their own cover what they show over. The gem counter and the tips of the
     // overlay must find room beside what they show over.
-    if (IsOwnLayer(screen.Name()) || screen.Name() == "Adverts" || screen.Name() == "FlowingTips" ||
-        screen.Name() == "LogOverlay")
+    if (IsOwnLayer(screen.Name()) || IsHeldPiece(screen) || screen.Name() == "Adverts" ||
+        screen.Name() == "FlowingTips" || screen.Name() == "LogOverlay")
         return true;
     return screen.Parent() != nullptr && screen.Parent()->Name() == "SafeArea" &&
            screen.Name() != "HomeScreen" && screen.Name() != "GamePlay";
@@ -322,6 +368,66 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Mode1");
         Press(h, "Canvas/SafeArea/LeaderboardScreen/Panel/Total");
     });
+    if (ChallengeSettings().enabled) {
+        const std::string calendar = safe + "DailyChallengeScreen/Panel/";
+        add("DailyChallengeScreen", calendar + "Play",
+            [](H& h, C&) { Press(h, kHome + "DailyChallenge"); });
+        add(
+            "DailyChallengeScreen-Played", calendar + "Status",
+            [](H& h, C&) { Press(h, kHome + "DailyChallenge"); },
+            [](Store&) { ChallengesPlayed(true); });
+        add(
+            "DailyChallengeScreen-LastMonth", calendar + "Days/Day20/Score",
+            [](H& h, C&) {
+                Press(h, kHome + "DailyChallenge");
+                Press(h, "Canvas/SafeArea/DailyChallengeScreen/Panel/PreviousMonth");
+            },
+            [](Store&) { ChallengesPlayed(false); });
+        add(
+            "DailyChallengeScreen-ClockBack", calendar + "Status",
+            [](H& h, C&) { Press(h, kHome + "DailyChallenge"); },
+            [](Store& s) {
+                s.SetInt(DailyChallenge::kLastDayKey,
+                         DailyChallenge::AddDays(DailyChallenge::Today(), 3));
+            });
+        add("GameOver-Daily", safe + "GameOver/Panel/BtnShare", [](H& h, C&) {
+            Press(h, kHome + "DailyChallenge");
+            Press(h, "Canvas/SafeArea/DailyChallengeScreen/Panel/Play");
+            h.Advance(1.0);
+            GamePlayUI* ui = GamePlayUI::Instance();
+            ui->scoreManager->Score = 23456;
+            ui->TryRescueGame(GameOverReason::GRID_FILLED);
+            h.Advance(2.0);
+            Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
+            h.Advance(1.5);
+        });
+        add("PauseGame-Daily", safe + "PauseGame/Panel/Home", [](H& h, C& c) {
+            Play(h, c, GameMode::Daily);
+            Press(h, kGame + "PauseButton");
+        });
+        add("LeaderboardScreen-Daily", safe + "LeaderboardScreen/Panel/Table/Row0", [](H& h, C&) {
+            if (Engine::GameCenter* center = Engine::GetGameCenter()) {
+                for (int i = 0; i < 12; ++i)
+                    center->Submit(87654321 - i * 654321,
+                                   LeaderboardManager::QuadrixDailyChallengeBestScore);
+            }
+            Press(h, kHome + "DailyChallenge");
+            Press(h, "Canvas/SafeArea/DailyChallengeScreen/Panel/Leaderboard");
+        });
+    }
+    if (ShowStatistics()) {
+        add("StatisticsScreen-Empty", safe + "StatisticsScreen/Panel/Games/Value",
+            [](H& h, C&) { Press(h, kHome + "OptionPanel/StatisticsButton"); });
+        for (int tab = 0; tab < 5; ++tab) {
+            add("StatisticsScreen-Mode" + std::to_string(tab),
+                safe + "StatisticsScreen/Panel/Mode" + std::to_string(tab) + "/Selected",
+                [tab](H& h, C&) {
+                    LongStatistics();
+                    Press(h, kHome + "OptionPanel/StatisticsButton");
+                    Press(h, "Canvas/SafeArea/StatisticsScreen/Panel/Mode" + std::to_string(tab));
+                });
+        }
+    }
     add("LogOverlay", "LogOverlay", [](H& h, C&) {
         // As "showLogOnUI true" in the configuration file leaves it (the next scene built
         // reads the file again), with more lines than the window holds.
@@ -440,6 +546,15 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         GamePlayUI* ui = GamePlayUI::Instance();
         ui->AddScore(2, 16, ui->gamePlay->GetTransform().Position());
         h.Advance(0.3);
+    });
+    add("GamePlay-DragGhost", safe + "GamePlay", [](H& h, C& c) {
+        // A piece held a little off the cells it would take: its ghost shows beside it.
+        Play(h, c, GameMode::Classic);
+        const auto finger = GameDriver::Hold(1, 4, 3, {40, 40});
+        h.Advance(0.2);
+        if (finger)
+            Engine::PointerInput::Move(*finger);
+        h.Advance(kSettleSeconds);
     });
     // A streak of three single clears that passes the best: the callout over the board, the
     // streak's counter and the crown's moment, while they show.

@@ -108,6 +108,7 @@ void Block::StopClearEffect() {
 }
 
 void Block::Highlight(const std::string& sprite, Color color) {
+    EndGhost();
     if (clearGeneration_ != stoppedGeneration_) {
         StopClearEffect();
         stoppedGeneration_ = clearGeneration_;
@@ -120,7 +121,42 @@ void Block::Highlight(const std::string& sprite, Color color) {
     thisHighLightBlockColor = color;
 }
 
+void Block::ShowGhost(const std::string& sprite, Color color, const GhostLook& look) {
+    Highlight(sprite, color);
+    Image* image = blockImage.Get();
+    if (image == nullptr)
+        return;
+    Color c = image->GetColor();
+    c.a = look.opacity;
+    image->SetColor(c);
+    if (ghostFrame_.Get() == nullptr) {
+        SceneObject* frame = GetScene().CreateObject("ghostFrame", Owner());
+        frame->AddComponent<UIRect>()->Stretch();
+        auto* frameImage = frame->AddComponent<Image>();
+        frameImage->SetPointerTarget(false);
+        frameImage->SetSprite(kGhostFrameSprite);
+        ghostFrame_ = frameImage;
+    }
+    ghostFrame_->SetColor(look.frameColor);
+    ghostFrame_->Owner()->SetActive(true);
+    ghost_ = true;
+}
+
+void Block::EndGhost() {
+    if (!ghost_)
+        return;
+    ghost_ = false;
+    if (Image* image = blockImage.Get()) {
+        Color c = image->GetColor();
+        c.a = 1.0f;
+        image->SetColor(c);
+    }
+    if (Image* frame = ghostFrame_.Get())
+        frame->Owner()->SetActive(false);
+}
+
 void Block::Reset() {
+    EndGhost();
     Image* image = blockImage.Get();
     if (isAvailable) {
         if (image != nullptr)
@@ -134,6 +170,7 @@ void Block::Reset() {
 }
 
 void Block::PlaceBlock(const std::string& sprite, const std::string& spriteTag) {
+    EndGhost();
     SetHitAreaEnabled(false);
     if (clearGeneration_ != stoppedGeneration_) {
         StopClearEffect();
@@ -229,6 +266,7 @@ void Block::PlayClearEffect() {
 }
 
 void Block::PlaceBomb(int remainCounter) {
+    EndGhost();
     if (Bomb* existing = thisBomb.Get(); isBomb && existing != nullptr) {
         existing->SetCounter(remainCounter);  // one bomb per cell, also from a doubled record
         return;

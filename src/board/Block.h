@@ -58,6 +58,17 @@ public:
     }
 
     void Highlight(const std::string& sprite, Engine::Color color);
+    /// How a landing preview sets itself apart from the piece it previews.
+    struct GhostLook {
+        float opacity = 1.0f;
+        Engine::Color frameColor = Engine::Color::White();
+    };
+    /// The ghost of a piece that would land here: Highlight, with the piece's sprite see-through
+    /// and a frame over it. Highlight, Reset and PlaceBlock end it.
+    void ShowGhost(const std::string& sprite, Engine::Color color, const GhostLook& look);
+    bool ShowsGhost() const { return ghost_; }
+    /// The sprite of the ghost's frame, tinted with the look's colour.
+    static constexpr const char* kGhostFrameSprite = "GhostFrame";
     void Reset();
     void PlaceBlock(const std::string& sprite, const std::string& spriteTag);
     void PlaceBlock(const std::string& spriteTag);
@@ -90,6 +101,10 @@ private:
     void PlayClearEffect();
     void StopClearEffect();
     void RemoveBomb(bool hideOverlayAfter);
+    void EndGhost();
+    // Made at the first ghost, so a board that never shows one has no frames.
+    Engine::Ref<Engine::Image> ghostFrame_;
+    bool ghost_ = false;
 
     std::uint64_t clearGeneration_ = 0;
     std::uint64_t stoppedGeneration_ = 0;

@@ -1,6 +1,8 @@
 #include "board/BlockShape.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "board/Block.h"
 #include "board/BoardLook.h"
@@ -39,6 +41,10 @@ GameSession* BlockShape::Session() const {
 
 const GameModeSettings& BlockShape::Mode() const {
     return *Session()->currentModeSettings;
+}
+
+const MomentSettings& BlockShape::Moments() const {
+    return Session()->GetGamePlaySettings().moments;
 }
 
 SceneObject* BlockShape::NewPieceObject(const BlockShapeInfo& info, SceneObject* parent) {
@@ -151,6 +157,8 @@ void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
     if (e.target != Owner() || GameHasEnded())
         return;
     const Vector3 w = PointerWorld(e.screenPosition);
+    // Taken once a drag, so the frames of the drag look nothing up.
+    ghostLook_ = {Moments().ghostOpacity, BoardLook::GhostFrameColor()};
     if (Session()->AllowRotaionInGame()) {
         GetTransform().SetLocalScale(Vector3::One());
         pointerDownTime = static_cast<float>(Time());
@@ -159,7 +167,7 @@ void BlockShape::OnPointerDown(const Engine::PointerEvent& e) {
     }
     UIFeedback::Instance()->PlayBlockShapePickEffect();
     TSTweenExtentions::LocalScale(GetTransform(), Vector3::One(), 0.05f);
-    TSTweenExtentions::Position(GetTransform(), {w.x, w.y + dragOffset, 0}, 0.05f);
+    TSTweenExtentions::Position(GetTransform(), {w.x, w.y + DragLift(), 0}, 0.05f);
     shouldDrag = true;
 }
 
@@ -168,7 +176,7 @@ void BlockShape::OnBeginDrag(const Engine::PointerEvent& e) {
         return;
     const Vector3 w = PointerWorld(e.screenPosition);
     GetTransform().SetLocalScale(Vector3::One());
-    GetTransform().SetPosition({w.x, w.y + dragOffset, 0});
+    GetTransform().SetPosition({w.x, w.y + DragLift(), 0});
 }
 
 void BlockShape::OnDrag(const Engine::PointerEvent& e) {
@@ -176,7 +184,7 @@ void BlockShape::OnDrag(const Engine::PointerEvent& e) {
     if (!shouldDrag)
         return;
     const Vector3 w = PointerWorld(e.screenPosition);
-    GetTransform().SetPosition({w.x, w.y + dragOffset, 0});
+    GetTransform().SetPosition({w.x, w.y + DragLift(), 0});
     CheckCanPlaceShape();
 }
 
@@ -218,24 +226,84 @@ Block* BlockShape::GetHittingBlock(const SceneObject* draggingBlock) const {
     return LineRules()->GetHittingBlock(p.XY());
 }
 
+float BlockShape::DragLift() const {
+    const float clearance = Moments().liftClearance;
+    if (clearance <= 0.0f || activeBlocks.empty())
+        return dragOffset;
+    // The lowest block's lower edge below the piece's centre, in the piece's own units with the
+    // piece's turn applied (its blocks stay upright squares).
+    const float z = GetTransform().LocalEulerAngles().z * 3.14159265f / 180.0f;
+    const float sinZ = std::sin(z);
+    const float cosZ = std::cos(z);
+    float lowest = 0.0f;
+    for (const SceneObject* block : activeBlocks) {
+        const Vector3 p = block->GetTransform().LocalPosition();
+        lowest = std::max(lowest, -(p.x * sinZ + p.y * cosZ));
+    }
+    lowest += Mode().blockSize * 0.5f;
+    // Dragged, the piece is at its full size: its parent's scale alone turns units to world.
+    const SceneObject* parent = Owner()->Parent();
+    const float scale = parent != nullptr ? parent->GetTransform().LossyScale().y : 1.0f;
+    return std::max(dragOffset, lowest * scale + clearance);
+}
+
+bool BlockShape::CellsUnderBlocksAt(Vector2 offset) {
+    const GamePlay* gamePlay = LineRules();
+    hits_.clear();
+    for (const SceneObject* block : activeBlocks) {
+        Block* cell = gamePlay->GetHittingBlock(block->GetTransform().Position().XY() + offset);
+        if (cell == nullptr || Has(hits_, cell))
+            return false;
+        hits_.push_back(cell);
+    }
+    return !hits_.empty();
+}
+
+bool BlockShape::SnapCellsUnderBlocks() {
+    // Past two cells a snap would carry the piece somewhere the player did not aim at.
+    const float within = std::min(Moments().snapWithinCells, 2.0f);
+    GamePlay::CellLattice grid;
+    if (!(within > 0.0f) || activeBlocks.empty() || !LineRules()->CellGrid(grid))
+        return false;
+    // The spots put the first block on a cell's centre (the others follow on the same pitch),
+    // at most `within` cells outside that cell, each way.
+    const Vector2 first = activeBlocks.front()->GetTransform().Position().XY();
+    const float column = (first.x - grid.firstCentre.x) / grid.step.x;
+    const float row = (grid.firstCentre.y - first.y) / grid.step.y;
+    const float reachColumns = (0.5f + within) * grid.cellSize.x / grid.step.x;
+    const float reachRows = (0.5f + within) * grid.cellSize.y / grid.step.y;
+    float best = std::numeric_limits<float>::infinity();
+    Vector2 bestOffset;
+    for (int r = static_cast<int>(std::ceil(row - reachRows));
+         r <= static_cast<int>(std::floor(row + reachRows)); ++r) {
+        for (int c = static_cast<int>(std::ceil(column - reachColumns));
+             c <= static_cast<int>(std::floor(column + reachColumns)); ++c) {
+            const Vector2 offset{(static_cast<float>(c) - column) * grid.step.x,
+                                 (row - static_cast<float>(r)) * grid.step.y};
+            const float distance = offset.x * offset.x + offset.y * offset.y;
+            if (distance < best && CellsUnderBlocksAt(offset)) {
+                best = distance;
+                bestOffset = offset;
+            }
+        }
+    }
+    return best < std::numeric_limits<float>::infinity() && CellsUnderBlocksAt(bestOffset);
+}
+
 bool BlockShape::FindCellsUnderBlocks() {
     GamePlay* gamePlay = LineRules();
-    hits_.clear();
     rows_.clear();
     columns_.clear();
-    for (const SceneObject* block : activeBlocks) {
-        Block* cell = GetHittingBlock(block);
-        if (cell == nullptr || Has(hits_, cell)) {
-            StopHighlight();
-            gamePlay->StopHighlight();
-            return false;
-        }
-        hits_.push_back(cell);
+    if (!CellsUnderBlocksAt({0, 0}) && !SnapCellsUnderBlocks()) {
+        hits_.clear();
+        StopHighlight();
+        gamePlay->StopHighlight();
+        return false;
     }
     // The lines are judged on the board's blocks plus the cells under the piece, never on the
     // preview marks: those an earlier finger position left would fake or hide a full line.
     gamePlay->FindCompletedLines(hits_, rows_, columns_);
-    return !hits_.empty();
+    return true;
 }
 
 bool BlockShape::CheckCanPlaceShape() {
@@ -246,9 +314,17 @@ bool BlockShape::CheckCanPlaceShape() {
     // piece is over now.
     StopHighlight(hits_);
     gamePlay->StopHighlight(rows_, columns_);
-    for (Block* cell : hits_)
-        cell->Highlight(thisBlockSprite, thisBlockColor);
+    const bool ghost = Moments().ghostPreview;
+    if (!ghost) {
+        for (Block* cell : hits_)
+            cell->Highlight(thisBlockSprite, thisBlockColor);
+    }
     gamePlay->PreviewLines(rows_, columns_, thisBlockSprite, thisBlockColor);
+    // After the lines, which would show the cells under the piece as solid again.
+    if (ghost) {
+        for (Block* cell : hits_)
+            cell->ShowGhost(thisBlockSprite, thisBlockColor, ghostLook_);
+    }
     highlightingBlocks.insert(highlightingBlocks.end(), hits_.begin(), hits_.end());
     return true;
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/Block.h"
 #include "board/BlockShapeInfo.h"
+#include "board/MomentSettings.h"
 #include "board/ShapeMask.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -13,7 +15,6 @@
 
 namespace Tessera {
 
-class Block;
 class GamePlay;
 class GameSession;
 struct GameModeSettings;
@@ -73,9 +74,13 @@ public:
     bool NeedsDragTarget() const override { return false; }
     void OnPointerUp(const Engine::PointerEvent& e) override;
 
-    /// The free cells under the piece's blocks and the lines they would complete, into the
-    /// scratch lists; false (and no highlight left) when a block has none or two share one.
+    /// The free cells under the piece's blocks (or, where the moments allow it, under the
+    /// nearest spot it snaps to) and the lines they would complete, into the scratch lists;
+    /// false (and no highlight left) when a block has none or two share one.
     bool FindCellsUnderBlocks();
+    /// World units from the finger up to the piece's centre while it is dragged: the mode's
+    /// lift, or more where the moments keep the whole piece above the finger.
+    float DragLift() const;
     bool CheckCanPlaceShape();
     bool TryPlacingShape();
     Block* GetHittingBlock(const Engine::SceneObject* draggingBlock) const;
@@ -93,6 +98,12 @@ private:
     static Engine::SceneObject* NewPieceObject(const BlockShapeInfo& info,
                                                Engine::SceneObject* parent);
     void FinishPiece(const BlockShapeInfo& info, bool isAdvance);
+    const MomentSettings& Moments() const;
+    /// The free cells under the blocks moved by the offset, into hits_.
+    bool CellsUnderBlocksAt(Engine::Vector2 offset);
+    /// The nearest spot within the snap distance where every block has its own free cell.
+    bool SnapCellsUnderBlocks();
+    Block::GhostLook ghostLook_;
     // Reused every drag frame, so a drag allocates nothing.
     std::vector<Block*> hits_;
     std::vector<int> rows_;

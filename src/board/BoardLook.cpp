@@ -26,4 +26,8 @@ Engine::Color BoardLook::BlockColor(std::string_view tag) {
     return ThemeManager::Instance()->getColor(TagNumber(tag) - 1);
 }
 
+Engine::Color BoardLook::GhostFrameColor() {
+    return ThemeManager::Instance()->GetThemeColorWithTag("PreviewGhost");
+}
+
 }  // namespace Tessera

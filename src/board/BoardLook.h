@@ -16,6 +16,8 @@ public:
     static Engine::Color BlockColor(std::string_view tag);
     /// The decimal number after the tag's first character, or 0 when there is none.
     static int TagNumber(std::string_view tag);
+    /// The frame of a landing preview's ghost: the theme's "PreviewGhost" colour.
+    static Engine::Color GhostFrameColor();
     /// The background colour of an empty cell (also what a cleared cell's background ends at).
     static Engine::Color EmptyCellColor() { return {0.34f, 0.34f, 0.34f, 1.0f}; }
 };

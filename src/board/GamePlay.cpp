@@ -384,6 +384,17 @@ Block* GamePlay::GetHittingBlock(Engine::Vector2 world) const {
     return block;
 }
 
+bool GamePlay::CellGrid(CellLattice& lattice) const {
+    const Grid& g = CurrentGrid();
+    if (g.origin == nullptr)
+        return false;
+    lattice.firstCentre = g.first.Center();
+    lattice.cellSize = {g.first.width, g.first.height};
+    // A board of one cell has no step; its own size stands in.
+    lattice.step = g.size > 1 ? g.step : lattice.cellSize;
+    return lattice.step.x > 0.0f && lattice.step.y > 0.0f;
+}
+
 void GamePlay::OnCellDestroyed(const Block* cell) {
     for (const auto& row : allRows) {
         if (std::find(row.begin(), row.end(), cell) != row.end()) {

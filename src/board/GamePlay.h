@@ -111,6 +111,16 @@ public:
     /// The cells lie on a regular grid, so the cell follows from the point by arithmetic over
     /// the corner cells' rectangles (taken once a frame) instead of a test of every cell.
     Block* GetHittingBlock(Engine::Vector2 world) const;
+    /// The board's cells as the hit test sees them, in world units: the top-left cell's
+    /// centre, the steps between columns and rows (a row's centre is firstCentre.y - row *
+    /// step.y) and a cell's size.
+    struct CellLattice {
+        Engine::Vector2 firstCentre;
+        Engine::Vector2 step;
+        Engine::Vector2 cellSize;
+    };
+    /// False when there is no board to hit.
+    bool CellGrid(CellLattice& lattice) const;
 
     /// A cell tells the grid it is going away; a grid holding it is dropped.
     void OnCellDestroyed(const Block* cell);

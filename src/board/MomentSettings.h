@@ -41,6 +41,18 @@ struct MomentSettings {
     bool bombTipAtStart = false;
     /// The game-over summary adds lines cleared, the best clear and the longest streak.
     bool summaryPlayLines = false;
+    /// The landing preview is a ghost: the piece's sprite at ghostOpacity under a frame in the
+    /// theme's "PreviewGhost" colour (off: an opaque copy of the piece).
+    bool ghostPreview = false;
+    float ghostOpacity = 0.45f;
+    /// World units kept between the finger and the lowest block of a dragged piece, so the
+    /// lift grows with the piece's height; 0: the mode's fixed lift alone.
+    float liftClearance = 0.0f;
+    /// A release (and the preview) snaps to the nearest spot where the piece fits when its
+    /// blocks' centres lie at most this many cells outside their cells, each way; 0: no snap.
+    float snapWithinCells = 0.0f;
+    /// Timed: the clock waits while a tip shows, so a tip never costs seconds.
+    bool clockWaitsForTips = false;
 
     template <class V>
     void Visit(V& v) {
@@ -59,6 +71,11 @@ struct MomentSettings {
         v("bombExplosion", bombExplosion);
         v("bombTipAtStart", bombTipAtStart);
         v("summaryPlayLines", summaryPlayLines);
+        v("ghostPreview", ghostPreview);
+        v("ghostOpacity", ghostOpacity);
+        v("liftClearance", liftClearance);
+        v("snapWithinCells", snapWithinCells);
+        v("clockWaitsForTips", clockWaitsForTips);
     }
 };
 

@@ -58,6 +58,11 @@ bool Device::IsOpenableUrl(std::string_view url) {
     });
 }
 
+bool Device::ShareText(const std::string&) {
+    Log::Warning("Device: this device has no way to share a text");
+    return false;
+}
+
 bool Device::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
         Log::Warning("Device: refused to open \"" + std::string(url) +

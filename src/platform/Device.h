@@ -67,6 +67,10 @@ public:
     void CancelVibration();
     virtual bool HasVibrator() const = 0;
 
+    /// Hands a text to the system's share sheet (a desktop, which has none, puts it on the
+    /// clipboard); true when it was taken. A device with neither takes nothing.
+    virtual bool ShareText(const std::string& text);
+
     /// A file packed with the app: "jar://language/en.txt" is ROOT/language/en.txt under the
     /// assets root, read as UTF-8 (invalid bytes become U+FFFD, with a warning). Missing files,
     /// paths without the "jar://" prefix and paths leaving the assets folder give nullopt.

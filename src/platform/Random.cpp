@@ -37,4 +37,10 @@ void Random::SetSource(std::unique_ptr<RandomSource> source) {
     Installed() = std::move(source);
 }
 
+std::unique_ptr<RandomSource> Random::Exchange(std::unique_ptr<RandomSource> source) {
+    std::unique_ptr<RandomSource> previous = std::move(Installed());
+    Installed() = std::move(source);
+    return previous;
+}
+
 }  // namespace Engine

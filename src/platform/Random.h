@@ -41,6 +41,9 @@ public:
     /// Installs a source; nullptr goes back to a freshly seeded device source.
     static void SetSource(std::unique_ptr<RandomSource> source);
     static void Seed(std::uint64_t seed) { SetSource(std::make_unique<SeededRandom>(seed)); }
+    /// Installs a source and hands back the one it replaces (none while none was drawn from),
+    /// so that a stretch of draws from a source of its own can end where the run's went on.
+    static std::unique_ptr<RandomSource> Exchange(std::unique_ptr<RandomSource> source);
 };
 
 }  // namespace Engine

@@ -86,4 +86,12 @@ void RecordingDevice::DoCancelVibration() {
     calls_.push_back("CancelVibration");
 }
 
+bool RecordingDevice::ShareText(const std::string& text) {
+    calls_.push_back("ShareText");
+    if (!shareSucceeds_)
+        return false;
+    sharedTexts_.push_back(text);
+    return true;
+}
+
 }  // namespace Engine

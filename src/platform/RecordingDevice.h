@@ -26,6 +26,8 @@ public:
     LocalDateTime Now() override { return now_; }
     std::int32_t UtcOffsetSecondsAt(std::int64_t) override { return now_.offsetSeconds; }
     bool HasVibrator() const override { return hasVibrator_; }
+    /// Recorded (SharedTexts()); taken unless SetShareSucceeds(false).
+    bool ShareText(const std::string& text) override;
     std::optional<std::string> ReadPackagedFile(std::string_view path) override;
 
     void SetAppVersion(std::string v) { appVersion_ = std::move(v); }
@@ -35,6 +37,8 @@ public:
     void SetHasVibrator(bool has) { hasVibrator_ = has; }
     /// Whether the "browser" accepts an address that passed the https check.
     void SetOpenUrlSucceeds(bool succeeds) { openUrlSucceeds_ = succeeds; }
+    void SetShareSucceeds(bool succeeds) { shareSucceeds_ = succeeds; }
+    const std::vector<std::string>& SharedTexts() const { return sharedTexts_; }
     /// The clock and the UTC offset (the offset applies to every instant).
     void SetNow(LocalDateTime now) { now_ = now; }
     void AdvanceSeconds(double seconds);
@@ -61,6 +65,8 @@ private:
     int apiLevel_ = 26;
     bool hasVibrator_ = true;
     bool openUrlSucceeds_ = true;
+    bool shareSucceeds_ = true;
+    std::vector<std::string> sharedTexts_;
     LocalDateTime now_;
     std::map<std::string, std::string, std::less<>> packagedFiles_;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "profile/DailyChallengeSettings.h"
 #include "profile/DailyRewardSettings.h"
 #include "profile/PlayerFlowSettings.h"
 
@@ -35,6 +36,9 @@ struct AppSettings {
     std::string localPlayerName;
     DailyRewardSettings dailyRewardsSettings;
     PlayerFlowSettings playerFlowSettings;
+    DailyChallengeSettings dailyChallengeSettings;
+    /// The option row offers the statistics screen.
+    bool showStatistics = false;
 
     template <class V>
     void Visit(V& v) {
@@ -61,6 +65,8 @@ struct AppSettings {
         v("useDailyRewards", useDailyRewards);
         v("dailyRewardsSettings", dailyRewardsSettings);
         v("playerFlowSettings", playerFlowSettings);
+        v("dailyChallengeSettings", dailyChallengeSettings);
+        v("showStatistics", showStatistics);
     }
 };
 

@@ -20,6 +20,8 @@ const std::vector<LeaderboardManager::Board>& LeaderboardManager::Boards() {
         {GameMode::Blast, true, QuadrixBlastModeTotalScore},
         {GameMode::Advance, false, QuadrixAdvanceModeBestScore},
         {GameMode::Advance, true, QuadrixAdvanceModeTotalScore},
+        {GameMode::Daily, false, QuadrixDailyChallengeBestScore},
+        {GameMode::Daily, true, QuadrixDailyChallengeTotalScore},
     };
     return boards;
 }

@@ -13,7 +13,7 @@
 
 namespace Tessera {
 
-/// The bridge to the platform's game-centre service: eight boards, the best and the total score
+/// The bridge to the platform's game-centre service: the best and the total score
 /// of each playable mode. Without a service (the phone build as it ships) every entry point is
 /// inert. With one, a sign-in precedes each upload or showing of the boards; a failed sign-in
 /// shows the toast and changes nothing.
@@ -28,6 +28,10 @@ public:
     static constexpr const char* QuadrixTimeModeTotalScore = "QuadrixTimeModeTotalScore";
     static constexpr const char* QuadrixBlastModeTotalScore = "QuadrixBlastModeTotalScore";
     static constexpr const char* QuadrixAdvanceModeTotalScore = "QuadrixAdvanceModeTotalScore";
+    /// The day's challenge has boards of its own.
+    static constexpr const char* QuadrixDailyChallengeBestScore = "QuadrixDailyChallengeBestScore";
+    static constexpr const char* QuadrixDailyChallengeTotalScore =
+        "QuadrixDailyChallengeTotalScore";
     /// Store key prefix of the last value reported to a board, so a value goes up once.
     static constexpr const char* kReportedKeyPrefix = "leaderboardReported_";
 
@@ -36,7 +40,7 @@ public:
         bool total;
         const char* id;
     };
-    /// The eight boards, best then total per mode, in mode order.
+    /// The boards, best then total per mode, in mode order (the challenge's last).
     static const std::vector<Board>& Boards();
 
     bool isAutheticateFail = false;

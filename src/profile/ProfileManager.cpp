@@ -27,7 +27,7 @@ constexpr std::string_view kVibrationKey = "isVibrationEnabled";
 constexpr std::string_view kNotificationKey = "isNotificationEnabled";
 
 constexpr GameMode kAllModes[] = {GameMode::Tutorial, GameMode::Classic, GameMode::Timed,
-                                  GameMode::Blast, GameMode::Advance};
+                                  GameMode::Blast,    GameMode::Advance, GameMode::Daily};
 
 std::string_view ModeName(GameMode mode) {
     return GameModeName(mode);
@@ -149,7 +149,9 @@ ProfileManager::ModeStats ProfileManager::GetModeStats(GameMode gameMode) const 
     Engine::PreferenceStore& store = Engine::Preferences();
     return {store.GetInt(StatKey("linesCleared", gameMode), 0),
             store.GetInt(StatKey("bestClear", gameMode), 0),
-            store.GetInt(StatKey("longestStreak", gameMode), 0)};
+            store.GetInt(StatKey("longestStreak", gameMode), 0),
+            store.GetInt(StatKey("gamesPlayed", gameMode), 0),
+            store.GetInt(StatKey("scoreSum", gameMode), 0)};
 }
 
 void ProfileManager::RecordGameStats(GameMode gameMode, const ModeStats& game) {
@@ -160,6 +162,10 @@ void ProfileManager::RecordGameStats(GameMode gameMode, const ModeStats& game) {
     store.SetInt(StatKey("bestClear", gameMode), std::max(stored.bestClear, game.bestClear));
     store.SetInt(StatKey("longestStreak", gameMode),
                  std::max(stored.longestStreak, game.longestStreak));
+    store.SetInt(StatKey("gamesPlayed", gameMode),
+                 Engine::AddSaturated(stored.gamesPlayed, std::max(0, game.gamesPlayed)));
+    store.SetInt(StatKey("scoreSum", gameMode),
+                 Engine::AddSaturated(stored.scoreSum, std::max(0, game.scoreSum)));
 }
 
 int ProfileManager::GetTotalScore(GameMode gameMode) const {
@@ -210,6 +216,19 @@ nlohmann::ordered_json ProfileManager::DumpTotalScores() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (GameMode mode : kAllModes)
         out[GameModeName(mode)] = GetTotalScore(mode);
+    return out;
+}
+
+nlohmann::ordered_json ProfileManager::DumpStatistics() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (GameMode mode : kAllModes) {
+        const ModeStats s = GetModeStats(mode);
+        out[GameModeName(mode)] = {{"gamesPlayed", s.gamesPlayed},
+                                   {"scoreSum", s.scoreSum},
+                                   {"linesCleared", s.linesCleared},
+                                   {"bestClear", s.bestClear},
+                                   {"longestStreak", s.longestStreak}};
+    }
     return out;
 }
 

@@ -50,14 +50,18 @@ public:
     void SetTotalScore(int score, GameMode gameMode);
 
     /// A mode's play statistics for a statistics screen, each 0 until the first game records
-    /// it: lines cleared over every game, the most lines of one placement, the longest streak.
+    /// it: lines cleared over every game, the most lines of one placement, the longest streak,
+    /// and the games and the sum of their scores since statistics were kept (the mean's own
+    /// pair: the total score also holds games from before).
     struct ModeStats {
         int linesCleared = 0;
         int bestClear = 0;
         int longestStreak = 0;
+        int gamesPlayed = 0;
+        int scoreSum = 0;
     };
     ModeStats GetModeStats(GameMode gameMode) const;
-    /// Adds a finished game's lines and keeps the larger best clear and streak.
+    /// Adds a finished game's lines, games and score and keeps the larger best clear and streak.
     void RecordGameStats(GameMode gameMode, const ModeStats& game);
 
     /// The review moments, initialising first when needed (they come from the settings).
@@ -75,6 +79,9 @@ public:
     /// One member per game mode, keyed by the mode's name.
     nlohmann::ordered_json DumpBestScores() const;
     nlohmann::ordered_json DumpTotalScores() const;
+    /// One member per game mode: its ModeStats as {"gamesPlayed", "scoreSum", "linesCleared",
+    /// "bestClear", "longestStreak"}.
+    nlohmann::ordered_json DumpStatistics() const;
 
 protected:
     void OnEnabled() override;

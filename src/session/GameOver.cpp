@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "board/GamePlay.h"
 #include "localization/LocalizationExtentions.h"
 #include "localization/LocalizationManager.h"
+#include "platform/Device.h"
 #include "platform/Formats.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -17,10 +19,12 @@
 #include "platform/Scene.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
+#include "session/DailyChallengeGame.h"
 #include "session/GamePlayUI.h"
 #include "session/InGameMessage.h"
 #include "session/ScreenLinks.h"
 #include "session/ToolUseQueryScript.h"
+#include "shell/FlowingTipsScript.h"
 #include "shell/InputManager.h"
 #include "shell/Screens.h"
 #include "shell/UIFeedback.h"
@@ -84,7 +88,14 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
         if (Engine::Text* text = txtTotalScore.Get())
             text->SetText(Engine::FormatN0(total));
 
-        profile->RecordGameStats(gameMode, {totalLinesCompleted, gameBestClear, gameLongestStreak});
+        profile->RecordGameStats(gameMode,
+                                 {totalLinesCompleted, gameBestClear, gameLongestStreak, 1, score});
+        challengeDay = 0;
+        if (gameMode == GameMode::Daily) {
+            challengeDay = DailyChallengeGame::Day();
+            challengeScore = score;
+            DailyChallengeGame::Finished(score);
+        }
         const std::pair<Engine::Text*, std::pair<const char*, int>> lines[] = {
             {txtLinesCleared.Get(), {"txtGameOverLines", totalLinesCompleted}},
             {txtBestClear.Get(), {"txtGameOverBestClear", gameBestClear}},
@@ -101,6 +112,9 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
         gameOverId = Engine::AddSaturated(store.GetInt(PreferenceKeys::kGameOverId, 0), 1);
         store.SetInt(PreferenceKeys::kGameOverId, gameOverId);
     });
+
+    Show(replayButton, challengeDay == 0);
+    Show(shareButton, challengeDay != 0);
 
     const std::vector<int>& moments = profile->GameOverReviewSessions();
     if (std::find(moments.begin(), moments.end(), gameOverId) != moments.end()) {
@@ -198,6 +212,9 @@ void GameOver::OnReplayButtonPressed() {
     if (!InputManager::Instance()->canInput(0.25f, true))
         return;
     UIFeedback::Instance()->PlayButtonPressEffect();
+    // The day's challenge is played once; its summary offers no replay.
+    if (GamePlayUI::Instance()->currentGameMode == GameMode::Daily)
+        return;
     if (GamePlayUI::Instance()->currentGameMode == GameMode::Advance) {
         // A new Advance game is paid like a tool use, through the tool dialog.
         Engine::Ref<GameOver> self = this;
@@ -209,6 +226,20 @@ void GameOver::OnReplayButtonPressed() {
         return;
     }
     StartRoutine(RestartGame());
+}
+
+void GameOver::OnShareButtonPressed() {
+    if (!InputManager::Instance()->canInput(0.25f, true))
+        return;
+    UIFeedback::Instance()->PlayButtonPressEffect();
+    const GamePlay* board = GamePlayUI::Instance()->gamePlay.Get();
+    if (challengeDay == 0 || board == nullptr)
+        return;
+    const bool taken = Engine::GetDevice().ShareText(
+        DailyChallengeGame::ShareText(challengeDay, challengeScore, *board));
+    if (FlowingTipsScript* toast = FlowingTipsScript::Instance())
+        toast->showTips(LocalizationManager::Instance()->GetTextWithTag(
+            taken ? "txtDailyShared" : "txtDailyShareFailed"));
 }
 
 Engine::Routine GameOver::RestartGame() {

@@ -48,6 +48,12 @@ public:
     Engine::Ref<Engine::SceneObject> gemImage;
     Engine::Ref<Engine::SceneObject> rewardAnimation;
     Engine::Ref<Engine::SceneObject> highScoreParticle;
+    /// Replay, and in its place after the day's challenge (played once a day) the share button.
+    Engine::Ref<Engine::SceneObject> replayButton;
+    Engine::Ref<Engine::SceneObject> shareButton;
+    /// The challenge day this summary is of (0 for any other game) and its score.
+    int challengeDay = 0;
+    int challengeScore = 0;
     int rewardAmount = 0;
     int totalLinesCompleted = 0;
     int gameBestClear = 0;
@@ -67,6 +73,9 @@ public:
                          int lines);
     void ShowRewardAnimation();
     void OnReplayButtonPressed();
+    /// Shares the challenge's date, score and final board as text (the device's share, the
+    /// desktop's clipboard); the toast says whether it was taken.
+    void OnShareButtonPressed();
     void OnHomeButtonPressed();
     /// Holds touches for a second and plays the press feedback; nothing else.
     void OnContinueButtonPressed();

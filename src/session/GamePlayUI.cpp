@@ -9,6 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
 #include "session/ChangeShapeBtnScript.h"
+#include "session/DailyChallengeGame.h"
 #include "session/GameOver.h"
 #include "session/GameProgressTracker.h"
 #include "session/InGameMessage.h"
@@ -160,6 +161,7 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (!board->Owner()->ActiveSelf())
         board->Owner()->SetActive(true);
     const ProgressData* record = progressData ? &*progressData : nullptr;
+    DailyChallengeGame::BeforeDeal(currentGameMode, record);
     if (BoardGenerator* generator = board->boardGenerator.Get())
         generator->GenerateBoard(record);
     if (BlockShapesController* tray = board->blockShapeController.Get())

@@ -1,77 +1,65 @@
 #include "tween/TSTweenExtentions.h"
 
 #include "platform/SceneObject.h"
+#include "tween/TweenAxes.h"
 
 namespace Tessera {
 
 using M = TSTweenManager;
 
-TSFloatTweener* TSTweenExtentions::AnchorX(Rect& target, float toValue, float time) {
-    return M::AnchorX(target, target.AnchoredPosition().x, toValue, time);
+namespace {
+
+// Every transform tween starts from the property's value now.
+template <class Value>
+Value Current(const Engine::Transform& t, AnimationType type);
+
+template <>
+float Current(const Engine::Transform& t, AnimationType type) {
+    return AxisOf(type)->ReadAxis(t).value_or(0.0f);
 }
-TSFloatTweener* TSTweenExtentions::AnchorY(Rect& target, float toValue, float time) {
-    return M::AnchorY(target, target.AnchoredPosition().y, toValue, time);
+
+template <>
+Engine::Vector2 Current(const Engine::Transform& t, AnimationType type) {
+    const Engine::Vector3 v = AxisOf(type)->Read(t).value_or(Engine::Vector3{});
+    return {v.x, v.y};
 }
-TSFloatTweener* TSTweenExtentions::AnchorZ(Rect& target, float toValue, float time) {
-    return M::AnchorZ(target, target.AnchoredPosition3D().z, toValue, time);
+
+template <>
+Engine::Vector3 Current(const Engine::Transform& t, AnimationType type) {
+    return AxisOf(type)->Read(t).value_or(Engine::Vector3{});
 }
-TSVector2Tweener* TSTweenExtentions::AnchoredPosition(Rect& target, Vector2 toValue, float time) {
-    return M::AnchoredPosition(target, target.AnchoredPosition(), toValue, time);
+
+Engine::Transform& TransformOf(Engine::Transform& t) {
+    return t;
 }
-TSVector3Tweener* TSTweenExtentions::AnchoredPosition3D(Rect& target, Vector3 toValue, float time) {
-    return M::AnchoredPosition3D(target, target.AnchoredPosition3D(), toValue, time);
+
+Engine::Transform& TransformOf(Engine::UIRect& rect) {
+    return rect.GetTransform();
 }
-TSFloatTweener* TSTweenExtentions::PositionX(Transform& target, float toValue, float time) {
-    return M::PositionX(target, target.Position().x, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalPositionX(Transform& target, float toValue, float time) {
-    return M::LocalPositionX(target, target.LocalPosition().x, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::PositionY(Transform& target, float toValue, float time) {
-    return M::PositionY(target, target.Position().y, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalPositionY(Transform& target, float toValue, float time) {
-    return M::LocalPositionY(target, target.LocalPosition().y, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::PositionZ(Transform& target, float toValue, float time) {
-    return M::PositionZ(target, target.Position().z, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalPositionZ(Transform& target, float toValue, float time) {
-    return M::LocalPositionZ(target, target.LocalPosition().z, toValue, time);
-}
-TSVector3Tweener* TSTweenExtentions::Position(Transform& target, Vector3 toValue, float time) {
-    return M::Position(target, target.Position(), toValue, time);
-}
-TSVector3Tweener* TSTweenExtentions::LocalPosition(Transform& target, Vector3 toValue, float time) {
-    return M::LocalPosition(target, target.LocalPosition(), toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalRotationToX(Transform& target, float toValue, float time) {
-    return M::LocalRotationToX(target, target.LocalEulerAngles().x, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalRotationToY(Transform& target, float toValue, float time) {
-    return M::LocalRotationToY(target, target.LocalEulerAngles().y, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalRotationToZ(Transform& target, float toValue, float time) {
-    return M::LocalRotationToZ(target, target.LocalEulerAngles().z, toValue, time);
-}
-TSVector3Tweener* TSTweenExtentions::LocalRotationTo(Transform& target, Vector3 toValue,
-                                                     float time) {
-    return M::LocalRotationTo(target, target.LocalEulerAngles(), toValue, time);
-}
+
+}  // namespace
+
+#define TS_EXTENSION(Tween, Value, Name, Target)                                                  \
+    Tween* TSTweenExtentions::Name(Target& target, Value toValue, float time) {                   \
+        return M::Name(target, Current<Value>(TransformOf(target), AnimationType::Name), toValue, \
+                       time);                                                                     \
+    }
+#define TS_FLOAT_EXTENSION(Name, Target, Property, Axis) \
+    TS_EXTENSION(TSFloatTweener, float, Name, Target)
+#define TS_VECTOR2_EXTENSION(Name, Target, Property, Axis) \
+    TS_EXTENSION(TSVector2Tweener, Vector2, Name, Target)
+#define TS_VECTOR3_EXTENSION(Name, Target, Property, Axis) \
+    TS_EXTENSION(TSVector3Tweener, Vector3, Name, Target)
+TS_FLOAT_TWEENS(TS_FLOAT_EXTENSION)
+TS_VECTOR2_TWEENS(TS_VECTOR2_EXTENSION)
+TS_VECTOR3_TWEENS(TS_VECTOR3_EXTENSION)
+#undef TS_FLOAT_EXTENSION
+#undef TS_VECTOR2_EXTENSION
+#undef TS_VECTOR3_EXTENSION
+#undef TS_EXTENSION
+
 TSFloatTweener* TSTweenExtentions::LocalScaleX(Rect& target, float toValue, float time) {
     return LocalScaleX(target.GetTransform(), toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalScaleX(Transform& target, float toValue, float time) {
-    return M::LocalScaleX(target, target.LocalScale().x, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalScaleY(Transform& target, float toValue, float time) {
-    return M::LocalScaleY(target, target.LocalScale().y, toValue, time);
-}
-TSFloatTweener* TSTweenExtentions::LocalScaleZ(Transform& target, float toValue, float time) {
-    return M::LocalScaleZ(target, target.LocalScale().z, toValue, time);
-}
-TSVector3Tweener* TSTweenExtentions::LocalScale(Transform& target, Vector3 toValue, float time) {
-    return M::LocalScale(target, target.LocalScale(), toValue, time);
 }
 
 TSSpriteAlpha* TSTweenExtentions::SetAlpha(Engine::SpriteRenderer& target, float toValue,

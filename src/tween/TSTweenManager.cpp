@@ -1,6 +1,7 @@
 #include "tween/TSTweenManager.h"
 
 #include "platform/SceneObject.h"
+#include "tween/TweenAxes.h"
 
 namespace Tessera {
 namespace {
@@ -30,47 +31,23 @@ float AlphaOf(const auto& widget) {
 
 }  // namespace
 
-#define TS_FLOAT_FACTORY(Name, Target)                                                           \
-    TSFloatTweener* TSTweenManager::Name(Target& target, float fromValue, float toValue,         \
-                                         float duration) {                                       \
-        return Start<TSFloatTweener>(target, AnimationType::Name, fromValue, toValue, duration); \
+#define TS_FACTORY(Tween, Value, Name, Target)                                                    \
+    Tween* TSTweenManager::Name(Target& target, Value fromValue, Value toValue, float duration) { \
+        return Start<Tween>(target, AnimationType::Name, fromValue, toValue, duration);           \
     }
-
-TS_FLOAT_FACTORY(AnchorX, Rect)
-TS_FLOAT_FACTORY(AnchorY, Rect)
-TS_FLOAT_FACTORY(AnchorZ, Rect)
-TS_FLOAT_FACTORY(PositionX, Transform)
-TS_FLOAT_FACTORY(PositionY, Transform)
-TS_FLOAT_FACTORY(PositionZ, Transform)
-TS_FLOAT_FACTORY(LocalPositionX, Transform)
-TS_FLOAT_FACTORY(LocalPositionY, Transform)
-TS_FLOAT_FACTORY(LocalPositionZ, Transform)
-TS_FLOAT_FACTORY(LocalRotationToX, Transform)
-TS_FLOAT_FACTORY(LocalRotationToY, Transform)
-TS_FLOAT_FACTORY(LocalRotationToZ, Transform)
-TS_FLOAT_FACTORY(LocalScaleX, Transform)
-TS_FLOAT_FACTORY(LocalScaleY, Transform)
-TS_FLOAT_FACTORY(LocalScaleZ, Transform)
+#define TS_FLOAT_FACTORY(Name, Target, Property, Axis) \
+    TS_FACTORY(TSFloatTweener, float, Name, Target)
+#define TS_VECTOR2_FACTORY(Name, Target, Property, Axis) \
+    TS_FACTORY(TSVector2Tweener, Vector2, Name, Target)
+#define TS_VECTOR3_FACTORY(Name, Target, Property, Axis) \
+    TS_FACTORY(TSVector3Tweener, Vector3, Name, Target)
+TS_FLOAT_TWEENS(TS_FLOAT_FACTORY)
+TS_VECTOR2_TWEENS(TS_VECTOR2_FACTORY)
+TS_VECTOR3_TWEENS(TS_VECTOR3_FACTORY)
 #undef TS_FLOAT_FACTORY
-
-TSVector2Tweener* TSTweenManager::AnchoredPosition(Rect& target, Vector2 fromValue, Vector2 toValue,
-                                                   float duration) {
-    return Start<TSVector2Tweener>(target, AnimationType::AnchoredPosition, fromValue, toValue,
-                                   duration);
-}
-
-#define TS_VECTOR3_FACTORY(Name, Target)                                                           \
-    TSVector3Tweener* TSTweenManager::Name(Target& target, Vector3 fromValue, Vector3 toValue,     \
-                                           float duration) {                                       \
-        return Start<TSVector3Tweener>(target, AnimationType::Name, fromValue, toValue, duration); \
-    }
-
-TS_VECTOR3_FACTORY(AnchoredPosition3D, Rect)
-TS_VECTOR3_FACTORY(Position, Transform)
-TS_VECTOR3_FACTORY(LocalPosition, Transform)
-TS_VECTOR3_FACTORY(LocalRotationTo, Transform)
-TS_VECTOR3_FACTORY(LocalScale, Transform)
+#undef TS_VECTOR2_FACTORY
 #undef TS_VECTOR3_FACTORY
+#undef TS_FACTORY
 
 TSSpriteAlpha* TSTweenManager::SetAlpha(Engine::SpriteRenderer& target, float toValue, float time) {
     return Start<TSSpriteAlpha>(target, AnimationType::Alpha, AlphaOf(target), toValue, time);

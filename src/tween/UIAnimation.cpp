@@ -6,12 +6,41 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "tween/TSTweenUtility.h"
+#include "tween/TweenAxes.h"
 
 namespace Plumcot {
 namespace {
 
+using Tessera::TweenAxis;
+using Tessera::TweenProperty;
+
 // As for the tweens: 60 frames of 1/60 s end a one-second pass.
 constexpr float kEndTolerance = 1e-5f;
+
+// The property and axis each type animates; colour and opacity are no transform axes.
+std::optional<TweenAxis> AxisOf(UIAnimation::Type t) {
+    using T = UIAnimation::Type;
+    switch (t) {
+        case T::PositionX:
+            return TweenAxis{TweenProperty::AnchoredPosition, 0};
+        case T::PositionY:
+            return TweenAxis{TweenProperty::AnchoredPosition, 1};
+        case T::ScaleX:
+            return TweenAxis{TweenProperty::LocalScale, 0};
+        case T::ScaleY:
+            return TweenAxis{TweenProperty::LocalScale, 1};
+        case T::RotationZ:
+            return TweenAxis{TweenProperty::LocalEulerAngles, 2};
+        case T::Width:
+            return TweenAxis{TweenProperty::SizeDelta, 0};
+        case T::Height:
+            return TweenAxis{TweenProperty::SizeDelta, 1};
+        case T::Color:
+        case T::Alpha:
+            break;
+    }
+    return std::nullopt;
+}
 
 bool NeedsRect(UIAnimation::Type t) {
     using T = UIAnimation::Type;
@@ -111,40 +140,13 @@ bool UIAnimation::Check() const {
 }
 
 void UIAnimation::SetFromValue() {
-    Engine::Transform& t = GetTransform();
-    switch (type) {
-        case Type::PositionX:
-            if (rectT)
-                fromValue = rectT->AnchoredPosition().x;
-            break;
-        case Type::PositionY:
-            if (rectT)
-                fromValue = rectT->AnchoredPosition().y;
-            break;
-        case Type::ScaleX:
-            fromValue = t.LocalScale().x;
-            break;
-        case Type::ScaleY:
-            fromValue = t.LocalScale().y;
-            break;
-        case Type::RotationZ:
-            fromValue = t.LocalEulerAngles().z;
-            break;
-        case Type::Width:
-            if (rectT)
-                fromValue = rectT->SizeDelta().x;
-            break;
-        case Type::Height:
-            if (rectT)
-                fromValue = rectT->SizeDelta().y;
-            break;
-        case Type::Color:
-            fromColor = ReadColor();
-            break;
-        case Type::Alpha:
-            if (canvasGroup)
-                fromValue = canvasGroup->Alpha();
-            break;
+    if (const auto axis = AxisOf(type)) {
+        if (const auto value = axis->ReadAxis(GetTransform()))
+            fromValue = *value;
+    } else if (type == Type::Color) {
+        fromColor = ReadColor();
+    } else if (type == Type::Alpha && canvasGroup) {
+        fromValue = canvasGroup->Alpha();
     }
 }
 
@@ -187,45 +189,11 @@ Engine::Color UIAnimation::ReadColor() const {
 }
 
 void UIAnimation::SetValue(float value) {
-    Engine::Transform& t = GetTransform();
-    switch (type) {
-        case Type::PositionX:
-            if (rectT)
-                rectT->SetAnchoredPosition({value, rectT->AnchoredPosition().y});
-            break;
-        case Type::PositionY:
-            if (rectT)
-                rectT->SetAnchoredPosition({rectT->AnchoredPosition().x, value});
-            break;
-        case Type::ScaleX: {
-            const Engine::Vector3 s = t.LocalScale();
-            t.SetLocalScale({value, s.y, s.z});
-            break;
-        }
-        case Type::ScaleY: {
-            const Engine::Vector3 s = t.LocalScale();
-            t.SetLocalScale({s.x, value, s.z});
-            break;
-        }
-        case Type::RotationZ: {
-            const Engine::Vector3 e = t.LocalEulerAngles();
-            t.SetLocalEulerAngles({e.x, e.y, value});
-            break;
-        }
-        case Type::Width:
-            if (rectT)
-                rectT->SetSizeDelta({value, rectT->SizeDelta().y});
-            break;
-        case Type::Height:
-            if (rectT)
-                rectT->SetSizeDelta({rectT->SizeDelta().x, value});
-            break;
-        case Type::Alpha:
-            if (canvasGroup)
-                canvasGroup->SetAlpha(value);
-            break;
-        case Type::Color:
-            break;  // colours go through SetColorValue
+    // Colours go through SetColorValue.
+    if (const auto axis = AxisOf(type)) {
+        axis->WriteAxis(GetTransform(), value);
+    } else if (type == Type::Alpha && canvasGroup) {
+        canvasGroup->SetAlpha(value);
     }
 }
 

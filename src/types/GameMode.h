@@ -6,7 +6,16 @@
 
 namespace Tessera {
 
-enum class GameMode : int { Tutorial = 0, Classic = 1, Timed = 2, Blast = 3, Advance = 4 };
+/// `Daily` is the day's challenge: a Classic game dealt from the date, with its own stored game,
+/// scores and board.
+enum class GameMode : int {
+    Tutorial = 0,
+    Classic = 1,
+    Timed = 2,
+    Blast = 3,
+    Advance = 4,
+    Daily = 5
+};
 
 /// The enumerator's name ("Classic"), as the stored-game key and the dump use it.
 inline const char* GameModeName(GameMode mode) {
@@ -21,6 +30,8 @@ inline const char* GameModeName(GameMode mode) {
             return "Blast";
         case GameMode::Advance:
             return "Advance";
+        case GameMode::Daily:
+            return "Daily";
     }
     return "Classic";
 }
@@ -30,9 +41,7 @@ inline const char* GameModeName(GameMode mode) {
 template <>
 struct Engine::EnumNames<Tessera::GameMode> {
     static constexpr std::pair<Tessera::GameMode, const char*> values[] = {
-        {Tessera::GameMode::Tutorial, "Tutorial"},
-        {Tessera::GameMode::Classic, "Classic"},
-        {Tessera::GameMode::Timed, "Timed"},
-        {Tessera::GameMode::Blast, "Blast"},
-        {Tessera::GameMode::Advance, "Advance"}};
+        {Tessera::GameMode::Tutorial, "Tutorial"}, {Tessera::GameMode::Classic, "Classic"},
+        {Tessera::GameMode::Timed, "Timed"},       {Tessera::GameMode::Blast, "Blast"},
+        {Tessera::GameMode::Advance, "Advance"},   {Tessera::GameMode::Daily, "Daily"}};
 };

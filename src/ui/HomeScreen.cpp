@@ -24,6 +24,17 @@ void HomeScreen::OnFirstUpdate() {
     show(btnTimeMode, settings.timeModeSettings.modeEnabled);
     show(btnBlastMode, settings.blastModeSettings.modeEnabled);
     show(btnAdvanceMode, settings.advancedModeSettings.modeEnabled);
+    show(btnDailyChallenge,
+         settings.classicModeSettings.modeEnabled &&
+             ProfileManager::Instance()->GetAppSettings().dailyChallengeSettings.enabled);
+}
+
+void HomeScreen::OnDailyChallengeButtonPressed() {
+    if (!ButtonPress::GateOnly())
+        return;
+    ButtonPress::BlockTouch(ButtonPress::kGateSeconds);
+    ButtonPress::Feedback();
+    UIExtentions::Activate(UIController::Instance()->dailyChallengeScreen.Get(), true);
 }
 
 void HomeScreen::OnModeButtonPressed(GameMode mode) {

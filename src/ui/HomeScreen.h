@@ -14,6 +14,8 @@ public:
     Engine::Ref<Engine::Button> btnTimeMode;
     Engine::Ref<Engine::Button> btnBlastMode;
     Engine::Ref<Engine::Button> btnAdvanceMode;
+    /// Opens the day's challenge, where the settings offer it.
+    Engine::Ref<Engine::Button> btnDailyChallenge;
 
     /// Opens the mode selection, or, by the flow settings, starts at once: the stored game
     /// (the last mode's first), else the last mode played, else Classic.
@@ -23,6 +25,7 @@ public:
     void OnModeButtonPressed(GameMode mode);
     /// A stored Advance game continues; a fresh one is paid for in the tool dialog.
     void OnAdvanceModeButtonPressed();
+    void OnDailyChallengeButtonPressed();
     void advanceModeCallBack();
     /// The Advance button's action without its press gate.
     void StartAdvance();

@@ -4,6 +4,7 @@
 #include "platform/Formats.h"
 #include "platform/GameCenter.h"
 #include "profile/LeaderboardManager.h"
+#include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
 #include "shell/UIExtentions.h"
 
@@ -52,7 +53,24 @@ void LeaderboardScreen::OnCloseButtonPressed() {
         UIExtentions::Deactivate(Owner());
 }
 
+void LeaderboardScreen::SelectMode(GameMode mode) {
+    const auto& boards = LeaderboardManager::Boards();
+    for (std::size_t i = 0; i < boards.size(); i += 2)
+        if (boards[i].mode == mode)
+            selectedMode = static_cast<int>(i / 2);
+    if (Owner()->ActiveInHierarchy())
+        Refresh();
+}
+
 void LeaderboardScreen::Refresh() {
+    const bool challenge =
+        ProfileManager::Instance()->GetAppSettings().dailyChallengeSettings.enabled;
+    if (Engine::SceneObject* tab = dailyTab.Get())
+        tab->SetActive(challenge);
+    if (selectedMode < 0 ||
+        selectedMode >= static_cast<int>(LeaderboardManager::Boards().size() / 2) ||
+        (!challenge && BoardOf(selectedMode, false).mode == GameMode::Daily))
+        selectedMode = 0;
     for (std::size_t i = 0; i < modeTabMarkers.size(); ++i) {
         if (modeTabMarkers[i])
             modeTabMarkers[i]->SetActive(static_cast<int>(i) == selectedMode);

@@ -5,12 +5,14 @@
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Text.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 
 /// The desktop's own leaderboard screen ("LeaderboardScreen"), opened by the local game
-/// centre: tabs for the four modes and for best or total, and the chosen board's ten best
-/// entries with their dates. It reads the boards afresh each time it is shown or a tab changes.
+/// centre: tabs for the modes (the day's challenge last) and for best or total, and the chosen
+/// board's ten best entries with their dates. It reads the boards afresh each time it is shown or a
+/// tab changes.
 class LeaderboardScreen : public Engine::Component {
 public:
     struct Row {
@@ -24,6 +26,8 @@ public:
     /// while it is chosen.
     std::vector<Engine::Ref<Engine::SceneObject>> modeTabMarkers;
     std::vector<Engine::Ref<Engine::SceneObject>> kindTabMarkers;
+    /// The tab of the day's challenge, the last mode tab, shown while the challenge is offered.
+    Engine::Ref<Engine::SceneObject> dailyTab;
     std::vector<Row> rows;
     Engine::Ref<Engine::SceneObject> emptyLabel;
     Engine::Ref<Engine::Text> txtPlayerName;
@@ -32,6 +36,8 @@ public:
     bool selectedTotal = false;
 
     void OnModeTabPressed(int mode);
+    /// Chooses the mode's tab for the next showing (or now, when shown).
+    void SelectMode(GameMode mode);
     void OnKindTabPressed(bool total);
     void OnCloseButtonPressed();
     /// Shows the chosen board and the name of the player signed in.

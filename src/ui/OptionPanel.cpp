@@ -48,6 +48,10 @@ void OptionPanel::OnRankButtonPressed() {
     LeaderboardManager::getInstance()->Authenticate(LeaderboarMode::SHOW_BOARD);
 }
 
+void OptionPanel::OnStatisticsButtonPressed() {
+    Open(UIController::Instance()->statisticsScreen);
+}
+
 void OptionPanel::OnThemeButtonPressed() {
     Open(UIController::Instance()->selectThemeScreen);
 }

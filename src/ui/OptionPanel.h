@@ -17,6 +17,7 @@ public:
     void OnThemeButtonPressed();
     /// Signs in to the game centre, then shows its boards.
     void OnRankButtonPressed();
+    void OnStatisticsButtonPressed();
 
 protected:
     void OnFirstUpdate() override;

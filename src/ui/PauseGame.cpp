@@ -15,6 +15,8 @@ namespace Tessera {
 
 void PauseGame::OnEnabled() {
     GamePlayUI::Instance()->PauseGame();
+    if (Engine::SceneObject* restart = restartButton.Get())
+        restart->SetActive(GamePlayUI::Instance()->currentGameMode != GameMode::Daily);
 }
 
 void PauseGame::OnDisabled() {
@@ -61,6 +63,8 @@ void PauseGame::OnRestartButtonPressed() {
 
 void PauseGame::RestartGame() {
     GamePlayUI* game = GamePlayUI::Instance();
+    if (game->currentGameMode == GameMode::Daily)
+        return;
     if (game->currentGameMode != GameMode::Advance) {
         game->RestartGame();
         UIExtentions::Deactivate(Owner());

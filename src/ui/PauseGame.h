@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
 
 namespace Tessera {
 
@@ -8,6 +10,9 @@ namespace Tessera {
 /// is closed (its buttons, the back key, the way home).
 class PauseGame : public Engine::Component {
 public:
+    /// Hidden over the day's challenge: a restart would deal the day again.
+    Engine::Ref<Engine::SceneObject> restartButton;
+
     void OnResumeButtonPressed();
     void OnCloseButtonPressed();
     /// Asks "Restart this game?" first when the flow settings say so; an Advance game is

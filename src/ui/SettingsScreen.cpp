@@ -1,7 +1,6 @@
 #include "ui/SettingsScreen.h"
 
 #include "localization/LocalizationManager.h"
-#include "platform/Device.h"
 #include "platform/PreferenceStore.h"
 #include "profile/ProfileManager.h"
 #include "shell/ButtonPress.h"
@@ -42,10 +41,7 @@ void SettingsScreen::OnEnabled() {
 void SettingsScreen::ShowVersion() {
     if (!txtVersion)
         return;
-    const std::string version = Engine::GetDevice().AppVersion();
-    txtVersion->SetText(LocalizationManager::Instance()->LocalizesEveryText()
-                            ? UIText::Fill(UIText::Get("txtVersion_FR"), version)
-                            : "Version : " + version);
+    txtVersion->SetText(UIText::VersionLabel());
 }
 
 void SettingsScreen::OpenPageLater(std::string url) {

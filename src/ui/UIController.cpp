@@ -219,6 +219,8 @@ const std::vector<UIController::BackKeyRow>& UIController::BackKeyTable() {
         {kReviewAppScreen, close(&UIController::reviewScreen), false},
         {kCommonMessageScreen, close(&UIController::commonMessageScreen), false},
         {kLeaderboardScreen, close(&UIController::leaderboardScreen), false},
+        {kDailyChallengeScreen, close(&UIController::dailyChallengeScreen), false},
+        {kStatisticsScreen, close(&UIController::statisticsScreen), false},
         {kRescueGame,
          [](UIController& c) {
              // The rescue is refused first, so the game ends before its screen goes.

@@ -29,9 +29,15 @@ public:
 
     /// How long an animated screen takes to close.
     static constexpr double kCloseSeconds = 0.3;
+    static constexpr const char* kDailyChallengeScreen = "DailyChallengeScreen";
+    static constexpr const char* kStatisticsScreen = "StatisticsScreen";
+
     GameMode cachedSelectedMode = GameMode::Classic;
     /// Set by the scene builder from its asset; the defaults are the shipped places.
     TipPlacements tipPlacements;
+    /// The day's challenge calendar and the statistics, opened from home.
+    ObjectRef dailyChallengeScreen;
+    ObjectRef statisticsScreen;
 
     // Stack and popups.
     void Push(const std::string& screenName) override;

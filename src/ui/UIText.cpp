@@ -1,6 +1,7 @@
 #include "ui/UIText.h"
 
 #include "localization/LocalizationManager.h"
+#include "platform/Device.h"
 
 namespace Tessera {
 
@@ -24,6 +25,13 @@ std::string UIText::Fill(std::string text, std::string_view value) {
          at = text.find(kPlaceholder, at + value.size()))
         text.replace(at, kPlaceholder.size(), value);
     return text;
+}
+
+std::string UIText::VersionLabel() {
+    const std::string version = Engine::GetDevice().AppVersion();
+    const LocalizationManager* manager = LocalizationManager::InstanceIfExists();
+    return manager != nullptr && manager->LocalizesEveryText() ? Fill(Get("txtVersion_FR"), version)
+                                                               : "Version : " + version;
 }
 
 }  // namespace Tessera

@@ -14,6 +14,9 @@ public:
     static std::string Format(std::string_view tag, std::string_view value);
     /// Replaces every {0} in the text.
     static std::string Fill(std::string text, std::string_view value);
+    /// The device's version as the version labels show it: in the game's language while every
+    /// text follows it, else "Version : " and the version.
+    static std::string VersionLabel();
 };
 
 }  // namespace Tessera

@@ -305,7 +305,7 @@ TEST_F(AdRotationFixture, FailingWorkersAreTriedInTurnThenTheRewardIsPaid) {
 
 // ---- interstitials ----
 
-TEST_F(AdRotationFixture, AnInterstitialCompletesOneFrameAfterItIsShownAndIsNeverShownTwice) {
+TEST_F(AdRotationFixture, AnInterstitialCompletesOneFrameAfterItIsShownAndStaysUntilItCloses) {
     EXPECT_FALSE(facade->IsInterstitialAvailable());
     auto ad = sdk.LoadInterstitial();
     ASSERT_TRUE(facade->IsInterstitialAvailable());
@@ -317,15 +317,21 @@ TEST_F(AdRotationFixture, AnInterstitialCompletesOneFrameAfterItIsShownAndIsNeve
     EXPECT_EQ(Count("interstitialClosed"), 1);
     EXPECT_GT(facade->lastInterstitialShownTime, 0.0);
 
-    // Asked again at once: the used advert is released, a new load starts, nothing shows.
+    // Asked again while it is still on screen (a game starting under it): it stays there,
+    // nothing loads over it and nothing shows twice.
     facade->lastInterstitialShownTime = 0;
     const int loads = sdk.interstitialLoads;
+    EXPECT_FALSE(facade->IsInterstitialAvailable());
     facade->ShowInterstitial();
-    EXPECT_TRUE(ad->destroyed);
+    EXPECT_TRUE(ad->OnScreen());
     EXPECT_EQ(ad->shows, 1);
-    EXPECT_EQ(sdk.interstitialLoads, loads + 1);
+    EXPECT_EQ(sdk.interstitialLoads, loads);
     h.Step();
     EXPECT_EQ(Count("interstitialClosed"), 1);
+    // Its close releases it and loads the next.
+    ad->interaction->OnAdClose();
+    EXPECT_TRUE(ad->destroyed);
+    EXPECT_EQ(sdk.interstitialLoads, loads + 1);
 }
 
 TEST_F(AdRotationFixture, AnInterstitialLoadWhileLoadingIsRefusedAndAFailureRestsUntilAsked) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/GameFixture.h"
 #include "platform/Camera.h"
 #include "platform/Pointer.h"
@@ -191,6 +194,91 @@ TEST_F(PieceTest, QuickTapTurnsAQuarterClockwise) {
     PointerInput::Release(at);
     h.Advance(0.6);
     EXPECT_NEAR(piece->GetTransform().LocalEulerAngles().z, 270.0f, 0.01f);
+}
+
+// With the lift above the finger, every block of a held piece stays the clearance above the
+// fingertip whatever the piece's height and turn; short pieces keep the mode's lift.
+TEST_F(PieceTest, TheLiftKeepsTheWholePieceAboveTheFinger) {
+    settings->moments.liftClearance = shippedMoments.liftClearance;
+    ASSERT_GT(settings->moments.liftClearance, 0.0f);
+    Start();
+    const float half = settings->classicModeSettings.blockSize * 0.5f;
+    struct Case {
+        const char* name;
+        float rotation;
+    };
+    for (const Case& tc : {Case{"Line5", 90.0f}, Case{"Line5", 0.0f}, Case{"L4", 180.0f},
+                           Case{"Square3", 0.0f}, Case{"Dot", 0.0f}}) {
+        SCOPED_TRACE(std::string(tc.name) + " at " + std::to_string(tc.rotation));
+        BlockShape* piece = Deal(0, tc.name, tc.rotation);
+        ASSERT_NE(piece, nullptr);
+        const Vector2 at = Screen(piece->GetTransform().Position());
+        PointerInput::Press(at);
+        h.Advance(0.1);
+        const Vector2 finger = at + Vector2{0, -60};
+        PointerInput::Move(finger);
+        const float fingerY = Engine::Camera::ScreenToWorld(finger).y;
+        float lowest = INFINITY;
+        for (const Engine::SceneObject* block : piece->activeBlocks)
+            lowest = std::min(lowest, block->GetTransform().Position().y - half);
+        EXPECT_NEAR(lowest - fingerY,
+                    std::max(settings->moments.liftClearance,
+                             piece->dragOffset - (piece->GetTransform().Position().y - lowest)),
+                    0.5f);
+        EXPECT_GE(piece->GetTransform().Position().y - fingerY, piece->dragOffset - 0.01f);
+        PointerInput::Release(finger);
+        h.Advance(0.5);
+    }
+}
+
+// A release near a free cell snaps there: the nearest spot where the piece fits, whose
+// cells its blocks' centres miss by at most the snap distance. Row 3 is "..F##..." with F
+// the target (3, 2); the cell above it is taken too.
+TEST_F(PieceTest, AReleaseNearAFreeCellSnapsToTheNearestFit) {
+    settings->moments.snapWithinCells = shippedMoments.snapWithinCells;
+    const float within = settings->moments.snapWithinCells;
+    ASSERT_GT(within, 0.0f);
+    Start();
+    const float size = settings->classicModeSettings.blockSize;
+    const float pitch = size + settings->classicModeSettings.blockSpace;
+    const float reach = (0.5f + within) * size;  // from a cell's centre, each way
+    struct Case {
+        const char* what;
+        int row, column;  // the cell aimed at
+        Vector2 nudge;
+        int landsRow, landsColumn;  // -1: flies back
+    };
+    const Case cases[] = {
+        {"on the cell", 3, 2, {0, 0}, 3, 2},
+        {"just inside, over the taken cell beside", 3, 2, {reach - 2, 0}, 3, 2},
+        {"just outside, over the taken cell beside", 3, 2, {reach + 2, 0}, -1, -1},
+        {"just inside, over the taken cell above", 3, 2, {0, reach - 2}, 3, 2},
+        {"in the gap between two free cells, nearer the left", 3, 2, {-pitch / 2 - 1, 0}, 3, 1},
+        {"in the gap between two free cells, nearer the right", 3, 2, {-pitch / 2 + 1, 0}, 3, 2},
+        {"just off the board's edge", 5, 0, {-(reach - 2), 0}, 5, 0},
+        {"further off the board's edge", 5, 0, {-(reach + 2), 0}, -1, -1},
+    };
+    for (bool on : {true, false}) {
+        settings->moments.snapWithinCells = on ? within : 0.0f;
+        for (const Case& tc : cases) {
+            SCOPED_TRACE(std::string(tc.what) + (on ? "" : ", no snap"));
+            Fill({"", "", "..#", "...##", "", "", "", ""});
+            const auto before = Board();
+            Deal(0, "Dot");
+            const auto finger = GameDriver::Hold(0, tc.row, tc.column, tc.nudge);
+            ASSERT_TRUE(finger.has_value());
+            PointerInput::Release(*finger);
+            auto expected = before;
+            // As designed, only a block whose centre lies over a free cell lands.
+            const bool lands = tc.landsRow >= 0 && (on || (tc.nudge.x == 0 && tc.nudge.y == 0));
+            if (lands)
+                expected[tc.landsRow][tc.landsColumn] = '#';
+            EXPECT_EQ(Board(), expected);
+            if (lands)
+                Cell(tc.landsRow, tc.landsColumn).Clear();
+            h.Advance(1.0);
+        }
+    }
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST(HeadlessRun, ScriptPlaysTakesScreenshotsAndDumpsIdenticallyEachRun) {
     EXPECT_EQ(ReadPng(ReadAll(dir / "end.png")).width, 360u);
 
     const auto step = nlohmann::json::parse(ReadAll(dir / "step.json"));
-    EXPECT_EQ(step["texts"]["Canvas/Version"], "v" QUADRIX_VERSION);
+    EXPECT_NE(step["texts"]["Canvas/Version"].get<std::string>().find(QUADRIX_VERSION),
+              std::string::npos);
     EXPECT_TRUE(step["screenStack"].is_array());
     const auto end = nlohmann::json::parse(ReadAll(dir / "end.json"));
     EXPECT_GT(end["frame"].get<int>(), step["frame"].get<int>());

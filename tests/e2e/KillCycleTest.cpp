@@ -23,9 +23,9 @@
 // Kill cycles: the game plays a script headless and is killed with SIGKILL at a random moment;
 // a restart must find in the store everything the killed run had reached more than the 1 s
 // save delay before the kill: the stored game, the gem balance (with a game-over reward that
-// was still waiting for its flight) and the best score. QUADRIX_KILL_CYCLES sets the number of
-// cycles (scripts/kill-cycles runs any number), QUADRIX_KILL_SEED the kill moments, and
-// QUADRIX_KILL_KEEP a folder to keep a failed cycle in.
+// was still waiting for its flight), the best score and the mode's statistics. QUADRIX_KILL_CYCLES
+// sets the number of cycles (scripts/kill-cycles runs any number), QUADRIX_KILL_SEED the kill
+// moments, and QUADRIX_KILL_KEEP a folder to keep a failed cycle in.
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,6 +45,7 @@ struct Beat {
     int gems = 0;
     int owed = 0;
     int best = 0;
+    Json stats;
     bool ended = false;         // showing the end banner, the rescue offer or the game over
     bool rescueScreen = false;  // on the rescue offer
     bool overScreen = false;    // on the game-over screen
@@ -125,6 +126,7 @@ std::optional<Beat> ReadBeat(const fs::path& file) {
     b.gems = j["gems"].get<int>();
     b.owed = j["gemsOwed"].get<int>();
     b.best = j["bestScore"]["Timed"].get<int>();
+    b.stats = j["statistics"]["Timed"];
     const std::string top = j["screenStack"].back().get<std::string>();
     b.overScreen = top == "GameOver";
     b.rescueScreen = top == "RescueGame";
@@ -207,6 +209,7 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
             reference[i].earned = reference[i + 1].earned;
     }
     ASSERT_GT(reference.back().gems, reference.front().gems) << "the script earns no reward";
+    ASSERT_EQ(reference.back().stats["gamesPlayed"], kGames) << "the script records no games";
     int offerBeats = 0;
     for (const Beat& b : reference)
         offerBeats += b.rescueScreen ? 1 : 0;
@@ -217,6 +220,9 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
     initial.storedGame = false;
     initial.owed = 0;
     initial.best = 0;
+    // Statistics of a fresh player read as zeros.
+    for (auto& [name, value] : initial.stats.items())
+        value = 0;
     std::map<std::string, const Beat*> byFile;
     for (const Beat& b : reference)
         byFile[b.file] = &b;
@@ -290,6 +296,7 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         const Json restart = Json::parse(ReadAll(dir / "restart.json"));
         const int gems = restart["gems"].get<int>();
         const int best = restart["bestScore"]["Timed"].get<int>();
+        const Json& stats = restart["statistics"]["Timed"];
         EXPECT_EQ(restart["gemsOwed"], 0);
         std::optional<Json> record;
         {
@@ -304,6 +311,7 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
         bool gameMatches = false;
         bool gemsMatch = false;
         bool bestMatches = false;
+        bool statsMatch = false;
         bool endRecorded = false;  // no stored game only together with that game's results
         for (const Beat* b : window) {
             seen += "\n  " + b->file + " t=" + std::to_string(b->time) +
@@ -321,18 +329,21 @@ TEST(KillCycles, ARestartKeepsWhatTheKilledRunReachedASecondBeforeTheKill) {
                 const bool undecided = b->ended && !b->overScreen;
                 gameMatches = gameMatches || (!b->storedGame && !undecided);
                 endRecorded = endRecorded || (!b->storedGame && !undecided && b->earned == gems &&
-                                              b->best == best);
+                                              b->best == best && b->stats == stats);
             }
             gemsMatch = gemsMatch || b->earned == gems;
             bestMatches = bestMatches || b->best == best;
+            statsMatch = statsMatch || b->stats == stats;
         }
         const std::string found =
             "restart: gems=" + std::to_string(gems) + " best=" + std::to_string(best) +
+            " stats=" + stats.dump() +
             " stored=" + (record ? record->dump() : std::string("none")) +
             "\nreached by the killed run (last dump at t=" + std::to_string(last) + "):" + seen;
         EXPECT_TRUE(gameMatches) << found;
         EXPECT_TRUE(gemsMatch) << found;
         EXPECT_TRUE(bestMatches) << found;
+        EXPECT_TRUE(statsMatch) << found;
         if (!record) {
             EXPECT_TRUE(endRecorded) << found;
         } else if (record->is_object() && record->value("awaitingRescue", false)) {

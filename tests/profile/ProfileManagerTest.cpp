@@ -238,7 +238,7 @@ TEST_F(ProfileManagerTest, DumpMembers) {
     EXPECT_EQ(p->DumpSwitches().dump(),
               R"({"sound":true,"music":false,"vibration":true,"notification":true})");
     EXPECT_EQ(p->DumpBestScores().dump(),
-              R"({"Tutorial":0,"Classic":0,"Timed":0,"Blast":120,"Advance":0})");
+              R"({"Tutorial":0,"Classic":0,"Timed":0,"Blast":120,"Advance":0,"Daily":0})");
     EXPECT_EQ(p->DumpTotalScores()["Blast"], 350);
 }
 

@@ -9,14 +9,17 @@
 #include "support/HeadlessScript.h"
 
 // The flows between the games as first designed (the interstitial over the summary after every
-// game, the mode selection behind "Play", the toasts of background loads, ...), for the tests of
-// those flows. The shipped settings put the player first instead.
+// game, the mode selection behind "Play", the toasts of background loads, no day's challenge
+// and no statistics, ...), for the tests of those flows. The shipped settings put the player
+// first instead.
 
 // Over the settings of the scene's managers, before the scene starts.
 inline void UseDesignFlow() {
     Tessera::ProfileManager* profile = Tessera::ProfileManager::Instance();
     Tessera::AppSettings app = profile->GetAppSettings();
     app.playerFlowSettings = {};
+    app.dailyChallengeSettings = {};
+    app.showStatistics = false;
     profile->SetAppSettings(app);
     Tessera::AdManager* facade = Tessera::AdManager::Instance();
     Tessera::AdSettings ads = facade->adSettings
@@ -34,7 +37,8 @@ inline void UseDesignFlow() {
 inline void UseDesignFlow(const std::filesystem::path& assets) {
     using Json = nlohmann::ordered_json;
     Json app = HeadlessScript::ReadJson(assets / "AppSettings.json");
-    app.erase("playerFlowSettings");
+    for (const char* key : {"playerFlowSettings", "dailyChallengeSettings", "showStatistics"})
+        app.erase(key);
     HeadlessScript::WriteJson(assets / "AppSettings.json", app);
     Json ads = HeadlessScript::ReadJson(assets / "AdSettings.json");
     for (const char* key : {"interstitialOnLeavingSummary", "interstitialFirstGame",

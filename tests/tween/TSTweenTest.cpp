@@ -402,6 +402,62 @@ TEST_F(TweenTimingTest, ExtensionsStartFromCurrentValueAndWriteOneProperty) {
     }
 }
 
+// Each one-axis tween writes its own axis of its own property and keeps the property's other
+// axes; the position ones are world positions (the object sits under a moved parent).
+TEST_F(TweenTimingTest, EachOneAxisTweenWritesItsAxisOfItsProperty) {
+    using X = TSTweenExtentions;
+    using Read = std::function<Vector3(Engine::SceneObject&)>;
+    const Read anchored = [](auto& o) { return o.Rect()->AnchoredPosition3D(); };
+    const Read world = [](auto& o) { return o.GetTransform().Position(); };
+    const Read local = [](auto& o) { return o.GetTransform().LocalPosition(); };
+    const Read euler = [](auto& o) { return o.GetTransform().LocalEulerAngles(); };
+    const Read scale = [](auto& o) { return o.GetTransform().LocalScale(); };
+    struct Case {
+        const char* name;
+        std::function<void(Engine::SceneObject&)> start;
+        Read read;
+        int axis;
+    };
+    auto rect = [](Engine::SceneObject& o) -> Engine::UIRect& { return *o.Rect(); };
+    auto tr = [](Engine::SceneObject& o) -> Engine::Transform& { return o.GetTransform(); };
+    const Case cases[] = {
+        {"AnchorX", [&](auto& o) { X::AnchorX(rect(o), 100, 0); }, anchored, 0},
+        {"AnchorY", [&](auto& o) { X::AnchorY(rect(o), 100, 0); }, anchored, 1},
+        {"AnchorZ", [&](auto& o) { X::AnchorZ(rect(o), 100, 0); }, anchored, 2},
+        {"PositionX", [&](auto& o) { X::PositionX(tr(o), 100, 0); }, world, 0},
+        {"PositionY", [&](auto& o) { X::PositionY(tr(o), 100, 0); }, world, 1},
+        {"PositionZ", [&](auto& o) { X::PositionZ(tr(o), 100, 0); }, world, 2},
+        {"LocalPositionX", [&](auto& o) { X::LocalPositionX(tr(o), 100, 0); }, local, 0},
+        {"LocalPositionY", [&](auto& o) { X::LocalPositionY(tr(o), 100, 0); }, local, 1},
+        {"LocalPositionZ", [&](auto& o) { X::LocalPositionZ(tr(o), 100, 0); }, local, 2},
+        {"LocalRotationToX", [&](auto& o) { X::LocalRotationToX(tr(o), 100, 0); }, euler, 0},
+        {"LocalRotationToY", [&](auto& o) { X::LocalRotationToY(tr(o), 100, 0); }, euler, 1},
+        {"LocalRotationToZ", [&](auto& o) { X::LocalRotationToZ(tr(o), 100, 0); }, euler, 2},
+        {"LocalScaleX", [&](auto& o) { X::LocalScaleX(tr(o), 100, 0); }, scale, 0},
+        {"LocalScaleY", [&](auto& o) { X::LocalScaleY(tr(o), 100, 0); }, scale, 1},
+        {"LocalScaleZ", [&](auto& o) { X::LocalScaleZ(tr(o), 100, 0); }, scale, 2},
+    };
+    auto* parent = Make("Parent");
+    parent->GetTransform().SetLocalPosition({5, 6, 7});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* o = S().CreateObject(c.name, parent);
+        o->AddComponent<Engine::UIRect>()->SetAnchoredPosition3D({1, 2, 3});
+        o->GetTransform().SetLocalEulerAngles({10, 20, 30});
+        o->GetTransform().SetLocalScale({4, 5, 6});
+        const Vector3 before = c.read(*o);
+        c.start(*o);
+        Step(0.0f, 2);
+        const Vector3 after = c.read(*o);
+        const float b[] = {before.x, before.y, before.z};
+        const float a[] = {after.x, after.y, after.z};
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(a[axis], axis == c.axis ? 100.0f : b[axis], 1e-4) << "axis " << axis;
+        o->Destroy();
+        Step(0.0f);
+    }
+}
+
 TEST_F(TweenTimingTest, OneAxisTweensOnOneObjectRunSideBySide) {
     auto* obj = Make();
     auto& t = obj->GetTransform();

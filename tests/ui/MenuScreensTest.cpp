@@ -15,6 +15,7 @@
 #include "ui/ShellFixture.h"
 #include "ui/ShopScreen.h"
 #include "ui/UIText.h"
+#include "ui/VersionLabel.h"
 
 using namespace ShellTest;
 using namespace Tessera;
@@ -232,6 +233,11 @@ TEST_F(MenuScreensTest, ToastsAndLabelsFollowTheGameLanguage) {
     SceneObject* screen = Screen("SettingsCopy");
     auto* settings = screen->AddComponent<SettingsScreen>();
     settings->txtVersion = TextUnder(screen, "Version");
+    // The version at the foot of every screen says the same.
+    Engine::Text* footer = TextUnder(Screen("Footer"), "Version");
+    footer->SetText("v0");
+    footer->Owner()->AddComponent<VersionLabel>();
+    footer->Owner()->Parent()->SetActive(true);
     std::set<std::string> toasts;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
@@ -252,6 +258,7 @@ TEST_F(MenuScreensTest, ToastsAndLabelsFollowTheGameLanguage) {
         EXPECT_EQ(settings->txtVersion->GetText(),
                   UIText::Fill(UIText::Get("txtVersion_FR"), Device().AppVersion()));
         EXPECT_NE(settings->txtVersion->GetText().find(Device().AppVersion()), std::string::npos);
+        EXPECT_EQ(footer->GetText(), settings->txtVersion->GetText());
     }
     EXPECT_EQ(toasts.size(), std::size(cases)) << "one toast text per language";
     localization->localizationSettings->localizeEveryText = false;

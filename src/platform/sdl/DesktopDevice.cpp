@@ -133,6 +133,15 @@ bool DesktopDevice::DoOpenURL(const std::string& url) {
     return true;
 }
 
+bool DesktopDevice::ShareText(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning(std::string("Device: the clipboard did not take the text: ") +
+                     (SDL_WasInit(SDL_INIT_VIDEO) == 0 ? "no window" : SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
 void DesktopDevice::DoVibrate(const Vibration& vibration) {
     vibrations_.push_back(vibration);
     Log::Debug("Device: vibration requested (" + std::to_string(vibration.timings.size()) +

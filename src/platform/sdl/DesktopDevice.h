@@ -32,6 +32,8 @@ public:
     LocalDateTime Now() override;
     std::int32_t UtcOffsetSecondsAt(std::int64_t utcTicks) override;
     bool HasVibrator() const override { return false; }
+    /// The desktop has no share sheet: the text goes to the clipboard (which needs a window).
+    bool ShareText(const std::string& text) override;
 
     const std::vector<Vibration>& Vibrations() const { return vibrations_; }
     int CancelCount() const { return cancelCount_; }
