@@ -1,12 +1,18 @@
 // One complete simulated game (the real scene, a bot dropping through the finger's path, game
-// time in frames, nothing drawn), beside two yardsticks of the same run: one frame of an empty
-// scene, and one raw SQLite upsert in memory (the game stores its progress after every drop).
+// time in frames, nothing drawn), as quadrix-sim plays it (each asset read once, no particles
+// made) and as the game itself would (every asset read at every build, particles made), beside
+// yardsticks of the same run: the fit check's trial scan on its worst case (a fixed piece of
+// work), one frame of an empty scene, and one raw SQLite upsert in memory (the game stores its
+// progress after every drop).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <time.h>
 
+#include "platform/Assets.h"
 #include "platform/Harness.h"
+#include "platform/ParticleEffect.h"
 #include "sim/SimGame.h"
+#include "support/WorstCaseBoard.h"
 
 namespace {
 
@@ -19,12 +25,16 @@ double ThreadCpuSeconds() {
 }
 
 // The assets are the ones beside the program (the build links them there), as for the game.
-// Argument: 0 random, 1 greedy, 2 lookahead. Iteration i plays the game of seed 1000000 + i
+// Arguments: the bot (0 random, 1 greedy, 2 lookahead) and whether the run is set up as
+// quadrix-sim sets it up (1) or as the game (0). Iteration i plays the game of seed 1000000 + i
 // (game i of `quadrix-sim --seed 1`); a fixed count of games makes runs comparable, since game
 // lengths vary widely from seed to seed.
 void BM_ClassicGame(benchmark::State& state) {
     GameSetup setup;
     setup.bot = static_cast<BotKind>(state.range(0));
+    const bool asSimulator = state.range(1) != 0;
+    Engine::Assets::KeepReads(asSimulator);
+    Engine::ParticleEffect::SetSpawning(!asSimulator);
     std::uint64_t seed = 1000000;
     long long drops = 0;
     long long frames = 0;
@@ -42,10 +52,38 @@ void BM_ClassicGame(benchmark::State& state) {
     state.counters["drops/game"] = drops / games;
     state.counters["frames/game"] = frames / games;
     state.counters["us/drop"] = drops > 0 ? 1e6 * cpu / static_cast<double>(drops) : 0.0;
+    Engine::Assets::KeepReads(false);
+    Engine::ParticleEffect::SetSpawning(true);
 }
-BENCHMARK(BM_ClassicGame)->Arg(0)->ArgName("bot")->Iterations(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassicGame)->Arg(1)->ArgName("bot")->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassicGame)->Arg(2)->ArgName("bot")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicGame)
+    ->Args({0, 1})
+    ->ArgNames({"bot", "sim"})
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicGame)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->ArgNames({"bot", "sim"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicGame)
+    ->Args({2, 1})
+    ->ArgNames({"bot", "sim"})
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick: the fit check's trial scan, the same work on any build of the game.
+void BM_ReferenceScan(benchmark::State& state) {
+    Tessera::WorstCase w;
+    for (auto _ : state) {
+        const bool any = w.AnyFitsByScan();
+        benchmark::DoNotOptimize(any);
+        state.PauseTiming();
+        w.h.Step();  // the scan's copies go at the end of the frame
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReferenceScan)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptySceneFrame(benchmark::State& state) {
     Engine::Harness h;

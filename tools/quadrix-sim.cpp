@@ -12,6 +12,7 @@
 #include "board/GamePlaySettings.h"
 #include "platform/AssetError.h"
 #include "platform/Assets.h"
+#include "platform/ParticleEffect.h"
 #include "sim/SimOptions.h"
 #include "sim/SimPlot.h"
 #include "sim/SimReport.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     }
     Engine::Assets::SetRoot(Engine::Assets::ResolveRoot(
         options.assetsDir, ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+    // Every game builds the same world from the same files: each is read and parsed once.
+    Engine::Assets::KeepReads(true);
+    // Nothing is drawn, so the effects make no particles (the games stay the same).
+    Engine::ParticleEffect::SetSpawning(false);
     try {
         (void)Engine::Assets::LoadRecord<Tessera::GamePlaySettings>("GamePlaySettings");
     } catch (const Engine::AssetError& e) {

@@ -29,6 +29,7 @@
 #include "profile/LeaderboardManager.h"
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
+#include "session/HintSettings.h"
 #include "session/ToolButtonLook.h"
 #include "shell/UIExtentions.h"
 #include "theme/ImageColorTag.h"
@@ -101,6 +102,8 @@ void BuildScene(Engine::Scene& scene) {
     Engine::AssetChecks::Register("ToolButtonLook", [] {
         (void)Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
     });
+    Engine::AssetChecks::Register(
+        "HintSettings", [] { (void)Engine::Assets::LoadRecord<HintSettings>("HintSettings"); });
     const auto settings = Engine::Assets::LoadRecord<BootSceneSettings>("BootScene");
     EndGameDump::Register();
 

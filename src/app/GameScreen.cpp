@@ -25,6 +25,8 @@
 #include "session/ChangeShapeBtnScript.h"
 #include "session/GamePlayUI.h"
 #include "session/GameProgressTracker.h"
+#include "session/HintSettings.h"
+#include "session/HintTool.h"
 #include "session/InGameMessage.h"
 #include "session/RotationShapeBtnScript.h"
 #include "session/ScoreAnimator.h"
@@ -33,6 +35,7 @@
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
 #include "session/ToolPriceTag.h"
+#include "shell/DragHandMotion.h"
 #include "theme/ImageColorTag.h"
 #include "theme/ThemeManager.h"
 
@@ -40,6 +43,12 @@ namespace Tessera {
 
 using Engine::SceneObject;
 using Engine::Vector2;
+
+namespace {
+// The hint button's place in the tool row, and how far left of it its price tag sits.
+constexpr float kHintX = 80.0f;
+constexpr float kHintTagGap = 160.0f;
+}  // namespace
 
 SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     if (parent == nullptr) {
@@ -106,6 +115,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     generator->blockRoot = blockRoot;
     SceneObject* checkerObj = LayoutKit::Rect(board, "PlacementChecker", {0, 0}, {880, 880});
     auto* checker = checkerObj->AddComponent<BlockShapePlacementChecker>();
+    // The hint's ghost blocks, over the cells in their space.
+    SceneObject* ghostRoot = LayoutKit::Rect(board, "HintGhost", {0, 0}, {880, 880});
     auto* gamePlay = board->AddComponent<GamePlay>();
     gamePlay->boardGenerator = generator;
     Engine::Templates::Register(gamePlay->bombTemplate, &Bomb::Build);
@@ -154,9 +165,13 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     }
     gamePlay->blockShapeController = tray;
 
-    // Tools.
-    Engine::Image* rotate =
-        LayoutKit::Picture(root, "RotateShapeButton", {-160, -850}, {120, 120}, "IconRotate", true);
+    // Tools. With the hint on, its button and price tag sit between the two others, which move
+    // apart to make room.
+    const HintSettings hintSettings = Engine::Assets::LoadRecord<HintSettings>("HintSettings");
+    const float toolX = hintSettings.hintTool ? 290.0f : 160.0f;
+    const float tagX = hintSettings.hintTool ? 440.0f : 330.0f;
+    Engine::Image* rotate = LayoutKit::Picture(root, "RotateShapeButton", {-toolX, -850},
+                                               {120, 120}, "IconRotate", true);
     Engine::Button* rotateButton = rotate->Owner()->AddComponent<Engine::Button>();
     // The white icons would vanish on a light theme's ground.
     for (Engine::SceneObject* icon : {pause->Owner(), rotate->Owner()})
@@ -171,8 +186,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
         LayoutKit::Picture(rotate->Owner(), "UnlimitedMarker", {48, 48}, {50, 50}, "IconInfinity");
     unlimited->Owner()->SetActive(false);
     rotateScript->infinateTimeTxt = unlimited->Owner();
-    Engine::Image* change =
-        LayoutKit::Picture(root, "ChangeShapeButton", {160, -850}, {120, 120}, "IconShuffle", true);
+    Engine::Image* change = LayoutKit::Picture(root, "ChangeShapeButton", {toolX, -850}, {120, 120},
+                                               "IconShuffle", true);
     Engine::Button* changeButton = change->Owner()->AddComponent<Engine::Button>();
     change->Owner()->AddComponent<ImageColorTag>("IconTint");
     auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
@@ -182,15 +197,41 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
                                                     {60, 50}, 34, "ButtonText");
     changeScript->remeainTimeTxt->SetText("3");
     // What a tap on each tool costs, outside the button (the badge counts the purchases left).
+    Engine::Image* hint =
+        LayoutKit::Picture(root, "HintButton", {kHintX, -850}, {120, 120}, "IconHint", true);
+    Engine::Button* hintButton = hint->Owner()->AddComponent<Engine::Button>();
+    hint->Owner()->AddComponent<ImageColorTag>("IconTint");
+    LayoutKit::Picture(hint->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
+        ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
+    Engine::Text* hintUses =
+        LayoutKit::Label(hint->Owner(), "txtRemainTime", "", {48, 48}, {60, 50}, 34, "ButtonText");
+    // What a tap on each tool costs, outside the button (the badge counts the purchases left).
+    SceneObject* hintTag = nullptr;
     for (auto [tool, x, rotation] :
-         {std::tuple{rotate->Owner(), -330.0f, true}, std::tuple{change->Owner(), 330.0f, false}}) {
+         {std::tuple{rotate->Owner(), -tagX, true}, std::tuple{change->Owner(), tagX, false},
+          std::tuple{hint->Owner(), kHintX - kHintTagGap, false}}) {
         SceneObject* tag =
             LayoutKit::Rect(root, std::string(tool->Name()) + "Price", {x, -850}, {200, 70});
         auto* price = tag->AddComponent<ToolPriceTag>();
         price->rotationTool = rotation;
+        price->hintTool = tool == hint->Owner();
         price->gemIcon = LayoutKit::Picture(tag, "Gem", {-60, 0}, {48, 48}, "Gem")->Owner();
         price->txtPrice = LayoutKit::Label(tag, "txtPrice", "", {25, 0}, {120, 60}, 38, "GemText");
+        if (price->hintTool)
+            hintTag = tag;
     }
+    // The hint's hand, over the tray and the board.
+    Engine::Image* hand =
+        LayoutKit::Icon(root, "HintHand", {0, -610}, {150, 150}, "TutorialHand", "TutorialHand");
+    hand->Owner()->AddComponent<DragHandMotion>();
+    hand->Owner()->SetActive(false);
+    auto* hintTool = root->AddComponent<HintTool>();
+    hintTool->hintButton = hint->Owner();
+    hintTool->remeainTimeTxt = hintUses;
+    hintTool->priceTag = hintTag;
+    hintTool->ghostRoot = ghostRoot;
+    hintTool->hand = hand->Owner();
+    hintTool->SetHintSettings(hintSettings);
 
     // The reason banner, over the board.
     SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});
@@ -232,6 +273,11 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     pause->OnClick().Attach(call(&GamePlayUI::OnPauseButtonPressed));
     rotateButton->OnClick().Attach(call(&GamePlayUI::onRotationButtonPressed));
     changeButton->OnClick().Attach(call(&GamePlayUI::onChangeSingleShapeButtonPressed));
+    Engine::Ref<HintTool> hintRef = hintTool;
+    hintButton->OnClick().Attach([hintRef] {
+        if (HintTool* tool = hintRef.Get())
+            tool->OnHintButtonPressed();
+    });
     return root;
 }
 

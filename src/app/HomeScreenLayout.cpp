@@ -65,6 +65,7 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         {home->btnTimeMode.Get(), GameMode::Timed},
         {home->btnBlastMode.Get(), GameMode::Blast},
         {home->btnAdvanceMode.Get(), GameMode::Advance},
+        {home->btnDailyChallenge.Get(), GameMode::Daily},
     };
     // The player-first home puts a line under the mode's name instead (what the mode stands
     // at: the stored game, the best score, the entry price).

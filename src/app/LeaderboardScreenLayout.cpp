@@ -49,7 +49,7 @@ Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent)
                                  : i < 2 ? 470.0f
                                          : 350.0f};
         boards->modeTabMarkers.emplace_back(Tab(panel, "Mode" + std::to_string(i),
-                                                daily ? "txtDailyTab" : modeTags[i], at,
+                                                daily ? "txtDailyChallenge" : modeTags[i], at,
                                                 daily ? 832.0f : 410.0f, [self, i] {
                                                     if (LeaderboardScreen* s = self.Get())
                                                         s->OnModeTabPressed(i);

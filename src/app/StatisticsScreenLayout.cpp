@@ -17,7 +17,7 @@ Engine::SceneObject* StatisticsScreenLayout::Build(Engine::SceneObject* parent) 
 
     // The tabs as the leaderboard lays them out: two by two, the challenge across the width.
     const char* modeTags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode",
-                              "txtDailyTab"};
+                              "txtDailyChallenge"};
     for (int i = 0; i < 5; ++i) {
         const bool daily = i == 4;
         const float width = daily ? 832.0f : 410.0f;

@@ -11,11 +11,11 @@
 #include "platform/UIRect.h"
 #include "platform/sdl/AssetChecks.h"
 #include "platform/sdl/StateDump.h"
+#include "shell/DragHandMotion.h"
 #include "tutorial/Block.h"
 #include "tutorial/BlockShapePlacementChecker.h"
 #include "tutorial/BlockShapesController.h"
 #include "tutorial/BoardGenerator.h"
-#include "tutorial/DragHandMotion.h"
 #include "tutorial/GamePlay.h"
 #include "tutorial/GamePlayUI.h"
 #include "tutorial/ShapeContainer.h"
@@ -121,7 +121,7 @@ SceneObject* TutorialScreen::Build(SceneObject* parent) {
     // The hand: from the middle piece of the tray up into the taught column, over and over.
     Engine::Image* hand = LayoutKit::Icon(root, "ShapeDragHand", {40, -700}, {150, 150},
                                           "TutorialHand", "TutorialHand");
-    auto* motion = hand->Owner()->AddComponent<Tutorial::DragHandMotion>();
+    auto* motion = hand->Owner()->AddComponent<DragHandMotion>();
     motion->from = {40, -700};
     motion->to = {40, 60};
     hand->Owner()->SetActive(false);

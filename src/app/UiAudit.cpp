@@ -49,6 +49,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ReturningPlayer.h"
 #include "session/GamePlayUI.h"
+#include "session/HintSettings.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "shell/FlowingTipsScript.h"
@@ -236,11 +237,12 @@ void Thumb(const Engine::PixelImage& frame, Engine::PixelImage& sheet, int x0, i
 // Parts of a screen that pass over the rest of it on purpose: the reason banner over the
 // board it ends, the floating points and the streak's callout over the cells they came from,
 // the tutorial's hand over
-// the cells it points at and its closing popup, the flying gems over everything, and a piece
-// in the finger.
+// the cells it points at and its closing popup, the hint's ghost and hand over the cells they
+// point at, the flying gems over everything, and a piece in the finger.
 bool IsOwnLayer(const std::string& name) {
     return name == "InGameMessage" || name == "ScoreAnimator" || name == "Callout" ||
-           name == "ShapeDragHand" || name == "TutorialCompletePopup" || name == "RuntimeEffects";
+           name == "ShapeDragHand" || name == "TutorialCompletePopup" || name == "RuntimeEffects" ||
+           name == "HintGhost" || name == "HintHand";
 }
 
 // A piece in the finger passes over the board it is dragged across.
@@ -296,8 +298,12 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
 
     add("HomeScreen", safe + "HomeScreen", [](H&, C&) {});
     add("HomeScreen-SavedGames", safe + "HomeScreen/ClassicMode/Progress", [](H& h, C& c) {
-        // Each mode's stored game shows its progress on the mode's button.
-        for (GameMode mode : {GameMode::Classic, GameMode::Timed, GameMode::Blast}) {
+        // Each mode's stored game shows its progress on the mode's button (the day's
+        // challenge's on its own).
+        std::vector<GameMode> modes = {GameMode::Classic, GameMode::Timed, GameMode::Blast};
+        if (ChallengeSettings().enabled)
+            modes.push_back(GameMode::Daily);
+        for (GameMode mode : modes) {
             Play(h, c, mode);
             DropAnywhere(h);
             h.Advance(1.5);
@@ -613,6 +619,25 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         if (FlowSettings().confirmRestart)
             Press(h, "Canvas/SafeArea/CommonMessageScreen/Panel/Negative");
     });
+    if (Engine::Assets::LoadRecord<HintSettings>("HintSettings").hintTool) {
+        add("ToolUseQuery-Hint", safe + "ToolUseQuery", [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            Press(h, kGame + "HintButton");
+        });
+        // The hint on a board with a few pieces on it: the ghost at its cells, the hand on
+        // its way from the piece.
+        add("GamePlay-Hint", safe + "GamePlay/Board/HintGhost/Ghost", [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            for (int i = 0; i < 2; ++i) {
+                DropAnywhere(h);
+                h.Advance(1.0);
+            }
+            Press(h, kGame + "HintButton");
+            h.Advance(0.3);
+            Press(h, "Canvas/SafeArea/ToolUseQuery/Panel/BtnUseWithGems");
+            h.Advance(2.5);
+        });
+    }
     if (FlowSettings().confirmRestart)
         add("RestartConfirm", safe + "CommonMessageScreen", [](H& h, C& c) {
             Play(h, c, GameMode::Classic);

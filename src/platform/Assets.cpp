@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/JsonText.h"
 #include "platform/Utf8.h"
@@ -14,6 +15,17 @@ namespace {
 std::optional<std::filesystem::path>& RootSlot() {
     static std::optional<std::filesystem::path> root;
     return root;
+}
+
+struct KeptReads {
+    bool on = false;
+    std::unordered_map<std::string, std::string> text;
+    std::unordered_map<std::string, nlohmann::ordered_json> json;
+};
+
+KeptReads& Kept() {
+    static KeptReads kept;
+    return kept;
 }
 
 std::filesystem::path RunningExecutable() {
@@ -64,7 +76,21 @@ std::filesystem::path Assets::PathOf(std::string_view name, std::string_view ext
     return Root() / relative;
 }
 
+void Assets::KeepReads(bool on) {
+    KeptReads& kept = Kept();
+    kept.on = on;
+    if (!on) {
+        kept.text.clear();
+        kept.json.clear();
+    }
+}
+
 std::string Assets::ReadFile(const std::filesystem::path& path) {
+    KeptReads& kept = Kept();
+    if (kept.on) {
+        if (const auto it = kept.text.find(path.string()); it != kept.text.end())
+            return it->second;
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw AssetError(path.string(), "", "missing asset (no such file)");
@@ -75,14 +101,24 @@ std::string Assets::ReadFile(const std::filesystem::path& path) {
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         throw AssetError(path.string(), "", "the file cannot be read");
+    if (kept.on)
+        kept.text.emplace(path.string(), data);
     return data;
 }
 
 nlohmann::ordered_json Assets::LoadJson(std::string_view name) {
     const auto path = PathOf(name, ".json");
+    KeptReads& kept = Kept();
+    if (kept.on) {
+        if (const auto it = kept.json.find(path.string()); it != kept.json.end())
+            return it->second;
+    }
     const std::string data = ReadFile(path);
     try {
-        return JsonText::Parse(data, true);
+        nlohmann::ordered_json parsed = JsonText::Parse(data, true);
+        if (kept.on)
+            kept.json.emplace(path.string(), parsed);
+        return parsed;
     } catch (const JsonText::Error& e) {
         throw AssetError(path.string(), "", std::string("malformed JSON: ") + e.what());
     }

@@ -47,6 +47,12 @@ public:
     /// True when ROOT/name + extension is a file ("UIThemes/Dark", ".json").
     static bool Exists(std::string_view name, std::string_view extension);
 
+    /// While on, each file is read (and a JSON file parsed) once, and later loads of the same
+    /// path get the kept copy: for a run that builds many worlds from one folder that does
+    /// not change under it (the simulator). Off, the default, reads the file at every load,
+    /// so a folder changed on disk is seen; switching off drops what was kept.
+    static void KeepReads(bool on);
+
     /// The full path of an asset; throws AssetError for a name that leaves the root.
     static std::filesystem::path PathOf(std::string_view name, std::string_view extension);
 

@@ -17,6 +17,13 @@ void Component::OnUpdate(float /*dt*/) {
     GetScene().StopUpdating(this);
 }
 
+void Component::SetResting(bool resting) {
+    if (resting_ == resting)
+        return;
+    resting_ = resting;
+    GetScene().SyncUpdating(this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;

@@ -112,6 +112,11 @@ protected:
     /// Called before OnDestroyed.
     virtual void UnregisterSelf() {}
 
+    /// While resting, frames skip this component's OnUpdate; it keeps its place in the update
+    /// order. For an update with nothing to do until the component itself is woken (a particle
+    /// effect between bursts): a scene holds many of those, and most frames would visit them.
+    void SetResting(bool resting);
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -132,6 +137,7 @@ private:
     bool started_ = false;
     bool rejected_ = false;
     bool destroyed_ = false;
+    bool resting_ = false;
 };
 
 }  // namespace Engine

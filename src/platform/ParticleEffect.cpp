@@ -21,6 +21,7 @@ void ParticleEffect::Play(bool withChildren) {
 void ParticleEffect::Stop(bool withChildren) {
     auto stop = [](ParticleEffect* e) {
         e->playing_ = false;
+        e->SetResting(true);
         if (!e->live_.empty())
             Redraw::Mark();
         e->live_.clear();
@@ -35,7 +36,8 @@ void ParticleEffect::Stop(bool withChildren) {
 
 void ParticleEffect::PlaySelf() {
     ++playCount_;
-    playing_ = true;
+    playing_ = spawning_;
+    SetResting(!playing_);
     age_ = 0.0f;
     origin_ = GetTransform().Position();
     seeds_.clear();
@@ -44,9 +46,11 @@ void ParticleEffect::PlaySelf() {
         const float angle = random.RangeFloat(0.0f, 360.0f);
         const float speed = random.RangeFloat(burst_.speedMin, burst_.speedMax);
         const float size = random.RangeFloat(burst_.sizeMin, burst_.sizeMax);
-        seeds_.push_back({Rotate({speed, 0.0f}, angle), size});
+        if (spawning_)
+            seeds_.push_back({Rotate({speed, 0.0f}, angle), size});
     }
-    Refresh();
+    if (spawning_)
+        Refresh();
 }
 
 void ParticleEffect::OnEnabled() {
@@ -55,11 +59,14 @@ void ParticleEffect::OnEnabled() {
 }
 
 void ParticleEffect::OnUpdate(float dt) {
-    if (!playing_)
+    if (!playing_) {
+        SetResting(true);  // until the next burst
         return;
+    }
     age_ += dt;
     if (age_ >= burst_.lifetime) {
         playing_ = false;
+        SetResting(true);
         if (!live_.empty())
             Redraw::Mark();
         live_.clear();

@@ -52,6 +52,12 @@ public:
     /// Plays since creation (for tests).
     int PlayCount() const { return playCount_; }
 
+    /// Off in a run that never draws (the simulator): a play still takes its draws from its
+    /// source, so every other user of that source sees the same sequence, but no particle is
+    /// made or moved. Configuration, not world state: resetting the world leaves it alone.
+    static void SetSpawning(bool on) { spawning_ = on; }
+    static bool Spawning() { return spawning_; }
+
     /// The particles alive now, their colour fading out over their life.
     const std::vector<Particle>& LiveParticles() const { return live_; }
 
@@ -78,6 +84,7 @@ private:
     int playCount_ = 0;
     bool playing_ = false;
     bool playOnEnable_ = true;
+    static inline bool spawning_ = true;
 };
 
 }  // namespace Engine

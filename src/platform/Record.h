@@ -303,8 +303,15 @@ Json Write(const T& in) {
 inline void AppendText(std::string& out, std::string_view s) {
     const std::size_t start = out.size();
     out += '"';
-    for (const char c : s) {
+    // Plain characters go out in runs; only the ones that need escaping one by one.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
         const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x80 && c != '"' && c != '\\')
+            continue;
+        out.append(s.data() + plain, i - plain);
+        plain = i + 1;
         if (u >= 0x80) {
             // Outside ASCII the library checks the UTF-8 (and refuses a bad sequence): its
             // own writer, so the bytes and the failures stay its own.
@@ -334,16 +341,14 @@ inline void AppendText(std::string& out, std::string_view s) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (u <= 0x1F) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-                    out += escaped;
-                } else {
-                    out += c;
-                }
+            default: {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+                out += escaped;
+            }
         }
     }
+    out.append(s.data() + plain, s.size() - plain);
     out += '"';
 }
 

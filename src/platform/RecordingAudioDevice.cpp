@@ -15,7 +15,15 @@ std::string Number(float v) {
 
 void RecordingAudioDevice::PlayOneShot(std::string_view clip, float volume) {
     shots_.push_back({std::string(clip), volume});
-    calls_.push_back("PlayOneShot " + std::string(clip) + " " + Number(volume));
+    calls_.push_back("PlayOneShot " + std::string(clip) + " ");
+    pending_.push_back({calls_.size() - 1, volume});
+}
+
+const std::vector<std::string>& RecordingAudioDevice::Calls() const {
+    for (const PendingVolume& p : pending_)
+        calls_[p.call] += Number(p.volume);
+    pending_.clear();
+    return calls_;
 }
 
 void RecordingAudioDevice::PlayMusic(std::string_view clip, float volume, bool loop) {
@@ -52,6 +60,7 @@ void RecordingAudioDevice::SetMusicVolume(float volume) {
 void RecordingAudioDevice::Clear() {
     shots_.clear();
     calls_.clear();
+    pending_.clear();
 }
 
 }  // namespace Engine

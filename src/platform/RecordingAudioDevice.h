@@ -27,14 +27,21 @@ public:
 
     const std::vector<Shot>& OneShots() const { return shots_; }
     /// Every call in order, as "PlayOneShot click 0.1", "PlayMusic theme 1 loop", "PauseMusic".
-    const std::vector<std::string>& Calls() const { return calls_; }
+    const std::vector<std::string>& Calls() const;
     float MusicVolume() const { return musicVolume_; }
     bool MusicLoops() const { return loop_; }
     void Clear();
 
 private:
     std::vector<Shot> shots_;
-    std::vector<std::string> calls_;
+    // A headless run plays thousands of one-shots and reads none of them: their volumes are
+    // written into the text only when the calls are read.
+    struct PendingVolume {
+        std::size_t call;
+        float volume;
+    };
+    mutable std::vector<std::string> calls_;
+    mutable std::vector<PendingVolume> pending_;
     std::string musicClip_;
     float musicVolume_ = 1.0f;
     bool loop_ = false;

@@ -118,11 +118,10 @@ void Scene::Step(float deltaSeconds) {
     }
     startScratch_.clear();
 
+    // An update may show or hide a later component: the bits are read afresh after each one.
     const std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (updating_[i] != 0)
-            updaters_[i]->OnUpdate(deltaSeconds);
-    }
+    for (std::size_t i = NextUpdating(0, count); i < count; i = NextUpdating(i + 1, count))
+        updaters_[i]->OnUpdate(deltaSeconds);
 
     ResumeWaiters(nextFrameWaiters_, true);
     RunDueScheduled();
@@ -142,10 +141,9 @@ double Scene::NextDue() const {
     // A cancelled call still in the heap only wakes the loop early; that frame drops it.
     double due = heap_.empty() ? Component::kNeverDue : heap_.front().due;
     const std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count && due > time_; ++i) {
-        if (updating_[i] != 0)
-            due = std::min(due, updaters_[i]->UpdateDue());
-    }
+    for (std::size_t i = NextUpdating(0, count); i < count && due > time_;
+         i = NextUpdating(i + 1, count))
+        due = std::min(due, updaters_[i]->UpdateDue());
     return due;
 }
 
@@ -187,7 +185,8 @@ void Scene::Register(Component* c) {
     registry_.push_back(c);
     c->updaterIndex_ = static_cast<std::uint32_t>(updaters_.size());
     updaters_.push_back(c);
-    updating_.push_back(0);
+    if (updaters_.size() > updating_.size() * 64)
+        updating_.push_back(0);
     if (!c->RegisterSelf()) {
         c->rejected_ = true;
         RequestDestroy(c->owner_);
@@ -366,19 +365,25 @@ void Scene::Unregister(Component* c) {
 
 void Scene::StopUpdating(Component* c) {
     if (c->updaterIndex_ != UINT32_MAX)
-        updating_[c->updaterIndex_] = 0;
+        MarkUpdating(c->updaterIndex_, false);
     Leave(updaters_, updaterHoles_, c->updaterIndex_);
 }
 
 void Scene::SyncUpdating(const Component* c) {
     if (c->updaterIndex_ != UINT32_MAX)
-        updating_[c->updaterIndex_] = c->active_ && c->started_ ? 1 : 0;
+        MarkUpdating(c->updaterIndex_, c->active_ && c->started_ && !c->resting_);
+}
+
+void Scene::MarkUpdating(std::uint32_t index, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (index & 63u);
+    std::uint64_t& word = updating_[index >> 6];
+    word = on ? word | bit : word & ~bit;
 }
 
 void Scene::CompactRegistry() {
     Compact(registry_, registryHoles_, &Component::registryIndex_);
     if (Compact(updaters_, updaterHoles_, &Component::updaterIndex_)) {
-        updating_.resize(updaters_.size());
+        updating_.assign((updaters_.size() + 63) / 64, 0);
         for (std::size_t i = 0; i < updaters_.size(); ++i)
             SyncUpdating(updaters_[i]);
     }

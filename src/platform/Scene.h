@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -109,6 +111,20 @@ private:
     void Unregister(Component* c);
     void StopUpdating(Component* c);
     void SyncUpdating(const Component* c);
+    void MarkUpdating(std::uint32_t index, bool on);
+    /// The first entry at or after `from` that updates now; `end` when none before it.
+    std::size_t NextUpdating(std::size_t from, std::size_t end) const {
+        if (from >= end)
+            return end;
+        std::size_t w = from >> 6;
+        std::uint64_t bits = updating_[w] & (~std::uint64_t{0} << (from & 63u));
+        while (bits == 0) {
+            if (++w >= updating_.size() || (w << 6) >= end)
+                return end;
+            bits = updating_[w];
+        }
+        return std::min(end, (w << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
     std::unique_ptr<SceneObject> DetachFromParent(SceneObject* obj);
     void CompactRegistry();
 
@@ -175,9 +191,9 @@ private:
     // nullptr); one without leaves at its first update, so a frame visits only the few that do.
     std::vector<Component*> updaters_;
     std::size_t updaterHoles_ = 0;
-    // Beside each entry: whether it is active and started now. Most entries are hidden screens'
-    // components; a frame reads these bytes in a row instead of visiting each component.
-    std::vector<std::uint8_t> updating_;
+    // A bit for each entry: whether it is active and started now. Most entries are hidden
+    // screens' components; a frame skips them 64 at a time instead of visiting each one.
+    std::vector<std::uint64_t> updating_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startScratch_;
     std::vector<Ref<SceneObject>> destroyObjects_;

@@ -22,9 +22,14 @@ void GemsOrVideo::ShowPrice(Engine::Text* priceLabel) {
         priceLabel->SetText(std::to_string(Price()));
 }
 
+void GemsOrVideo::ShowCurrentPrice(Engine::Text* priceLabel) const {
+    if (priceLabel != nullptr)
+        priceLabel->SetText(std::to_string(CurrentPrice()));
+}
+
 void GemsOrVideo::Open(Engine::Text* priceLabel, std::function<void(const std::string&)> onRewarded,
                        std::function<void()> onLoaded) {
-    ShowPrice(priceLabel);
+    ShowCurrentPrice(priceLabel);
     ScreenLinks::AttachRewardedEvents(&owner_, std::move(onRewarded), std::move(onLoaded));
     ScreenLinks::EnableCurrencyBalanceButton();
 }
@@ -38,7 +43,7 @@ bool GemsOrVideo::TryPayWithGems(Engine::UIRect* gemsIcon, const char* callName,
                                  std::function<void()> apply, bool holdTouch) {
     if (pending_)
         return true;
-    if (!CurrencyManager::Instance()->DeductGems(Price()))
+    if (!CurrencyManager::Instance()->DeductGems(CurrentPrice()))
         return false;
     pending_ = true;
     if (holdTouch)

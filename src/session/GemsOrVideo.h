@@ -26,8 +26,12 @@ public:
     /// Below this opacity the video button reads as unavailable.
     static constexpr float kDimmedOpacity = 0.5f;
 
-    /// The price in gems of every paid action.
+    /// The price in gems of every paid action but the hint.
     static int Price();
+    /// The price this payment takes: `Price()` unless the screen set one of its own.
+    int CurrentPrice() const { return price_ >= 0 ? price_ : Price(); }
+    /// A price of the screen's current purpose; a negative one goes back to `Price()`.
+    void SetPrice(int gems) { price_ = gems; }
 
     explicit GemsOrVideo(Engine::Component& owner) : owner_(owner) {}
 
@@ -38,6 +42,7 @@ public:
     void Close();
     /// The price on the label (it may be wired after the screen was made).
     static void ShowPrice(Engine::Text* priceLabel);
+    void ShowCurrentPrice(Engine::Text* priceLabel) const;
 
     /// Takes the price: false, and nothing taken, when the gems are short. Paid, the gems fly
     /// from the counter to the icon and the delayed call `callName` runs `apply` kApplyDelay
@@ -58,6 +63,7 @@ public:
 private:
     Engine::Component& owner_;
     bool pending_ = false;
+    int price_ = -1;
 };
 
 }  // namespace Tessera

@@ -7,6 +7,7 @@
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/GemsOrVideo.h"
+#include "session/HintTool.h"
 #include "session/RotationShapeBtnScript.h"
 
 namespace Tessera {
@@ -26,13 +27,17 @@ std::string ToolPriceTag::PriceText() const {
                       game->rotaionShapeRemainTime() > RotationShapeBtnScript::kUnlimitedAbove;
     if (free)
         return LocalizationManager::Instance()->GetTextWithTag("txtFree");
-    return std::to_string(GemsOrVideo::Price());
+    return std::to_string(Price());
+}
+
+int ToolPriceTag::Price() const {
+    return hintTool ? HintTool::Price() : GemsOrVideo::Price();
 }
 
 void ToolPriceTag::Refresh() {
     const bool shown = ProfileManager::Instance()->GetAppSettings().playerFlowSettings.showPrices;
     const std::string text = shown ? PriceText() : std::string();
-    const bool free = shown && text != std::to_string(GemsOrVideo::Price());
+    const bool free = shown && text != std::to_string(Price());
     if (Engine::Text* label = txtPrice.Get()) {
         label->SetText(text);
         label->Owner()->SetActive(shown);

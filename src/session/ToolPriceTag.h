@@ -17,9 +17,13 @@ public:
     Engine::Ref<Engine::SceneObject> gemIcon;
     /// The rotate tool's tag; free while rotation needs no purchase.
     bool rotationTool = false;
+    /// The hint's tag: the hint's own price.
+    bool hintTool = false;
 
     /// The text the tag shows now ("35", or the language's "Free").
     std::string PriceText() const;
+    /// The gem price of the tag's tool.
+    int Price() const;
 
 protected:
     void OnEnabled() override;

@@ -3,6 +3,7 @@
 #include "localization/LocalizationExtentions.h"
 #include "platform/SceneObject.h"
 #include "session/GamePlayUI.h"
+#include "session/HintTool.h"
 #include "shell/ButtonPress.h"
 #include "shell/Screens.h"
 #include "shell/UIExtentions.h"
@@ -53,6 +54,7 @@ void ToolUseQueryScript::SetToolReason(ToolReason reason, std::function<void()> 
     const char* title = nullptr;
     const char* content = nullptr;
     int uses = -1;
+    int price = -1;
     switch (reason) {
         case ToolReason::ROTATE_SHAPE:
             title = ROTATE_SHAPE;
@@ -76,9 +78,20 @@ void ToolUseQueryScript::SetToolReason(ToolReason reason, std::function<void()> 
             content = ADVANCE_MODE_CONTENT;
             toolVideoTag = ADVANCE_MODE_RESTART;
             break;
+        case ToolReason::HINT: {
+            title = HINT;
+            content = HINT_CONTENT;
+            HintTool* hint = HintTool::InstanceIfExists();
+            uses = hint == nullptr ? 0 : hint->RemainingUses();
+            price = HintTool::Price();
+            toolVideoTag = HINT;
+            break;
+        }
         default:
             return;
     }
+    payment_.SetPrice(price);
+    payment_.ShowCurrentPrice(txtRescueGemAmount.Get());
     if (Engine::Text* text = txtTitle.Get())
         LocalizationExtentions::SetTextWithTag(*text, title);
     if (Engine::Text* text = txtContent.Get()) {
@@ -117,6 +130,10 @@ void ToolUseQueryScript::ApplyPurchase() {
         GamePlayUI::Instance()->onRotaionSuccessful();
     else if (toolVideoTag == CHANGE_SHAPE)
         GamePlayUI::Instance()->onChangeShapeSuccessful();
+    else if (toolVideoTag == HINT) {
+        if (HintTool* hint = HintTool::InstanceIfExists())
+            hint->OnHintPaid();
+    }
     UIExtentions::Deactivate(Owner());
     // Taken before it runs: the action may open this dialog again with a new one.
     std::function<void()> callback = std::move(_callBackFunction);

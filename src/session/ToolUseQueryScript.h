@@ -15,8 +15,9 @@
 namespace Tessera {
 
 /// The one dialog that takes payment for a paid action: the rotate tool, a fresh set of
-/// pieces, a new Advance game from the home screen and the restart of an Advance game. Each
-/// is paid with gems (the price of a rescue) or a rewarded advert under the purpose's tag.
+/// pieces, the hint, a new Advance game from the home screen and the restart of an Advance
+/// game. Each is paid with gems (the price of a rescue; the hint has its own) or a rewarded
+/// advert under the purpose's tag.
 ///
 /// While it shows, the game is paused and the gem counter is shown. A gem payment applies
 /// 1.5 s later (the gems fly to the dialog meanwhile); too few gems open the shop on top and
@@ -30,6 +31,8 @@ public:
     static constexpr const char* ROTATE_SHAPE_CONTENT = "rotateShapeContent";
     static constexpr const char* CHANGE_SHAPE_CONTENT = "changeShapeContent";
     static constexpr const char* ADVANCE_MODE_CONTENT = "advanceModeContent";
+    static constexpr const char* HINT = "hint";
+    static constexpr const char* HINT_CONTENT = "hintContent";
 
     static constexpr float kApplyDelay = GemsOrVideo::kApplyDelay;
     static constexpr float kDimmedOpacity = GemsOrVideo::kDimmedOpacity;

@@ -11,6 +11,8 @@ enum class ToolReason : int {
     CHANGE_SHAPE = 1,
     ADVANCE_HOME_MODE = 2,
     ADVANCE_MODE_RESTART = 3,
+    /// Where the best placement of the tray goes.
+    HINT = 4,
 };
 
 }  // namespace Tessera
@@ -21,5 +23,6 @@ struct Engine::EnumNames<Tessera::ToolReason> {
         {Tessera::ToolReason::ROTATE_SHAPE, "ROTATE_SHAPE"},
         {Tessera::ToolReason::CHANGE_SHAPE, "CHANGE_SHAPE"},
         {Tessera::ToolReason::ADVANCE_HOME_MODE, "ADVANCE_HOME_MODE"},
-        {Tessera::ToolReason::ADVANCE_MODE_RESTART, "ADVANCE_MODE_RESTART"}};
+        {Tessera::ToolReason::ADVANCE_MODE_RESTART, "ADVANCE_MODE_RESTART"},
+        {Tessera::ToolReason::HINT, "HINT"}};
 };

@@ -112,3 +112,31 @@ TEST(AssetsRoot, CommandLineThenEnvironmentThenBesideTheExecutable) {
     unsetenv("QUADRIX_ASSETS");
     EXPECT_EQ(Assets::ResolveRoot(std::nullopt, "/usr/bin/quadrix"), "/usr/bin/assets");
 }
+
+// Kept reads serve a run that builds many worlds from one folder; by default a file changed on
+// disk is read again, and switching off forgets what was kept.
+TEST_F(AssetsTest, KeptReadsServeTheFirstReadUntilSwitchedOff) {
+    Write("UIThemes/Dark.json", R"({"name": "Dark"})");
+    Write("language/en.txt", "play=Play\n");
+    auto rewrite = [this] {
+        Write("UIThemes/Dark.json", R"({"name": "Darker"})");
+        Write("language/en.txt", "play=Go\n");
+    };
+    EXPECT_EQ(Assets::LoadJson("UIThemes/Dark")["name"], "Dark");
+    rewrite();
+    EXPECT_EQ(Assets::LoadJson("UIThemes/Dark")["name"], "Darker") << "read every time by default";
+
+    Write("UIThemes/Dark.json", R"({"name": "Dark"})");
+    Write("language/en.txt", "play=Play\n");
+    Assets::KeepReads(true);
+    EXPECT_EQ(Assets::LoadRecord<Theme>("UIThemes/Dark").name, "Dark");
+    EXPECT_EQ(Assets::LoadText("language/en.txt"), "play=Play\n");
+    rewrite();
+    EXPECT_EQ(Assets::LoadJson("UIThemes/Dark")["name"], "Dark");
+    EXPECT_EQ(Assets::LoadText("language/en.txt"), "play=Play\n");
+    EXPECT_THROW(Assets::LoadJson("UIThemes/Missing"), AssetError) << "a missing file still fails";
+
+    Assets::KeepReads(false);
+    EXPECT_EQ(Assets::LoadJson("UIThemes/Dark")["name"], "Darker");
+    EXPECT_EQ(Assets::LoadText("language/en.txt"), "play=Go\n");
+}

@@ -123,10 +123,11 @@ protected:
 // The frame skips components that have no update and hidden ones, and still updates the rest
 // in attach order: through destroys that close the gaps, hiding and showing, and a show from
 // inside an update (a later component updates in that same frame, an earlier one from the next).
+// Enough quiet ones lie between them that the three sit far apart in the update list.
 TEST_F(LifeCycle, UpdatesKeepAttachOrderWhateverIsSkipped) {
     std::vector<SceneObject*> quiet;
     auto addQuiet = [&] {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 70; ++i) {
             quiet.push_back(scene.CreateObject("Quiet"));
             quiet.back()->AddComponent<Quiet>();
         }
@@ -159,6 +160,47 @@ TEST_F(LifeCycle, UpdatesKeepAttachOrderWhateverIsSkipped) {
     EXPECT_EQ(Take(), (Lines{"a:Enabled", "c:Update"}));
     h.Step();
     EXPECT_EQ(Take(), (Lines{"a:Update", "c:Update"}));
+}
+
+// A recorder that can rest, and one that wakes it from its own update.
+class Sleeper : public Recorder {
+public:
+    using Recorder::Recorder;
+    void Rest(bool resting) { SetResting(resting); }
+};
+class Waker : public Component {
+public:
+    Sleeper* target = nullptr;
+
+protected:
+    void OnUpdate(float) override {
+        if (target != nullptr)
+            target->Rest(false);
+    }
+};
+
+// A resting component misses frames but keeps its place: woken by an earlier component's
+// update, it updates in that same frame, between its neighbours.
+TEST_F(LifeCycle, ARestingComponentSkipsFramesAndKeepsItsPlace) {
+    auto* waker = scene.CreateObject("Waker")->AddComponent<Waker>();
+    scene.CreateObject("A")->AddComponent<Recorder>("a");
+    auto* sleeper = scene.CreateObject("B")->AddComponent<Sleeper>("b");
+    scene.CreateObject("C")->AddComponent<Recorder>("c");
+    h.Step();
+    Take();
+    sleeper->Rest(true);
+    h.Step(2);
+    EXPECT_EQ(Take(), (Lines{"a:Update", "c:Update", "a:Update", "c:Update"}));
+    waker->target = sleeper;
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"a:Update", "b:Update", "c:Update"}));
+    // Hidden and shown again, it still rests only when it says so.
+    waker->target = nullptr;
+    sleeper->Owner()->SetActive(false);
+    sleeper->Owner()->SetActive(true);
+    Take();
+    h.Step();
+    EXPECT_EQ(Take(), (Lines{"a:Update", "b:Update", "c:Update"}));
 }
 
 TEST_F(LifeCycle, DisabledComponentGetsNoUpdates) {

@@ -38,6 +38,27 @@ TEST(ParticleEffect, BurstIsTintedFadesAndRepeatsWithTheSeed) {
     EXPECT_NE(a[0].position, c[0].position);
 }
 
+// A run that draws nothing makes no particles, yet the game's next draw is the same.
+TEST(ParticleEffect, WithoutSpawningAPlayMakesNothingAndTakesTheSameDraws) {
+    auto play = [](bool spawning) {
+        Harness h;
+        Random::Seed(5);
+        ParticleEffect::SetSpawning(spawning);
+        auto* fx = h.GetScene().CreateObject("Cell")->AddComponent<ParticleEffect>();
+        fx->SetPlayOnEnable(false);
+        fx->Play();
+        h.Step();
+        ParticleEffect::SetSpawning(true);
+        return std::pair{fx->IsPlaying() || !fx->LiveParticles().empty(),
+                         Random::Range(0, 1 << 30)};
+    };
+    const auto drawn = play(true);
+    const auto undrawn = play(false);
+    EXPECT_TRUE(drawn.first);
+    EXPECT_FALSE(undrawn.first);
+    EXPECT_EQ(undrawn.second, drawn.second);
+}
+
 TEST(ParticleEffect, PlayReachesChildrenAndTheBurstEnds) {
     Harness h;
     Random::Seed(1);

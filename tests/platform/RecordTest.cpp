@@ -192,6 +192,8 @@ TEST(Record, TextWriterGivesTheSameBytesAsTheTree) {
     big.ratio = 1e300;
     big.speed = 3.0f;
     big.list = {0, -1, 2147483647};
+    // Escapes between runs of plain ASCII, at both ends.
+    big.title = "\"lead a\\b\nc\x01 d\x7f tail\t";
     std::string text = "left over";
     for (const Settings& c : cases) {
         Engine::WriteRecordText(c, text);

@@ -27,6 +27,7 @@
 #include "profile/ReturningPlayer.h"
 #include "session/GameOver.h"
 #include "session/GamePlayUI.h"
+#include "session/SceneBoardModel.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "shell/InputManager.h"
@@ -268,6 +269,9 @@ private:
     }
 
     bool ReadyToPlay() const {
+        // The cheapest test first: most frames are spent waiting out the last move.
+        if (frame_ < nextPlayFrame_)
+            return false;
         if (ui_ == nullptr || ui_->IsEnding() || !Shown(controller_->gameScreen))
             return false;
         for (const auto* screen : {&controller_->toolUseQuery, &controller_->pauseGameScreen,
@@ -298,37 +302,9 @@ private:
         return true;
     }
 
-    BoardModel Board() const {
-        BoardModel b;
-        GamePlay* gamePlay = GamePlay::Instance();
-        b.size = gamePlay->BoardSize();
-        for (int r = 0; r < b.size; ++r)
-            for (int c = 0; c < b.size; ++c)
-                if (!gamePlay->allRows[r][c]->isAvailable)
-                    b.Set(r, c);
-        for (const BombInfo& bomb : gamePlay->GetAllBombInfo())
-            b.bombs.push_back({bomb.rowId, bomb.columnId, bomb.remainCounter});
-        return b;
-    }
+    BoardModel Board() const { return Search::ReadBoard(*GamePlay::Instance()); }
 
-    // The cells of each tray piece relative to its first block, for each number of taps the
-    // rotation rule allows now (a tap turns a piece a quarter turn clockwise).
-    std::vector<TrayPiece> Pieces() const {
-        std::vector<TrayPiece> out;
-        BlockShapesController* tray = Tray();
-        const int turns = ui_->AllowRotaionInGame() ? 4 : 1;
-        for (std::size_t i = 0; i < tray->allShapeContainers.size(); ++i) {
-            BlockShape* piece = tray->allShapeContainers[i]->Piece();
-            if (piece == nullptr)
-                continue;
-            TrayPiece p;
-            p.tray = static_cast<int>(i);
-            for (int t = 0; t < turns; ++t)
-                p.turns.push_back(Turned(piece, t));
-            out.push_back(std::move(p));
-        }
-        return out;
-    }
+    std::vector<TrayPiece> Pieces() const { return Search::ReadTray(*ui_); }
 
     int Price() { return ProfileManager::Instance()->GetAppSettings().rescueGameGemsAmount; }
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
@@ -426,8 +402,7 @@ private:
             const std::vector<TrayPiece> pieces = Pieces();
             if (!bot_)
                 bot_.emplace(setup_.bot, setup_.seed ^ 0x9E3779B97F4A7C15ull, Scoring());
-            const ScoreStreak& streak = ui_->scoreManager->streak;
-            bot_->SetStreak({streak.Current(), streak.Misses()});
+            bot_->SetStreak(Search::ReadStreak(*ui_));
             plan_ = bot_->Choose(board, pieces);
             if (!plan_)
                 return;  // nothing fits: the game's own check ends it
@@ -448,10 +423,7 @@ private:
         plan_.reset();
     }
 
-    LineScoring Scoring() {
-        return {ui_->singleLineBreakScore(), ui_->multiLineScoreMultiplier(),
-                ui_->GetGamePlaySettings().moments};
-    }
+    LineScoring Scoring() { return Search::ReadScoring(*ui_); }
 
     // Before a drop that would leave the other pieces with nowhere to go, buys rotation when a
     // turn would save them, else new pieces. True when a purchase is under way.
@@ -497,19 +469,7 @@ private:
     }
 
     std::vector<Offset> Turned(BlockShape* piece, int taps) const {
-        const GameModeSettings& mode = *ui_->currentModeSettings;
-        const float step = mode.blockSize + mode.blockSpace;
-        const float z = piece->GetTransform().LocalEulerAngles().z;
-        const Engine::Vector3 first = piece->activeBlocks.front()->GetTransform().LocalPosition();
-        const double a = (z - 90.0 * taps) * M_PI / 180.0;
-        std::vector<Offset> blocks;
-        for (Engine::SceneObject* block : piece->activeBlocks) {
-            const Engine::Vector3 v = block->GetTransform().LocalPosition() - first;
-            blocks.push_back(
-                {-static_cast<int>(std::lround((v.x * std::sin(a) + v.y * std::cos(a)) / step)),
-                 static_cast<int>(std::lround((v.x * std::cos(a) - v.y * std::sin(a)) / step))});
-        }
-        return blocks;
+        return Search::TurnedBlocks(*piece, *ui_, taps);
     }
 
     void Drop(const Move& move) {

@@ -1,11 +1,11 @@
-#include "tutorial/DragHandMotion.h"
+#include "shell/DragHandMotion.h"
 
 #include "platform/SceneObject.h"
 #include "platform/UIRect.h"
 #include "tween/TSTween.h"
 #include "tween/TSTweenExtentions.h"
 
-namespace Tessera::Tutorial {
+namespace Tessera {
 
 void DragHandMotion::OnEnabled() {
     Engine::UIRect* rect = Owner()->Rect();
@@ -30,4 +30,4 @@ void DragHandMotion::StopMotion() {
     }
 }
 
-}  // namespace Tessera::Tutorial
+}  // namespace Tessera

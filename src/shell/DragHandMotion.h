@@ -3,10 +3,11 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-namespace Tessera::Tutorial {
+namespace Tessera {
 
-/// The drag the hand tip shows: while its object is shown, it travels from `from` to `to`
-/// (anchored positions) in `seconds` and starts over, until the object is hidden again.
+/// The drag a hand shows (the tutorial's tip, the hint): while its object is shown, it travels from
+/// `from` to `to` (anchored positions) in `seconds` and starts over, until the object is hidden
+/// again.
 class DragHandMotion : public Engine::Component {
 public:
     Engine::Vector2 from;
@@ -21,4 +22,4 @@ private:
     void StopMotion();
 };
 
-}  // namespace Tessera::Tutorial
+}  // namespace Tessera
