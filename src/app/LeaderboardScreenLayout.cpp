@@ -15,14 +15,20 @@ namespace {
 constexpr int kRows = 10;
 constexpr float kRowHeight = 74.0f;
 
-// A tab: a button with a label and a strip along its bottom that marks the chosen one.
+// A tab: a button with a label; the chosen one wears the main button colour across its face,
+// under its label, so it reads at a glance.
 Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
                          const std::string& textTag, Engine::Vector2 position, float width,
                          std::function<void()> onClick) {
-    Engine::Button* b = LayoutKit::ActionButton(parent, name, textTag, position, {width, 110},
+    const Engine::Vector2 size{width, 110};
+    Engine::Button* b = LayoutKit::ActionButton(parent, name, textTag, position, size,
                                                 std::move(onClick), "ButtonSecondary");
     LayoutKit::ButtonLabel(b)->SetFontSize(42);
-    return LayoutKit::Panel(b->Owner(), "Selected", {0, -49}, {width - 24, 10}, "ButtonPrimary");
+    Engine::SceneObject* selected =
+        LayoutKit::Panel(b->Owner(), "Selected", {0, 0}, size, "ButtonPrimary");
+    selected->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    selected->SetAsFirstSibling();
+    return selected;
 }
 
 }  // namespace
