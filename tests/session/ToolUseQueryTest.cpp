@@ -32,6 +32,7 @@ protected:
 
 TEST_F(ToolUseQueryTest, GemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     Open(Price() + 5);
+    Engine::Preferences().SetInt("timeTip", 1);  // no tip holds the clock
     Play(GameMode::Timed);
     ui->onRotationButtonPressed();
     Settle();
