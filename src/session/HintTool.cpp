@@ -14,6 +14,7 @@
 #include "platform/Transform.h"
 #include "platform/UIRect.h"
 #include "session/GamePlayUI.h"
+#include "session/GameProgressTracker.h"
 #include "session/SceneBoardModel.h"
 #include "session/ToolUseQueryScript.h"
 #include "shell/DragHandMotion.h"
@@ -38,7 +39,7 @@ int HintTool::Price() {
 }
 
 void HintTool::OnCreated() {
-    GamePlayUI::OnGameStartedEvent.Attach([this](GameMode) { OnGameStarted(); }, this);
+    GamePlayUI::OnGameStartedEvent.Attach([this](GameMode mode) { OnGameStarted(mode); }, this);
     GamePlayUI::OnGameOverEvent.Attach([this](GameMode) { HideHint(); }, this);
     GameSession::OnShapePlacedEvent.Attach([this] { HideHint(); }, this);
     SetRemainingUses(0);
@@ -50,9 +51,16 @@ void HintTool::OnDestroyed() {
     GameSession::OnShapePlacedEvent.DetachOwner(this);
 }
 
-void HintTool::OnGameStarted() {
+void HintTool::OnGameStarted(GameMode mode) {
     HideHint();
-    SetRemainingUses(GetHintSettings().hintUsesPerGame);
+    // A continued game keeps the hints it had left, as it keeps its other tools' uses.
+    int uses = GetHintSettings().hintUsesPerGame;
+    GameProgressTracker* tracker = GameProgressTracker::InstanceIfExists();
+    if (tracker != nullptr && tracker->HasGameProgress(mode))
+        if (const auto record = tracker->GetGameProgress(mode);
+            record && record->hintRemainTime >= 0)
+            uses = std::min(uses, record->hintRemainTime);
+    SetRemainingUses(uses);
 }
 
 void HintTool::SetRemainingUses(int uses) {
@@ -81,6 +89,7 @@ void HintTool::OnHintPaid() {
     if (board == nullptr)
         return;
     SetRemainingUses(std::max(0, remainingUses_ - 1));
+    GameProgressTracker::Instance()->SaveProgressExplicitly();
     HideHint();
     search_.emplace(Search::ReadScoring(*game));
     search_->Start(Search::ReadBoard(*board), Search::ReadTray(*game), Search::ReadStreak(*game));

@@ -12,6 +12,7 @@
 #include "session/BoardModel.h"
 #include "session/HintSettings.h"
 #include "session/LookaheadSearch.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 
@@ -63,7 +64,7 @@ protected:
     double UpdateDue() const override { return searching_ ? kDueNow : kNeverDue; }
 
 private:
-    void OnGameStarted();
+    void OnGameStarted(GameMode mode);
     void SetRemainingUses(int uses);
     void Show(const Search::Move& move);
     /// The hinted piece is no longer in its container as it was when the hint was found.

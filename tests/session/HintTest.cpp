@@ -7,6 +7,7 @@
 #include "app/GameDriver.h"
 #include "board/BlockShape.h"
 #include "session/FullTrayOrder.h"
+#include "session/GameProgressTracker.h"
 #include "session/HintTool.h"
 #include "session/LookaheadSearch.h"
 #include "session/SceneBoardModel.h"
@@ -198,6 +199,23 @@ TEST_F(HintTest, NoDialogOnceTheUsesAreSpentOrWithTheSettingOff) {
     hint.OnHintButtonPressed();
     h.Advance(0.3);
     EXPECT_FALSE(Shown(c->toolUseQuery));
+}
+
+// A continued game keeps the hints it had left, as it keeps the other tools' uses; a new game
+// has them all again.
+TEST_F(HintTest, TheUsesLeftGoWithTheStoredGame) {
+    Start(kHintPrice);
+    BuyHint();
+    ASSERT_EQ(HintTool::Instance()->RemainingUses(), kHintUses - 1);
+    h.Advance(GameProgressTracker::kExplicitSaveSeconds + 0.5);
+    ui->StartGamePlay(GameMode::Classic);
+    h.Advance(1.2);
+    EXPECT_EQ(HintTool::Instance()->RemainingUses(), kHintUses - 1);
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/HintButton/txtRemainTime"),
+              std::to_string(kHintUses - 1));
+    ui->RestartGame();
+    h.Advance(1.2);
+    EXPECT_EQ(HintTool::Instance()->RemainingUses(), kHintUses);
 }
 
 }  // namespace
