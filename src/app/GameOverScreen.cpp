@@ -11,6 +11,7 @@
 #include "profile/GemsRewardAnimationPlacer.h"
 #include "session/GameOver.h"
 #include "session/SealedMoveView.h"
+#include "theme/ImageColorTag.h"
 
 namespace Tessera {
 
@@ -80,6 +81,7 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     auto* sealedFrame = sealedBoard->AddComponent<Engine::Image>();
     sealedFrame->SetSprite("BoardFrame");
     sealedFrame->SetPointerTarget(false);
+    sealedBoard->AddComponent<ImageColorTag>("BoardBG");
     Engine::Text* sealedCaption =
         LayoutKit::Label(sealed, "txtSealedMove", "", {140, 0}, {520, 260}, 38, "BodyText");
     auto* sealedView = root->AddComponent<SealedMoveView>();
