@@ -38,8 +38,6 @@ struct ProgressData {
     bool awaitingRescue = false;
     /// Why it ended (a GameOverReason), while awaitingRescue.
     int gameOverReason = 0;
-    /// Hints left to buy in this game; negative (a record from before the hint): all of them.
-    int hintRemainTime = -1;
 
     template <class V>
     void Visit(V& v) {
@@ -56,7 +54,6 @@ struct ProgressData {
         v("totalShapesPlaced", totalShapesPlaced);
         v("awaitingRescue", awaitingRescue);
         v("gameOverReason", gameOverReason);
-        v("hintRemainTime", hintRemainTime);
     }
 };
 

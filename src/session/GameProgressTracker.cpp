@@ -9,7 +9,6 @@
 #include "platform/Record.h"
 #include "platform/SaveNow.h"
 #include "session/GamePlayUI.h"
-#include "session/HintTool.h"
 #include "session/ScoreManager.h"
 
 namespace Tessera {
@@ -134,8 +133,6 @@ void GameProgressTracker::SaveProgress() {
     data.rotaionShapeRemainTime = ui->rotaionShapeRemainTime();
     data.rotaionAllow = ui->AllowRotaionInGame();
     data.chageShapeRemainTime = ui->chageShapeRemainTime();
-    if (const HintTool* hint = HintTool::InstanceIfExists())
-        data.hintRemainTime = hint->RemainingUses();
     if (ui->currentGameMode == GameMode::Blast) {
         data.allBombInfo.clear();
         // Bombs on a line being cleared go with it.

@@ -207,7 +207,11 @@ TEST_F(HintTest, TheUsesLeftGoWithTheStoredGame) {
     Start(kHintPrice);
     BuyHint();
     ASSERT_EQ(HintTool::Instance()->RemainingUses(), kHintUses - 1);
-    h.Advance(GameProgressTracker::kExplicitSaveSeconds + 0.5);
+    // A drop stores the game.
+    const auto move = *HintTool::Instance()->ShownMove();
+    ASSERT_TRUE(GameDriver::Drop(move.tray, move.row, move.column));
+    h.Advance(GameProgressTracker::kExplicitSaveSeconds);
+    ASSERT_TRUE(GameProgressTracker::Instance()->HasGameProgress(GameMode::Classic));
     ui->StartGamePlay(GameMode::Classic);
     h.Advance(1.2);
     EXPECT_EQ(HintTool::Instance()->RemainingUses(), kHintUses - 1);
