@@ -32,6 +32,7 @@
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "session/ScoreModeProgresssBar.h"
+#include "session/SealedMove.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
 #include "session/ToolPriceTag.h"
@@ -109,6 +110,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     // The board, with the fit checker beside the cells in the same space.
     SceneObject* board = LayoutKit::Rect(root, "Board", {0, 85}, {880, 880});
     board->AddComponent<Engine::Image>()->SetSprite("BoardFrame");
+    board->AddComponent<ImageColorTag>("BoardBG");
     board->GetComponent<Engine::Image>()->SetPointerTarget(false);
     SceneObject* blockRoot = LayoutKit::Rect(board, "BlockRoot", {0, 0}, {880, 880});
     auto* generator = board->AddComponent<BoardGenerator>();
@@ -191,8 +193,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     Engine::Button* changeButton = change->Owner()->AddComponent<Engine::Button>();
     change->Owner()->AddComponent<ImageColorTag>("IconTint");
     auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
-    LayoutKit::Picture(change->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
-        ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
+    Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook")
+        .Tint(*LayoutKit::Picture(change->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle"),
+              false);
     changeScript->remeainTimeTxt = LayoutKit::Label(change->Owner(), "txtRemainTime", "", {48, 48},
                                                     {60, 50}, 34, "ButtonText");
     changeScript->remeainTimeTxt->SetText("3");
@@ -201,8 +204,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
         LayoutKit::Picture(root, "HintButton", {kHintX, -850}, {120, 120}, "IconHint", true);
     Engine::Button* hintButton = hint->Owner()->AddComponent<Engine::Button>();
     hint->Owner()->AddComponent<ImageColorTag>("IconTint");
-    LayoutKit::Picture(hint->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
-        ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
+    Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook")
+        .Tint(*LayoutKit::Picture(hint->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle"), false);
     Engine::Text* hintUses =
         LayoutKit::Label(hint->Owner(), "txtRemainTime", "", {48, 48}, {60, 50}, 34, "ButtonText");
     // What a tap on each tool costs, outside the button (the badge counts the purchases left).
@@ -232,6 +235,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     hintTool->ghostRoot = ghostRoot;
     hintTool->hand = hand->Owner();
     hintTool->SetHintSettings(hintSettings);
+    root->AddComponent<SealedMove>();
 
     // The reason banner, over the board.
     SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});

@@ -143,10 +143,16 @@ Engine::Text* LayoutKit::ButtonLabel(Engine::Button* button) {
 Engine::SceneObject* LayoutKit::Tab(Engine::SceneObject* parent, const std::string& name,
                                     const std::string& textTag, Engine::Vector2 position,
                                     float width, std::function<void()> onClick) {
-    Engine::Button* b = ActionButton(parent, name, textTag, position, {width, 110},
-                                     std::move(onClick), "ButtonSecondary");
+    const Engine::Vector2 size{width, 110};
+    Engine::Button* b =
+        ActionButton(parent, name, textTag, position, size, std::move(onClick), "ButtonSecondary");
     ButtonLabel(b)->SetFontSize(42);
-    return Panel(b->Owner(), "Selected", {0, -49}, {width - 24, 10}, "ButtonPrimary");
+    // The chosen tab wears the main button colour across its face, under its label, so it
+    // reads at a glance.
+    Engine::SceneObject* selected = Panel(b->Owner(), "Selected", {0, 0}, size, "ButtonPrimary");
+    selected->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    selected->SetAsFirstSibling();
+    return selected;
 }
 
 std::vector<Engine::SceneObject*> LayoutKit::ModeTabs(Engine::SceneObject* panel, float top,

@@ -57,8 +57,8 @@ public:
                                         const std::string& colorTag = "ButtonPrimary");
     /// The label of a button made by ActionButton.
     static Engine::Text* ButtonLabel(Engine::Button* button);
-    /// A tab: a button with a label and a strip along its bottom ("Selected", returned) that
-    /// marks the chosen one.
+    /// A tab: a button with a label, and behind the label a face in the main button colour
+    /// ("Selected", returned) that marks the chosen one.
     static Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
                                     const std::string& textTag, Engine::Vector2 position,
                                     float width, std::function<void()> onClick);
