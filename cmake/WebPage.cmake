@@ -23,10 +23,22 @@ set_target_properties(quadrix PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_page} SU
 # SDL's audio needs these JS functions; a file carries their dollar signs past make and the shell.
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 set(web_library_funcs "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json")
-target_link_options(quadrix PRIVATE
-  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -lidbfs.js ${web_library_funcs}
-  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown,_QuadrixDump,_QuadrixPoint,_QuadrixUncovered]
+set(web_link_options -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    ${web_library_funcs})
+target_link_options(quadrix PRIVATE ${web_link_options} -lidbfs.js
+  -sEXPORTED_FUNCTIONS=[_main,_QuadrixSaveNow,_QuadrixPageShown,_QuadrixWake,_QuadrixDump,_QuadrixPoint,_QuadrixUncovered]
   -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,ccall]
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}/usr@/usr")
+
+# The yardstick of the page's benchmark (scripts/web-bench): a bare SDL2 page with the same
+# libraries and flags, in build/web/bench-page; built only when asked for.
+set(web_bench_page ${CMAKE_BINARY_DIR}/bench-page)
+add_executable(bench_web_minimal EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/minimal_page.cpp)
+target_link_libraries(bench_web_minimal PRIVATE PkgConfig::SDL2)
+target_link_options(bench_web_minimal PRIVATE ${web_link_options})
+set_target_properties(bench_web_minimal PROPERTIES OUTPUT_NAME minimal_page SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${web_bench_page})
+add_custom_command(TARGET bench_web_minimal POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/minimal.html
+          ${web_bench_page}/index.html)

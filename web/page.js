@@ -93,6 +93,12 @@
       window.quadrixExit = code;
       sync();
     },
+    // Each frame the game ran, for the page's benchmark: the first drawn frame's time since
+    // the page opened, and, while a list is set, [when, work ms, drew] of every frame.
+    quadrixFrameDone: function (ms, drawn) {
+      if (window.quadrixFirstFrame === undefined && drawn) window.quadrixFirstFrame = performance.now();
+      if (window.quadrixFrames) window.quadrixFrames.push([performance.now(), ms, drawn]);
+    },
     readFile: function (path) {
       return Module.FS.readFile(path, { encoding: 'utf8' });
     },

@@ -46,7 +46,7 @@ AdvertCard* BuildCard(Engine::SceneObject* canvas) {
     // themes too.
     Engine::SceneObject* disc =
         LayoutKit::Panel(panel, "Disc", {0, 300}, {400, 400}, "ButtonPrimary");
-    disc->GetComponent<Engine::Image>()->SetSprite("Circle");
+    disc->GetComponent<Engine::Image>()->SetSprite("Disc");
     Engine::SceneObject* picture = panel->GetScene().CreateObject("Picture", disc);
     auto* pictureRect = picture->AddComponent<Engine::UIRect>();
     pictureRect->SetSize({260, 260});

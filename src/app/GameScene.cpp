@@ -163,6 +163,8 @@ void BuildScene(Engine::Scene& scene) {
                               Engine::Assets::PathOf("GamePlaySettings", ".json").string());
     if (!problems.empty())
         throw Engine::AssetError(problems);
+    // Every manager is in the scene now; one created later would be an empty stand-in.
+    scene.SetSingletonsBuilt(true);
 }
 
 }  // namespace Tessera

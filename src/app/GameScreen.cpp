@@ -109,6 +109,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     // The board, with the fit checker beside the cells in the same space.
     SceneObject* board = LayoutKit::Rect(root, "Board", {0, 85}, {880, 880});
     board->AddComponent<Engine::Image>()->SetSprite("BoardFrame");
+    board->AddComponent<ImageColorTag>("BoardBG");
     board->GetComponent<Engine::Image>()->SetPointerTarget(false);
     SceneObject* blockRoot = LayoutKit::Rect(board, "BlockRoot", {0, 0}, {880, 880});
     auto* generator = board->AddComponent<BoardGenerator>();
@@ -191,8 +192,9 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     Engine::Button* changeButton = change->Owner()->AddComponent<Engine::Button>();
     change->Owner()->AddComponent<ImageColorTag>("IconTint");
     auto* changeScript = change->Owner()->AddComponent<ChangeShapeBtnScript>();
-    LayoutKit::Picture(change->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
-        ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
+    Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook")
+        .Tint(*LayoutKit::Picture(change->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle"),
+              false);
     changeScript->remeainTimeTxt = LayoutKit::Label(change->Owner(), "txtRemainTime", "", {48, 48},
                                                     {60, 50}, 34, "ButtonText");
     changeScript->remeainTimeTxt->SetText("3");
@@ -201,8 +203,8 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
         LayoutKit::Picture(root, "HintButton", {kHintX, -850}, {120, 120}, "IconHint", true);
     Engine::Button* hintButton = hint->Owner()->AddComponent<Engine::Button>();
     hint->Owner()->AddComponent<ImageColorTag>("IconTint");
-    LayoutKit::Picture(hint->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle")
-        ->SetColor(Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook").countedCircleColor);
+    Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook")
+        .Tint(*LayoutKit::Picture(hint->Owner(), "cirleImg", {48, 48}, {66, 66}, "Circle"), false);
     Engine::Text* hintUses =
         LayoutKit::Label(hint->Owner(), "txtRemainTime", "", {48, 48}, {60, 50}, 34, "ButtonText");
     // What a tap on each tool costs, outside the button (the badge counts the purchases left).

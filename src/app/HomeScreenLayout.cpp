@@ -1,6 +1,7 @@
 #include "app/HomeScreenLayout.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
 #include "session/BtnProgressScript.h"
+#include "theme/ImageSpriteTag.h"
 #include "ui/HomeScreen.h"
 #include "ui/OptionPanel.h"
 
@@ -19,10 +21,18 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     const bool named =
         ProfileManager::Instance()->GetAppSettings().playerFlowSettings.homeSaysWhereYouAre;
     // The player-first home names the game above a smaller logo, clear of the gem counter.
-    LayoutKit::Panel(screen, "Logo", named ? Engine::Vector2{0, 560} : Engine::Vector2{0, 650},
-                     named ? Engine::Vector2{660, 220} : Engine::Vector2{900, 300}, "")
-        ->GetComponent<Engine::Image>()
-        ->SetSprite("logo");
+    const Engine::Vector2 logoSize = named ? Engine::Vector2{660, 220} : Engine::Vector2{900, 300};
+    Engine::SceneObject* logo = LayoutKit::Rect(
+        screen, "Logo", named ? Engine::Vector2{0, 560} : Engine::Vector2{0, 650}, logoSize);
+    // Three of the theme's own blocks, so the logo changes with the theme.
+    const char* blocks[] = {"B6", "B4", "B3"};
+    for (int i = 0; i < 3; ++i) {
+        const float side = logoSize.y * 0.8f;
+        Engine::Image* block = LayoutKit::Picture(
+            logo, "Block" + std::to_string(i + 1),
+            {logoSize.x * 0.34f * static_cast<float>(i - 1), 0}, {side, side}, "");
+        block->Owner()->AddComponent<ImageSpriteTag>(blocks[i]);
+    }
     if (named)
         LayoutKit::Label(screen, "GameName", "txtGameTitle", {0, 760}, {560, 120}, 96, "TitleText");
 

@@ -140,6 +140,37 @@ Engine::Text* LayoutKit::ButtonLabel(Engine::Button* button) {
     return label ? label->GetComponent<Engine::Text>() : nullptr;
 }
 
+Engine::SceneObject* LayoutKit::Tab(Engine::SceneObject* parent, const std::string& name,
+                                    const std::string& textTag, Engine::Vector2 position,
+                                    float width, std::function<void()> onClick) {
+    const Engine::Vector2 size{width, 110};
+    Engine::Button* b =
+        ActionButton(parent, name, textTag, position, size, std::move(onClick), "ButtonSecondary");
+    ButtonLabel(b)->SetFontSize(42);
+    // The chosen tab wears the main button colour across its face, under its label, so it
+    // reads at a glance.
+    Engine::SceneObject* selected = Panel(b->Owner(), "Selected", {0, 0}, size, "ButtonPrimary");
+    selected->GetComponent<Engine::Image>()->SetPointerTarget(false);
+    selected->SetAsFirstSibling();
+    return selected;
+}
+
+std::vector<Engine::SceneObject*> LayoutKit::ModeTabs(Engine::SceneObject* panel, float top,
+                                                      std::function<void(int)> onPressed) {
+    // Two by two: mode names run long in some languages.
+    const char* tags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode",
+                          "txtDailyChallenge"};
+    std::vector<Engine::SceneObject*> markers;
+    for (int i = 0; i < 5; ++i) {
+        const bool daily = i == 4;
+        const float x = daily ? 0.0f : (i % 2 == 0 ? -211.0f : 211.0f);
+        const float y = top - 120.0f * static_cast<float>(i / 2);
+        markers.push_back(Tab(panel, "Mode" + std::to_string(i), tags[i], {x, y},
+                              daily ? 832.0f : 410.0f, [onPressed, i] { onPressed(i); }));
+    }
+    return markers;
+}
+
 Engine::Button* LayoutKit::CloseButton(Engine::SceneObject* panel, std::function<void()> onClick) {
     const Engine::Vector2 size = panel->Rect()->Size();
     // In the icon colour, which stands out from every theme's panels.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -56,6 +57,15 @@ public:
                                         const std::string& colorTag = "ButtonPrimary");
     /// The label of a button made by ActionButton.
     static Engine::Text* ButtonLabel(Engine::Button* button);
+    /// A tab: a button with a label, and behind the label a face in the main button colour
+    /// ("Selected", returned) that marks the chosen one.
+    static Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
+                                    const std::string& textTag, Engine::Vector2 position,
+                                    float width, std::function<void()> onClick);
+    /// The mode tabs "Mode0".."Mode4" of a panel, the row of the first at `top`: the four modes
+    /// two by two, the day's challenge across the width below them. Their markers, in order.
+    static std::vector<Engine::SceneObject*> ModeTabs(Engine::SceneObject* panel, float top,
+                                                      std::function<void(int)> onPressed);
     /// A round close button in the top-right corner of a panel.
     static Engine::Button* CloseButton(Engine::SceneObject* panel, std::function<void()> onClick);
 };

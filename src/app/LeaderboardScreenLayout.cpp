@@ -15,16 +15,6 @@ namespace {
 constexpr int kRows = 10;
 constexpr float kRowHeight = 74.0f;
 
-// A tab: a button with a label and a strip along its bottom that marks the chosen one.
-Engine::SceneObject* Tab(Engine::SceneObject* parent, const std::string& name,
-                         const std::string& textTag, Engine::Vector2 position, float width,
-                         std::function<void()> onClick) {
-    Engine::Button* b = LayoutKit::ActionButton(parent, name, textTag, position, {width, 110},
-                                                std::move(onClick), "ButtonSecondary");
-    LayoutKit::ButtonLabel(b)->SetFontSize(42);
-    return LayoutKit::Panel(b->Owner(), "Selected", {0, -49}, {width - 24, 10}, "ButtonPrimary");
-}
-
 }  // namespace
 
 Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent) {
@@ -37,37 +27,23 @@ Engine::SceneObject* LeaderboardScreenLayout::Build(Engine::SceneObject* parent)
     boards->txtPlayerName =
         LayoutKit::Label(panel, "Player", "", {0, 570}, {760, 70}, 44, "BodyText");
 
-    const char* modeTags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode"};
-    // Two by two: mode names run long in some languages. The day's challenge is the fifth,
-    // across the width.
-    for (int i = 0; i < 5; ++i) {
-        const bool daily = i == 4;
-        const Engine::Vector2 at{daily        ? 0.0f
-                                 : i % 2 == 0 ? -211.0f
-                                              : 211.0f,
-                                 daily   ? 230.0f
-                                 : i < 2 ? 470.0f
-                                         : 350.0f};
-        boards->modeTabMarkers.emplace_back(Tab(panel, "Mode" + std::to_string(i),
-                                                daily ? "txtDailyChallenge" : modeTags[i], at,
-                                                daily ? 832.0f : 410.0f, [self, i] {
-                                                    if (LeaderboardScreen* s = self.Get())
-                                                        s->OnModeTabPressed(i);
-                                                }));
-        if (daily) {
-            boards->dailyTab = boards->modeTabMarkers.back()->Parent();
-            boards->dailyTab->SetActive(
-                ProfileManager::Instance()->GetAppSettings().dailyChallengeSettings.enabled);
-        }
-    }
+    // The day's challenge has the fifth tab, shown while it is offered.
+    for (Engine::SceneObject* marker : LayoutKit::ModeTabs(panel, 470, [self](int mode) {
+             if (LeaderboardScreen* s = self.Get())
+                 s->OnModeTabPressed(mode);
+         }))
+        boards->modeTabMarkers.emplace_back(marker);
+    boards->dailyTab = boards->modeTabMarkers.back()->Parent();
+    boards->dailyTab->SetActive(
+        ProfileManager::Instance()->GetAppSettings().dailyChallengeSettings.enabled);
     for (int i = 0; i < 2; ++i) {
         const bool total = i == 1;
-        boards->kindTabMarkers.emplace_back(
-            Tab(panel, total ? "Total" : "Best", total ? "txtTotalScore" : "txtBestScore",
-                {total ? 211.0f : -211.0f, 105}, 410, [self, total] {
-                    if (LeaderboardScreen* s = self.Get())
-                        s->OnKindTabPressed(total);
-                }));
+        boards->kindTabMarkers.emplace_back(LayoutKit::Tab(
+            panel, total ? "Total" : "Best", total ? "txtTotalScore" : "txtBestScore",
+            {total ? 211.0f : -211.0f, 105}, 410, [self, total] {
+                if (LeaderboardScreen* s = self.Get())
+                    s->OnKindTabPressed(total);
+            }));
     }
 
     Engine::SceneObject* table = LayoutKit::Panel(panel, "Table", {0, -355}, {880, 770}, "PanelBG");

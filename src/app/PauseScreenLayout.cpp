@@ -24,8 +24,10 @@ Engine::SceneObject* PauseScreenLayout::Build(Engine::SceneObject* parent) {
         LayoutKit::ActionButton(panel, "Restart", "txtRestart", {0, -60}, {700, 170},
                                 call(&PauseGame::OnRestartButtonPressed), "ButtonSecondary")
             ->Owner();
-    LayoutKit::ActionButton(panel, "Home", "txtHome", {0, -270}, {700, 170},
-                            call(&PauseGame::OnHomeButtonPressed), "ButtonSecondary");
+    pause->homeButton =
+        LayoutKit::ActionButton(panel, "Home", "txtHome", {0, -270}, {700, 170},
+                                call(&PauseGame::OnHomeButtonPressed), "ButtonSecondary")
+            ->Owner();
     LayoutKit::CloseButton(panel, call(&PauseGame::OnCloseButtonPressed));
     return screen;
 }

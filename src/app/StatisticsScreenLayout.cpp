@@ -15,31 +15,13 @@ Engine::SceneObject* StatisticsScreenLayout::Build(Engine::SceneObject* parent) 
     Engine::Ref<StatisticsScreen> self = stats;
     LayoutKit::Title(panel, "txtStatisticsTitle", 655, 72);
 
-    // The tabs as the leaderboard lays them out: two by two, the challenge across the width.
-    const char* modeTags[] = {"txtClassicMode", "txtTimeMode", "txtBlastMode", "txtAdvanceMode",
-                              "txtDailyChallenge"};
-    for (int i = 0; i < 5; ++i) {
-        const bool daily = i == 4;
-        const float width = daily ? 832.0f : 410.0f;
-        const Engine::Vector2 at{daily        ? 0.0f
-                                 : i % 2 == 0 ? -211.0f
-                                              : 211.0f,
-                                 daily   ? 290.0f
-                                 : i < 2 ? 530.0f
-                                         : 410.0f};
-        Engine::Button* tab = LayoutKit::ActionButton(
-            panel, "Mode" + std::to_string(i), modeTags[i], at, {width, 110},
-            [self, i] {
-                if (StatisticsScreen* s = self.Get())
-                    s->OnModeTabPressed(i);
-            },
-            "ButtonSecondary");
-        LayoutKit::ButtonLabel(tab)->SetFontSize(42);
-        stats->modeTabMarkers.emplace_back(LayoutKit::Panel(tab->Owner(), "Selected", {0, -49},
-                                                            {width - 24, 10}, "ButtonPrimary"));
-        if (daily)
-            stats->dailyTab = tab->Owner();
-    }
+    // The tabs as the leaderboard lays them out.
+    for (Engine::SceneObject* marker : LayoutKit::ModeTabs(panel, 530, [self](int mode) {
+             if (StatisticsScreen* s = self.Get())
+                 s->OnModeTabPressed(mode);
+         }))
+        stats->modeTabMarkers.emplace_back(marker);
+    stats->dailyTab = stats->modeTabMarkers.back()->Parent();
 
     struct Line {
         const char* name;

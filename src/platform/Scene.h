@@ -82,6 +82,12 @@ public:
     /// True while the destructor takes the scene down (single instances are not created then).
     bool IsTearingDown() const { return tearingDown_; }
 
+    /// Set by a builder that has built every single instance the scene needs: one that
+    /// Singleton::Instance() must create afterwards is missing from the scene, which a debug
+    /// build says in a warning. Scenes built piecemeal (tests) leave it unset.
+    void SetSingletonsBuilt(bool built) { singletonsBuilt_ = built; }
+    bool SingletonsBuilt() const { return singletonsBuilt_; }
+
     /// Number of pending delayed calls and live routines (for tests and benchmarks).
     std::size_t PendingInvokeCount() const;
     std::size_t LiveRoutineCount() const;
@@ -220,6 +226,7 @@ private:
     float maxDeltaTime_ = 0.25f;
     std::uint64_t frame_ = 0;
     bool tearingDown_ = false;
+    bool singletonsBuilt_ = false;
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 #include "platform/ClassState.h"
 #include "platform/Scene.h"
@@ -16,11 +18,16 @@ namespace Engine {
 /// attached while another instance is registered is rejected: it gets no hooks and its scene
 /// object is destroyed at the end of the frame, so the first one wins. Destroying the
 /// registered instance unregisters it. While a scene is being taken down, Instance() creates
-/// nothing and may return nullptr.
+/// nothing and may return nullptr. In a scene whose builder has built every single instance
+/// (Scene::SetSingletonsBuilt), creating one is a fault: a debug build logs a warning naming
+/// the type, and the empty instance is still returned, as in a release build.
 ///
 /// `Base` lets a variant of a manager be a manager of its own: `Singleton<Variant, Manager>`
 /// derives from Manager but registers, finds and rejects in Variant's own slot, so one
 /// Manager and one Variant live side by side and Manager::Instance() never returns the Variant.
+/// The debug build's warning of a single instance created in a scene that should have had it.
+void WarnCreated(const std::type_info& type);
+
 template <class T, class Base = Component>
 class Singleton : public Base {
 public:
@@ -36,14 +43,22 @@ public:
                 return found;
             }
         }
+#ifndef NDEBUG
+        if (scene->SingletonsBuilt())
+            WarnCreated(typeid(T));
+#endif
         SceneObject* obj = scene->CreateObject("Controller");
         return obj->template AddComponent<T>();
     }
 
     /// The registered instance without creating one.
-    static T* InstanceIfExists() { return slot_.instance; }
+    static T* InstanceIfExists() {
+        return slot_.instance;
+    }
 
-    const void* SingletonSlot() const override { return &slot_; }
+    const void* SingletonSlot() const override {
+        return &slot_;
+    }
 
 protected:
     bool RegisterSelf() override {

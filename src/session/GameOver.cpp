@@ -113,7 +113,7 @@ void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesComp
         store.SetInt(PreferenceKeys::kGameOverId, gameOverId);
     });
 
-    Show(replayButton, challengeDay == 0);
+    Show(replayButton, gameMode != GameMode::Daily);
     Show(shareButton, challengeDay != 0);
 
     const std::vector<int>& moments = profile->GameOverReviewSessions();

@@ -21,7 +21,7 @@ void RotationShapeBtnScript::setRemainTime(int remainTime) {
     if (Engine::SceneObject* marker = infinateTimeTxt.Get())
         marker->SetActive(unlimited);
     if (Engine::Image* circle = cirleImg.Get())
-        circle->SetColor(unlimited ? look.unlimitedCircleColor : look.countedCircleColor);
+        look.Tint(*circle, unlimited);
 }
 
 }  // namespace Tessera

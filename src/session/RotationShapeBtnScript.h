@@ -8,8 +8,8 @@
 
 namespace Tessera {
 
-/// The counter of the rotate tool button: the uses left on an orange circle, or, above 100
-/// (Advance mode's unlimited rotations), the unlimited marker on a green one.
+/// The counter of the rotate tool button: the uses left on the counted circle colour, or, above
+/// 100 (Advance mode's unlimited rotations), the unlimited marker on the unlimited one.
 class RotationShapeBtnScript : public Engine::Component {
 public:
     static constexpr int kUnlimitedAbove = 100;
@@ -17,6 +17,8 @@ public:
     /// Shown instead of the number when the uses are unlimited.
     Engine::Ref<Engine::SceneObject> infinateTimeTxt;
     Engine::Ref<Engine::Image> cirleImg;
+    /// The circle's colours, from assets/ToolButtonLook.json.
+    ToolButtonLook look;
 
     void setRemainTime(int remainTime);
     int RemainTime() const { return remain_; }
@@ -26,7 +28,6 @@ protected:
 
 private:
     int remain_ = 0;
-    ToolButtonLook look;
 };
 
 }  // namespace Tessera

@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "session/GamePlayUI.h"
 #include "shell/AudioController.h"
+#include "shell/Screens.h"
 #include "tween/Ease.h"
 #include "tween/TSImageFillAmount.h"
 #include "tween/TSTweenExtentions.h"
@@ -68,7 +69,19 @@ void TimeModeProgresssBar::AddTime(float seconds) {
     ShowRemainingSeconds(false);
 }
 
+bool TimeModeProgresssBar::WaitsForTip() const {
+    GamePlayUI* ui = GamePlayUI::InstanceIfExists();
+    const Screens* screens = Screens::InstanceIfExists();
+    if (ui == nullptr || screens == nullptr || !ui->GetGamePlaySettings().moments.clockWaitsForTips)
+        return false;
+    const Engine::SceneObject* tip = screens->tipView.Get();
+    return tip != nullptr && tip->ActiveInHierarchy();
+}
+
 void TimeModeProgresssBar::StartContinuousTimer() {
+    // A tip over the board costs no seconds: the clock starts once it has gone.
+    if (WaitsForTip())
+        return;
     if (remainingTime > 0.0f)
         remainingTime = std::max(0.0f, remainingTime - 1.0f);
     if (Engine::Image* bar = imgTimerBar.Get())

@@ -46,6 +46,8 @@ public:
 
     /// Whether the rescue or the game-over screen is showing (found by name in the scene).
     bool IsEndScreenShowing() const;
+    /// Whether the clock holds its seconds while a tip shows (a moment switched on).
+    bool WaitsForTip() const;
 
 protected:
     void OnEnabled() override;

@@ -2,6 +2,7 @@
 
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "platform/UIRect.h"
 #include "profile/ProfileManager.h"
 #include "session/GamePlayUI.h"
 #include "session/ToolUseQueryScript.h"
@@ -15,8 +16,17 @@ namespace Tessera {
 
 void PauseGame::OnEnabled() {
     GamePlayUI::Instance()->PauseGame();
-    if (Engine::SceneObject* restart = restartButton.Get())
-        restart->SetActive(GamePlayUI::Instance()->currentGameMode != GameMode::Daily);
+    Engine::SceneObject* restart = restartButton.Get();
+    if (restart == nullptr)
+        return;
+    const bool challenge = GamePlayUI::Instance()->currentGameMode == GameMode::Daily;
+    restart->SetActive(!challenge);
+    if (Engine::SceneObject* home = homeButton.Get(); home != nullptr && home->Rect() != nullptr) {
+        if (!homeAt_)
+            homeAt_ = home->Rect()->AnchoredPosition();
+        home->Rect()->SetAnchoredPosition(challenge ? restart->Rect()->AnchoredPosition()
+                                                    : *homeAt_);
+    }
 }
 
 void PauseGame::OnDisabled() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 
@@ -10,8 +13,10 @@ namespace Tessera {
 /// is closed (its buttons, the back key, the way home).
 class PauseGame : public Engine::Component {
 public:
-    /// Hidden over the day's challenge: a restart would deal the day again.
+    /// Hidden over the day's challenge, a restart would deal the day again; the home button
+    /// then takes its place.
     Engine::Ref<Engine::SceneObject> restartButton;
+    Engine::Ref<Engine::SceneObject> homeButton;
 
     void OnResumeButtonPressed();
     void OnCloseButtonPressed();
@@ -27,6 +32,10 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    /// Where the layout put the home button.
+    std::optional<Engine::Vector2> homeAt_;
 };
 
 }  // namespace Tessera

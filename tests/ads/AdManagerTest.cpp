@@ -13,8 +13,8 @@
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "shell/Screens.h"
 #include "support/TempFolder.h"
-#include "ui/UIController.h"
 
 using namespace Tessera;
 
@@ -34,9 +34,36 @@ struct RecordingAdapter : AdHelper {
     void ShowRewarded() override { calls->push_back("ShowRewarded"); }
 };
 
+// The screen controller as the facade sees it: it only records the popups asked for, so these
+// tests need no layer above the adverts.
+struct RecordingScreens : Screens {
+    static RecordingScreens* Instance() {
+        static RecordingScreens screens;
+        return &screens;
+    }
+    static RecordingScreens* InstanceIfExists() { return Instance(); }
+    void Clear() { orderedPopupStack.clear(); }
+    void ShowConsentDialogue() override { orderedPopupStack.emplace_back(kConsentSetting); }
+    void Push(const std::string&) override {}
+    void CloseScreen(Engine::SceneObject*) override {}
+    void CancelPendingClose(Engine::SceneObject*) override {}
+    void ShowDailyRewardsPopup() override {}
+    void OpenHomeScreenFromGameOver() override {}
+    void ShowTimeModeTip() override {}
+    void ShowBombPlaceTip() override {}
+    void EnableCurrencyBalanceButton() override {}
+    void DisableCurrencyBalanceButton() override {}
+    void DisableCurrencyBalanceButtonAfter(double) override {}
+    void PlayAddGemsAnimationAtPosition(Engine::Vector3, float) override {}
+    void PlayDeductGemsAnimation(Engine::Vector3, float) override {}
+    void CheckForReviewAppPopupOnGameOver(int) override {}
+};
+
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest() {
+        Engine::Provide<Screens, RecordingScreens>();
+        RecordingScreens::Instance()->Clear();
         Engine::Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
         AdManager::SetAdapterFactory(AdNetworkSelection::Custom, [this] {
             ++adaptersMade;
@@ -85,7 +112,7 @@ TEST_F(AdManagerTest, ShippedSettingsSwitchTheCustomNetworkOnAndSettleConsentWit
     EXPECT_EQ(Engine::Preferences().GetInt("consentVerified", -1), 1);
     EXPECT_EQ(Engine::Preferences().GetInt("consentAllowed", -1), 0);
     EXPECT_EQ(consentEvents, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_TRUE(UIController::Instance()->PopupQueue().empty());
+    EXPECT_TRUE(RecordingScreens::Instance()->PopupQueue().empty());
     h.Advance(0.2);
     EXPECT_TRUE(a.hasInitialised);
     EXPECT_EQ(adaptersMade, 1);
@@ -99,7 +126,8 @@ TEST_F(AdManagerTest, RequiredConsentHoldsEverythingUntilAnsweredAndNotNowStillI
     s.enableConsent = true;
     s.consentSelection = ConsentSelection::RequiredAll;
     AdManager& a = Start(s);
-    EXPECT_EQ(UIController::Instance()->PopupQueue(), (std::vector<std::string>{"ConsentSetting"}));
+    EXPECT_EQ(RecordingScreens::Instance()->PopupQueue(),
+              (std::vector<std::string>{"ConsentSetting"}));
     EXPECT_TRUE(consentEvents.empty());
     a.ShowBanner();
     a.ShowInterstitial();
@@ -130,7 +158,7 @@ TEST_F(AdManagerTest, StoredConsentIsReadBackWithoutTheDialogue) {
     AdSettings s = Live();
     s.enableConsent = true;
     AdManager& a = Start(s);
-    EXPECT_TRUE(UIController::Instance()->PopupQueue().empty());
+    EXPECT_TRUE(RecordingScreens::Instance()->PopupQueue().empty());
     EXPECT_TRUE(a.consentAllowed);
     EXPECT_TRUE(a.hasInitialised);
 }

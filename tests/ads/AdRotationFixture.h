@@ -12,12 +12,14 @@
 #include "ads/SdkBannerAdWorker.h"
 #include "ads/SdkInterstitialAdWorker.h"
 #include "ads/SdkRewardAdWorker.h"
-#include "app/FlowingTipsLayout.h"
 #include "localization/Language.h"
 #include "platform/Assets.h"
 #include "platform/Canvas.h"
 #include "platform/Harness.h"
+#include "platform/Image.h"
 #include "platform/NetworkState.h"
+#include "platform/Text.h"
+#include "platform/UIRect.h"
 #include "shell/FlowingTipsScript.h"
 
 namespace AdTesting {
@@ -47,7 +49,7 @@ public:               // the cases of the tables drive it from outside
         Engine::Scene& scene = h.GetScene();
         Engine::SceneObject* canvas = scene.CreateObject("Canvas");
         canvas->AddComponent<Engine::Canvas>();
-        Tessera::FlowingTipsLayout::Build(canvas);
+        BuildToast(canvas);
         facade = scene.CreateObject("AdManager")->AddComponent<AdManager>();
         Tessera::AdSettings live = Engine::Assets::LoadRecord<Tessera::AdSettings>("AdSettings");
         live.adsEnabled = true;
@@ -68,6 +70,17 @@ public:               // the cases of the tables drive it from outside
             [this] { events.push_back("interstitialClosed"); });
         // Consent settles, the adapter is made 0.1 s later, the preloads go out.
         h.Advance(0.2);
+    }
+
+    // The toast with the parts its script drives; how it looks is not these tests' concern.
+    static void BuildToast(Engine::SceneObject* canvas) {
+        Engine::Scene& scene = canvas->GetScene();
+        Engine::SceneObject* toast = scene.CreateObject("FlowingTips", canvas);
+        auto* tips = toast->AddComponent<Tessera::FlowingTipsScript>();
+        tips->flowingTipRectTransform = toast->AddComponent<Engine::UIRect>();
+        tips->plate = toast->AddComponent<Engine::Image>();
+        tips->flowingTips = scene.CreateObject("Text", toast)->AddComponent<Engine::Text>();
+        toast->SetActive(false);
     }
 
     void Offline() { Engine::NetworkState::SetReachable(false); }

@@ -169,6 +169,7 @@ TEST_F(AdvertScript, InterstitialsAfterFinishedGamesKeepTheInterval) {
     const double closable = network["interstitialClosableAfterSeconds"].get<double>();
     Json play = ReadJson(assets / "GamePlaySettings.json");
     play["initialTime"] = 2;
+    play["moments"]["clockWaitsForTips"] = false;  // the first game's tips take no time off
     WriteJson(assets / "GamePlaySettings.json", play);
     // The clock, the reason banner and the rescue offer, declined; the game-over screen asks
     // for its interstitial 0.5 s after it opens.

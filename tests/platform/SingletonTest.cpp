@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Harness.h"
+#include "platform/Log.h"
 #include "platform/Singleton.h"
 
 using namespace Engine;
@@ -47,6 +48,28 @@ TEST(SingletonTest, FindsAnUnregisteredComponentInTheScene) {
     EXPECT_EQ(Manager::InstanceIfExists(), nullptr);
     EXPECT_EQ(Manager::Instance(), m);
     EXPECT_EQ(h.GetScene().RootCount(), 1u) << "no Controller object was made";
+}
+
+// Once a builder has built every single instance, one that Instance() must create is missing
+// from the scene: still created, and said in a debug build (a release build stays quiet).
+TEST(SingletonTest, ACreationAfterTheBuilderIsDoneIsWarnedInADebugBuild) {
+    Harness h;
+    LogCapture log;
+    Manager* piecemeal = Manager::Instance();
+    EXPECT_FALSE(log.Contains("Singleton", LogLevel::Warning)) << "no builder has finished";
+    piecemeal->Owner()->Destroy();
+    h.Step();
+    h.GetScene().SetSingletonsBuilt(true);
+    Manager* m = Manager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Owner()->Name(), "Controller");
+    EXPECT_EQ(Manager::Instance(), m);
+#ifdef NDEBUG
+    EXPECT_FALSE(log.Contains("Singleton", LogLevel::Warning));
+#else
+    EXPECT_TRUE(log.Contains("Singleton: the scene has no (anonymous namespace)::Manager;",
+                             LogLevel::Warning));
+#endif
 }
 
 TEST(SingletonTest, DestroyingTheInstanceUnregistersIt) {

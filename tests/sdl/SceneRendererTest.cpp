@@ -174,6 +174,27 @@ TEST(SceneRenderer, SpritesAreTintedAndMissingOnesShowAPlaceholderLoggedOnce) {
     EXPECT_EQ(warnings, 1u);
 }
 
+TEST(SceneRenderer, AnEnlargedSpriteShowsEveryColumnAndRowOfItsTexture) {
+    // Green, its last column red and its last row blue: a texel becomes 20 pixels.
+    RenderFixture f;
+    PixelImage marked(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            std::uint8_t* p = marked.At(x, y);
+            p[0] = x == 3 && y < 3 ? 255 : 0;
+            p[1] = x < 3 && y < 3 ? 255 : 0;
+            p[2] = y == 3 ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    f.sprites->Add("Marked", marked);
+    f.Plain("Sprite", {0, 0}, {400, 400}, Color::White())->SetSprite("Marked");
+    const PixelImage img = f.Draw();
+    EXPECT_EQ(img.At(80, 160)[1], 255);  // the first column and row
+    EXPECT_EQ(Red(img, 140, 170), 255) << "the last column, right of the box";
+    EXPECT_EQ(img.At(90, 225)[2], 255) << "the last row, at the box's foot";
+}
+
 TEST(SceneRenderer, TextDrawsInsideItsRectangleInItsColour) {
     RenderFixture f;
     SceneObject* label = f.harness.GetScene().CreateObject("Label", f.canvas);

@@ -7,6 +7,7 @@
 #include "board/Block.h"
 #include "platform/Assets.h"
 #include "session/ToolButtonLook.h"
+#include "theme/ThemeManager.h"
 
 #include "ads/AdManager.h"
 #include "platform/Button.h"
@@ -31,6 +32,7 @@ protected:
 
 TEST_F(ToolUseQueryTest, GemsPayTheRotateToolWhichAppliesAfterTheDelay) {
     Open(Price() + 5);
+    Engine::Preferences().SetInt("timeTip", 1);  // no tip holds the clock
     Play(GameMode::Timed);
     ui->onRotationButtonPressed();
     Settle();
@@ -157,31 +159,41 @@ TEST_F(ToolUseQueryTest, TheLastRotateCreditLeavesZeroAndTheButtonDoesNothingMor
     EXPECT_EQ(ui->rotaionShapeRemainTime(), 0);
 }
 
-TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOnGreenForUnlimitedAndTheNumberOnOrange) {
+TEST_F(ToolUseQueryTest, RotateButtonShowsTheMarkerOrTheNumberOnItsCircleColour) {
     Open();
     RotationShapeBtnScript& button = *ui->rotationShapeBtnScript;
+    // As designed the circle takes two fixed colours; as shipped, two of the theme's.
+    ToolButtonLook design;
+    design.unlimitedCircleColor = {0.1f, 0.8f, 0.2f, 1};
+    design.countedCircleColor = {0.9f, 0.5f, 0.1f, 1};
+    ToolButtonLook themed = design;
+    themed.unlimitedCircleColorTag = "ButtonPrimary";
+    themed.countedCircleColorTag = "ButtonSecondary";
+    const ThemeManager* theme = ThemeManager::Instance();
     struct Case {
         int remain;
         bool marker;
-        Engine::Color circle;
     };
-    // The two colours are the designers' (the shipped look record).
-    const auto look = Engine::Assets::LoadRecord<ToolButtonLook>("ToolButtonLook");
-    const Case cases[] = {{10000, true, look.unlimitedCircleColor},
-                          {101, true, look.unlimitedCircleColor},
-                          {100, false, look.countedCircleColor},
-                          {3, false, look.countedCircleColor}};
-    for (const Case& k : cases) {
-        button.setRemainTime(k.remain);
-        EXPECT_EQ(button.infinateTimeTxt->ActiveSelf(), k.marker) << k.remain;
-        EXPECT_EQ(button.remeainTimeTxt->Owner()->ActiveSelf(), !k.marker) << k.remain;
-        if (!k.marker) {
-            EXPECT_EQ(button.remeainTimeTxt->GetText(), std::to_string(k.remain));
+    const Case cases[] = {{10000, true}, {101, true}, {100, false}, {3, false}};
+    for (const ToolButtonLook& look : {themed, design, themed}) {
+        button.look = look;
+        for (const Case& k : cases) {
+            button.setRemainTime(k.remain);
+            EXPECT_EQ(button.infinateTimeTxt->ActiveSelf(), k.marker) << k.remain;
+            EXPECT_EQ(button.remeainTimeTxt->Owner()->ActiveSelf(), !k.marker) << k.remain;
+            if (!k.marker) {
+                EXPECT_EQ(button.remeainTimeTxt->GetText(), std::to_string(k.remain));
+            }
+            const std::string& tag =
+                k.marker ? look.unlimitedCircleColorTag : look.countedCircleColorTag;
+            const Engine::Color want = !tag.empty() ? theme->GetThemeColorWithTag(tag)
+                                       : k.marker   ? look.unlimitedCircleColor
+                                                    : look.countedCircleColor;
+            const Engine::Color got = button.cirleImg->GetColor();
+            EXPECT_NEAR(got.r, want.r, 1e-4) << k.remain << " " << tag;
+            EXPECT_NEAR(got.g, want.g, 1e-4) << k.remain << " " << tag;
+            EXPECT_NEAR(got.b, want.b, 1e-4) << k.remain << " " << tag;
         }
-        const Engine::Color got = button.cirleImg->GetColor();
-        EXPECT_NEAR(got.r, k.circle.r, 1e-4) << k.remain;
-        EXPECT_NEAR(got.g, k.circle.g, 1e-4) << k.remain;
-        EXPECT_NEAR(got.b, k.circle.b, 1e-4) << k.remain;
     }
 }
 

@@ -104,13 +104,27 @@ TEST_F(DailyAndStatisticsScreensTest, AStoredChallengeContinuesWithoutTheRestart
     Open();
     Press(kHome + "DailyChallenge");
     Press(kCalendar + "Play");
+    const std::string pause = "Canvas/SafeArea/PauseGame/Panel/";
+    const auto y = [&](const char* button) {
+        return h.Find(pause + button)->Rect()->AnchoredPosition().y;
+    };
+    const float homeY = y("Home");
     Press("Canvas/SafeArea/GamePlay/PauseButton");
-    EXPECT_FALSE(Active("Canvas/SafeArea/PauseGame/Panel/Restart"));
-    Press("Canvas/SafeArea/PauseGame/Panel/Home");
+    EXPECT_FALSE(Active(pause + "Restart"));
+    EXPECT_EQ(y("Home"), y("Restart")) << "home takes the restart's place";
+    Press(pause + "Home");
     h.Advance(1.0);
     Press(kHome + "DailyChallenge");
     EXPECT_EQ(Text(kCalendar + "Play/Label"),
               LocalizationManager::Instance()->GetTextWithTag("txtDailyContinue"));
+
+    // A Classic game's pause has both again, each in its place.
+    c->ProcessBackButton(c->Peek());
+    h.Advance(0.6);
+    Play(GameMode::Classic);
+    Press("Canvas/SafeArea/GamePlay/PauseButton");
+    EXPECT_TRUE(Active(pause + "Restart"));
+    EXPECT_EQ(y("Home"), homeY);
 }
 
 TEST_F(DailyAndStatisticsScreensTest, StatisticsOfAnOldProfileReadZeroThenCountTheGames) {

@@ -47,6 +47,7 @@ class PauseInTimedGame : public PauseAndModeSelectionTest,
 TEST_P(PauseInTimedGame, IsRefusedBelowFiveWholeSecondsAndHoldsTheCountdown) {
     const SecondsLeft k = GetParam();
     Open();
+    Engine::Preferences().SetInt("timeTip", 1);  // no tip holds the clock
     Play(GameMode::Timed);
     ui->TimeBar()->SetTimer(k.left);
     ui->OnPauseButtonPressed();
@@ -309,6 +310,42 @@ TEST_F(PauseAndModeSelectionTest, ATimedGameStartsWithTheTimeTipUntilItHasBeenSe
     Pause().OnRestartButtonPressed();
     h.Advance(0.5);
     EXPECT_FALSE(Shown(c->tipView));
+}
+
+// The first Timed game's two tips cover the top of the board. With the clock waiting for
+// them they cost no seconds and the countdown starts once they have gone; as designed it
+// runs under them.
+TEST_F(PauseAndModeSelectionTest, TheTimedClockWaitsWhileItsTipsShow) {
+    for (bool waits : {true, false}) {
+        SCOPED_TRACE(waits ? "waiting" : "as designed");
+        settings->moments.clockWaitsForTips = waits;
+        if (c == nullptr)
+            Open();
+        Engine::Preferences().DeleteKey("timeTip");
+        Engine::Preferences().DeleteKey("gameProgress_Timed");  // a fresh game each time
+        Play(GameMode::Timed);
+        const TimeModeProgresssBar& clock = *ui->TimeBar();
+        const float full = static_cast<float>(settings->initialTime);
+        ASSERT_TRUE(Shown(c->tipView));
+        int ticksUnderTips = 0;
+        for (int i = 0; i < 200 && Shown(c->tipView); ++i) {
+            h.Advance(0.1);
+            ticksUnderTips = static_cast<int>(full - clock.remainingTime);
+        }
+        ASSERT_FALSE(Shown(c->tipView));
+        EXPECT_TRUE(Engine::Preferences().HasKey("timeTip"));
+        if (waits) {
+            EXPECT_EQ(ticksUnderTips, 0);
+            h.Advance(2.05);
+            EXPECT_FLOAT_EQ(clock.remainingTime, full - 2.0f);
+        } else {
+            EXPECT_GE(ticksUnderTips, 10);
+        }
+        ui->OnPauseButtonPressed();
+        h.Advance(0.3);
+        Pause().OnHomeButtonPressed();
+        h.Advance(1.0);
+    }
 }
 
 }  // namespace

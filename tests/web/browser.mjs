@@ -9,13 +9,18 @@ import { serve } from './serve.mjs';
 export const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const pageFolder = process.env.QUADRIX_WEB_PAGE || join(root, 'build', 'web', 'page');
 
-export async function start() {
-  const server = await serve(pageFolder, 0);
-  const browser = await chromium.launch({
+// Debian's Chromium, headless.
+export function launch() {
+  return chromium.launch({
     executablePath: process.env.QUADRIX_CHROMIUM || '/usr/bin/chromium',
     // Root in a container has no sandbox for Chromium to drop into.
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
   });
+}
+
+export async function start() {
+  const server = await serve(pageFolder, 0);
+  const browser = await launch();
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     browser,

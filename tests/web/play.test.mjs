@@ -102,6 +102,33 @@ test('a phone plays the tutorial and Classic by touch, reloads into the same gam
   await context.close();
 });
 
+// A still screen costs the phone nothing: the page runs no frames until something is due (at
+// most one a second while still, as the window), and a touch starts them again.
+test('a still page stops its frames until a touch', async () => {
+  const context = await phone(site.browser);
+  // The animation frames the page asks the browser for: a page that only skips its frames
+  // still asks for sixty a second.
+  await context.addInitScript(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    window.quadrixAsked = 0;
+    window.requestAnimationFrame = (callback) => { ++window.quadrixAsked; return ask(callback); };
+  });
+  const game = await Game.open(context, site.url);
+  await closeDailyReward(game);
+  // Once the home screen's entrance has played, two seconds pass with a frame a second.
+  const asked = [];
+  await until('a still home screen', async () => {
+    const before = await game.page.evaluate(() => window.quadrixAsked);
+    await game.page.waitForTimeout(2000);
+    asked.push(await game.page.evaluate(() => window.quadrixAsked) - before);
+    return asked[asked.length - 1] <= 4;
+  }, 12).catch(() => assert.fail(`animation frames in each 2 s of the home screen: ${asked}`));
+  await game.tap({ object: home + 'ClassicMode' });
+  await until('a Classic game after one tap', playing(game, 'Classic'), 5);
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
 test('a phone set to Chinese shows every character of its texts', async () => {
   const context = await phone(site.browser, { locale: 'zh-CN' });
   const game = await Game.open(context, site.url);

@@ -10,7 +10,9 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 
-export function serve(folder, port = 0) {
+// `isolated` sends the cross-origin isolation headers, under which the page's clock reads
+// microseconds instead of a tenth of a millisecond (the benchmark's frame times need them).
+export function serve(folder, port = 0, { isolated = false } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -22,8 +24,13 @@ export function serve(folder, port = 0) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                                'Cache-Control': 'no-cache' });
+      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                        'Cache-Control': 'no-cache' };
+      if (isolated) {
+        headers['Cross-Origin-Opener-Policy'] = 'same-origin';
+        headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();

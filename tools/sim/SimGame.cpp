@@ -33,6 +33,7 @@
 #include "session/TimeModeProgresssBar.h"
 #include "shell/InputManager.h"
 #include "tween/TSTween.h"
+#include "types/PreferenceKeys.h"
 #include "ui/UIController.h"
 
 namespace Tessera::Sim {
@@ -81,10 +82,12 @@ bool Shown(const Engine::Ref<Engine::SceneObject>& screen) {
 }
 
 // A returning player who has collected today's reward and seen the first game: the game opens
-// on the home screen with no popup over it.
+// on the home screen with no popup over it. A game of the mode's is not the player's first
+// Timed game either, whose tips may hold the clock.
 void SeedPlayer(const GameSetup& setup) {
     Engine::PreferenceStore& store = Engine::Preferences();
     ReturningPlayer::Seed(store, Engine::GetDevice().Now());
+    store.SetInt(PreferenceKeys::kTimeTip, 1);
     if (setup.startGems)
         store.SetInt("currentBalance", *setup.startGems);
 }

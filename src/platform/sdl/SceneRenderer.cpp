@@ -195,7 +195,10 @@ void SceneRenderer::Fill(const SceneObject& obj, SDL_Texture* texture,
         for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i)
             indices_.insert(indices_.end(), {0, i, i + 1});
     } else {
-        indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+        // Split along the second to fourth corner: split along the first to third, the
+        // software renderer leaves out the texture's last column and row, which cut every
+        // enlarged sprite flat on its right and bottom.
+        indices_.insert(indices_.end(), {0, 1, 3, 1, 2, 3});
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));

@@ -78,6 +78,8 @@ public:
     /// The page went out of sight (true) or came back: the app goes to the background, which
     /// saves, or returns from it.
     static void PageHidden(bool hidden);
+    /// Input reached the page, or the due time of a sleeping page came: its frames start again.
+    static void PageWake();
     /// For the page's tests: the state dump as JSON text, and a script's point ({"cell": [r,
     /// c]}) as [x, y] in canvas pixels (or {"error": why}).
     static std::string PageDump();
@@ -87,6 +89,8 @@ public:
 
 private:
     static void PageFrame();
+    void PageSleepIfIdle();
+    void PassPageSleep();
     static constexpr int kPausedPollMilliseconds = 50;
 
     int CheckAssets(const SceneBuilder& build);
@@ -135,9 +139,9 @@ private:
     long long frames_ = 0;
     Uint64 ticksPerSecond_ = 1;
     Uint64 lastFrame_ = 0;
-    // The page's next frame with work to do (0: the next animation frame), and the start of
-    // the time that has passed without frames since.
-    Uint64 pageDue_ = 0;
+    // The page's frames are stopped while nothing is due; the time asleep not yet passed to
+    // the scene starts at pageIdleFrom_.
+    bool pageAsleep_ = false;
     Uint64 pageIdleFrom_ = 0;
 };
 

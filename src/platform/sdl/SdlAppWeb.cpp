@@ -28,6 +28,35 @@ EM_JS(void, QuadrixCommitted, (), {
         setTimeout(Module.quadrixCommitted, 0);
 });
 
+// The page learns of each frame the game ran: its work in milliseconds and whether it drew
+// (web/page.js keeps them for the page's benchmark).
+EM_JS(void, QuadrixFrameDone, (double milliseconds, int drawn), {
+    if (Module.quadrixFrameDone)
+        Module.quadrixFrameDone(milliseconds, drawn);
+});
+
+// The frames stop while nothing is due; any input, a change of size or focus, or the due time
+// (none if negative) starts them again through QuadrixWake.
+EM_JS(void, QuadrixSleep, (int milliseconds), {
+    if (!Module.quadrixWake) {
+        Module.quadrixWake = function() {
+            clearTimeout(Module.quadrixWakeTimer);
+            Module.quadrixWakeTimer = undefined;
+            Module._QuadrixWake();
+        };
+        var types = [
+            "pointerdown", "pointermove", "pointerup", "pointercancel", "touchstart", "touchmove",
+            "touchend", "touchcancel", "mousedown", "mousemove", "mouseup", "wheel", "keydown",
+            "keyup", "resize", "orientationchange", "focus", "blur"
+        ];
+        for (var i = 0; i < types.length; ++i)
+            window.addEventListener(types[i], Module.quadrixWake, {capture : true, passive : true});
+    }
+    clearTimeout(Module.quadrixWakeTimer);
+    Module.quadrixWakeTimer =
+        milliseconds >= 0 ? setTimeout(Module.quadrixWake, milliseconds) : undefined;
+});
+
 namespace Engine {
 namespace {
 
@@ -46,31 +75,53 @@ void SdlApp::PageFrame() {
         while (going && emscripten_get_now() - start < kHeadlessSliceSeconds * 1000.0)
             going = app.Frame();
     } else {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (app.pageDue_ != 0 && now < app.pageDue_ && app.SecondsUntilDue() > 0.0) {
-            // Nothing is due: this animation frame passes without a frame, as a window
-            // sleeps; the time is game time passing, so the next delta covers only what follows.
-            const double passed = app.scene_->PassTime(app.Seconds(now - app.pageIdleFrom_));
-            app.lastFrame_ +=
-                static_cast<Uint64>(passed * static_cast<double>(app.ticksPerSecond_));
-            app.pageIdleFrom_ = now;
-            return;
-        }
+        const double start = emscripten_get_now();
         going = app.Frame();
-        const Uint64 after = SDL_GetPerformanceCounter();
-        app.pageDue_ = 0;
-        if (app.paused_) {
-            app.lastFrame_ = after;  // time stands still until the page comes back
-        } else if (const double wait = app.SecondsUntilDue(); wait > kFrameSeconds) {
-            app.pageDue_ = after + static_cast<Uint64>((wait - kFrameSeconds / 2) *
-                                                       static_cast<double>(app.ticksPerSecond_));
-            app.pageIdleFrom_ = after;
-        }
+        QuadrixFrameDone(emscripten_get_now() - start, app.drewFrame_ ? 1 : 0);
+        if (going)
+            app.PageSleepIfIdle();
     }
     if (going)
         return;
     emscripten_cancel_main_loop();
     QuadrixFinished(app.Finish());
+}
+
+void SdlApp::PageSleepIfIdle() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    int milliseconds = -1;  // a hidden page sleeps until it is shown
+    if (!paused_) {
+        const double wait = SecondsUntilDue();
+        if (wait <= kFrameSeconds)
+            return;
+        // The browser's frame comes up to a frame after the wake-up: wake that much early.
+        milliseconds = WaitMilliseconds(wait - kFrameSeconds);
+    }
+    pageAsleep_ = true;
+    pageIdleFrom_ = now;
+    emscripten_pause_main_loop();
+    QuadrixSleep(milliseconds);
+}
+
+void SdlApp::PassPageSleep() {
+    // The time asleep is game time passing without frames, as a window's sleep; while paused
+    // time stands still.
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (paused_) {
+        lastFrame_ = now;
+    } else {
+        const double passed = scene_->PassTime(Seconds(now - pageIdleFrom_));
+        lastFrame_ += static_cast<Uint64>(passed * static_cast<double>(ticksPerSecond_));
+    }
+    pageIdleFrom_ = now;
+}
+
+void SdlApp::PageWake() {
+    if (page == nullptr || !page->pageAsleep_)
+        return;
+    page->pageAsleep_ = false;
+    page->PassPageSleep();
+    emscripten_resume_main_loop();
 }
 
 int SdlApp::RunInPage(LaunchOptions options, const SceneBuilder& build) {
@@ -86,9 +137,18 @@ int SdlApp::RunInPage(LaunchOptions options, const SceneBuilder& build) {
 }
 
 void SdlApp::PageHidden(bool hidden) {
-    // A hidden page gets no frames: this is its going to the background (which saves).
-    if (page != nullptr && page->scene_)
-        page->SetPaused(hidden);
+    // A hidden page gets no frames: this is its going to the background (which saves), and
+    // time stands still until it comes back.
+    if (page == nullptr || !page->scene_)
+        return;
+    if (page->pageAsleep_)
+        page->PassPageSleep();
+    page->SetPaused(hidden);
+    if (!hidden) {
+        page->lastFrame_ = SDL_GetPerformanceCounter();
+        page->pageIdleFrom_ = page->lastFrame_;
+        PageWake();
+    }
 }
 
 std::string SdlApp::PageDump() {
@@ -134,6 +194,9 @@ EMSCRIPTEN_KEEPALIVE void QuadrixSaveNow() {
 }
 EMSCRIPTEN_KEEPALIVE void QuadrixPageShown() {
     Engine::SdlApp::PageHidden(false);
+}
+EMSCRIPTEN_KEEPALIVE void QuadrixWake() {
+    Engine::SdlApp::PageWake();
 }
 EMSCRIPTEN_KEEPALIVE const char* QuadrixDump() {
     static std::string text;
