@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
@@ -16,12 +17,15 @@
 #include "platform/Device.h"
 #include "platform/EnumNames.h"
 #include "platform/Harness.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Record.h"
 #include "platform/StoredDateTime.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
 #include "platform/sdl/ScriptPoints.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
@@ -268,10 +272,24 @@ private:
             BlockShape* piece = c ? c->Piece() : nullptr;
             if (piece == nullptr)
                 continue;
-            if (piece->activeBlocks.empty() || piece->GetComponent<TSTween>() != nullptr)
+            if (piece->activeBlocks.empty() || Tweening(*piece->Owner()))
                 return false;
         }
         return true;
+    }
+
+    // Whether a tween moves the object. Asked of every piece every frame the tray moves: the
+    // piece's own components, of known types that are no tweens, skip the cast the others get.
+    static bool Tweening(const Engine::SceneObject& obj) {
+        for (const auto& c : obj.Components()) {
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(Engine::UIRect) || type == typeid(Engine::Image) ||
+                type == typeid(Engine::UIGroup) || type == typeid(BlockShape))
+                continue;
+            if (dynamic_cast<const TSTween*>(c.get()) != nullptr)
+                return true;
+        }
+        return false;
     }
 
     bool ReadyToPlay() const {
