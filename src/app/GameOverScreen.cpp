@@ -10,10 +10,18 @@
 #include "platform/UIRect.h"
 #include "profile/GemsRewardAnimationPlacer.h"
 #include "session/GameOver.h"
+#include "session/SealedMoveView.h"
+#include "theme/ImageColorTag.h"
 
 namespace Tessera {
 
 using Engine::SceneObject;
+
+namespace {
+// The look back's section: below the play lines, as tall as its small board and a margin.
+constexpr float kSealedTop = -80.0f;
+constexpr float kSealedHeight = 300.0f;
+}  // namespace
 
 Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneObject* parent) {
     SceneObject* root = scene.CreateObject("GameOver", parent);
@@ -63,6 +71,27 @@ Engine::SceneObject* GameOverScreen::Build(Engine::Scene& scene, Engine::SceneOb
     confetti->AddComponent<Engine::ParticleEffect>();
     LayoutKit::Label(confetti, "txtNewBest", "txtNewBest", {0, -90}, {800, 70}, 44,
                      "BestScoreText");
+
+    // The look back at a game the tray sealed, between the play lines and the reward; the
+    // panel grows around it while it shows.
+    SceneObject* sealed =
+        LayoutKit::Rect(panel, "SealedMove", {0, kSealedTop}, {860, kSealedHeight});
+    sealed->SetActive(false);
+    SceneObject* sealedBoard = LayoutKit::Rect(sealed, "SealedBoard", {-270, 0}, {270, 270});
+    auto* sealedFrame = sealedBoard->AddComponent<Engine::Image>();
+    sealedFrame->SetSprite("BoardFrame");
+    sealedFrame->SetPointerTarget(false);
+    sealedBoard->AddComponent<ImageColorTag>("BoardBG");
+    Engine::Text* sealedCaption =
+        LayoutKit::Label(sealed, "txtSealedMove", "", {140, 0}, {520, 260}, 38, "BodyText");
+    auto* sealedView = root->AddComponent<SealedMoveView>();
+    sealedView->panel = panel;
+    sealedView->panelEdge = root->FindChild("PanelEdge");
+    sealedView->section = sealed;
+    sealedView->caption = sealedCaption;
+    sealedView->boardRect = sealedBoard;
+    sealedView->sectionTop = kSealedTop;
+    sealedView->sectionHeight = kSealedHeight;
 
     auto* gameOver = root->AddComponent<GameOver>();
     gameOver->replayButton =

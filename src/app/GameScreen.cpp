@@ -32,6 +32,7 @@
 #include "session/ScoreAnimator.h"
 #include "session/ScoreManager.h"
 #include "session/ScoreModeProgresssBar.h"
+#include "session/SealedMove.h"
 #include "session/TimeModeProgresssBar.h"
 #include "session/ToolButtonLook.h"
 #include "session/ToolPriceTag.h"
@@ -234,6 +235,7 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     hintTool->ghostRoot = ghostRoot;
     hintTool->hand = hand->Owner();
     hintTool->SetHintSettings(hintSettings);
+    root->AddComponent<SealedMove>();
 
     // The reason banner, over the board.
     SceneObject* banner = LayoutKit::Rect(root, "InGameMessage", {0, 85}, {900, 200});

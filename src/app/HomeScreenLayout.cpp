@@ -93,9 +93,10 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         progress->progressTxt->Owner()->SetActive(false);
     }
 
-    // The shortcut row along the bottom.
+    // The shortcut row along the bottom; the player-first home names each icon under it.
     Engine::SceneObject* row =
-        LayoutKit::Panel(screen, "OptionPanel", {0, -720}, {1000, 160}, "PanelBG");
+        LayoutKit::Panel(screen, "OptionPanel", {0, named ? -705.0f : -720.0f},
+                         {1000, named ? 190.0f : 160.0f}, "PanelBG");
     auto* options = row->AddComponent<OptionPanel>();
     Engine::Ref<OptionPanel> self = options;
     auto call = [self](void (OptionPanel::*handler)()) {
@@ -107,28 +108,35 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
     struct Shortcut {
         const char* name;
         const char* icon;
+        const char* label;
         void (OptionPanel::*handler)();
     };
     std::vector<Shortcut> shortcuts = {
-        {"SettingsButton", "icon_settings", &OptionPanel::OnSettingsButtonPressed},
-        {"ShopButton", "icon_shop", &OptionPanel::OnShopButtonPressed},
-        {"LanguageButton", "icon_language", &OptionPanel::OnLanguageButtonPressed},
-        {"RateButton", "icon_rate", &OptionPanel::OnRateButtonPressed},
-        {"ThemeButton", "icon_theme", &OptionPanel::OnThemeButtonPressed},
-        {"RankButton", "icon_rank", &OptionPanel::OnRankButtonPressed},
+        {"SettingsButton", "icon_settings", "txtShortcutSettings",
+         &OptionPanel::OnSettingsButtonPressed},
+        {"ShopButton", "icon_shop", "txtShortcutShop", &OptionPanel::OnShopButtonPressed},
+        {"LanguageButton", "icon_language", "txtShortcutLanguage",
+         &OptionPanel::OnLanguageButtonPressed},
+        {"RateButton", "icon_rate", "txtShortcutRate", &OptionPanel::OnRateButtonPressed},
+        {"ThemeButton", "icon_theme", "txtShortcutThemes", &OptionPanel::OnThemeButtonPressed},
+        {"RankButton", "icon_rank", "txtShortcutRanks", &OptionPanel::OnRankButtonPressed},
     };
     if (ProfileManager::Instance()->GetAppSettings().showStatistics)
-        shortcuts.push_back(
-            {"StatisticsButton", "icon_stats", &OptionPanel::OnStatisticsButtonPressed});
+        shortcuts.push_back({"StatisticsButton", "icon_stats", "txtShortcutStats",
+                             &OptionPanel::OnStatisticsButtonPressed});
     // Six fit at the row's first spacing; more close up to keep within the panel.
     const float step = std::min(160.0f, 980.0f / static_cast<float>(shortcuts.size()));
+    const float icon = named ? 100.0f : 130.0f;
     float x = -step * static_cast<float>(shortcuts.size() - 1) / 2.0f;
     for (const Shortcut& s : shortcuts) {
         // The icons take the theme's icon colour: a button colour is too close to the panel's
         // in the dark themes.
-        Engine::Button* b = LayoutKit::ActionButton(row, s.name, "", {x, 0}, {130, 130},
-                                                    call(s.handler), "IconTint");
+        Engine::Button* b = LayoutKit::ActionButton(row, s.name, "", {x, named ? 28.0f : 0.0f},
+                                                    {icon, icon}, call(s.handler), "IconTint");
         b->GetComponent<Engine::Image>()->SetSprite(s.icon);
+        if (named)
+            LayoutKit::Label(b->Owner(), "Label", s.label, {0, -78}, {step - 28, 44}, 30,
+                             "BodyText");
         if (s.handler == &OptionPanel::OnThemeButtonPressed)
             options->themeSettingButton = b->Owner();
         if (s.handler == &OptionPanel::OnRankButtonPressed)

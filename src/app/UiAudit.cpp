@@ -17,8 +17,10 @@
 #include "app/GameScene.h"
 #include "board/Block.h"
 #include "board/BlockShape.h"
+#include "board/BlockShapesController.h"
 #include "board/Bomb.h"
 #include "board/GamePlay.h"
+#include "board/ShapeContainer.h"
 #include "localization/Language.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationSettings.h"
@@ -48,8 +50,10 @@
 #include "profile/LeaderboardManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/ReturningPlayer.h"
+#include "session/FullTrayOrder.h"
 #include "session/GamePlayUI.h"
 #include "session/HintSettings.h"
+#include "session/SceneBoardModel.h"
 #include "session/ScoreManager.h"
 #include "session/TimeModeProgresssBar.h"
 #include "shell/FlowingTipsScript.h"
@@ -117,6 +121,44 @@ void DropAnywhere(Engine::Harness& h) {
             }
         }
     }
+}
+
+// A tray of the named pieces over a board of rows ('#' occupied), in a game under way.
+void DealOnBoard(Engine::Harness& h, const std::vector<std::string>& rows,
+                 const std::vector<std::string>& pieces) {
+    GamePlay& board = *GamePlay::Instance();
+    for (int r = 0; r < board.BoardSize() && r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < board.BoardSize() && c < static_cast<int>(rows[r].size()); ++c)
+            if (rows[r][c] == '#')
+                board.allRows[r][c]->PlaceBlock("B1");
+    BlockShapesController& tray = *board.blockShapeController;
+    const auto& kinds = GamePlayUI::Instance()->GetGamePlaySettings().standardBlockShapesInfo;
+    for (std::size_t i = 0; i < pieces.size() && i < tray.allShapeContainers.size(); ++i) {
+        ShapeContainer& container = *tray.allShapeContainers[i];
+        container.Reset();
+        for (const auto& kind : kinds)
+            if (kind.blockShape.name == pieces[i])
+                tray.FillShapeInContainer(container, &kind, false, 0.0f);
+        h.Advance(1.0);
+    }
+}
+
+// Drops the piece of container `tray` on the cell, then every piece that still fits, declines
+// the rescue and waits for the summary.
+void PlayToTheSummary(Engine::Harness& h, int tray, int row, int column) {
+    GameDriver::Drop(tray, row, column);
+    h.Advance(0.3);
+    for (;;) {
+        const auto moves = Search::LegalMoves(Search::ReadBoard(*GamePlay::Instance()),
+                                              Search::ReadTray(*GamePlayUI::Instance()));
+        if (moves.empty())
+            break;
+        GameDriver::Drop(moves[0].tray, moves[0].row, moves[0].column);
+        h.Advance(0.3);
+    }
+    h.Advance(GamePlayUI::kGameOverMessageSeconds + 1.0);
+    Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
+    h.Advance(1.5);
 }
 
 // Drops a piece of the tutorial's tray on the cells it teaches, until its second line of
@@ -687,6 +729,39 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
         Press(h, "Canvas/SafeArea/RescueGame/Panel/BtnClose");
         h.Advance(1.5);
     });
+    // The summary's look back at a game the tray sealed: on the shipped 8 x 8 board a tray
+    // that only one order places, its bar put where it seals the game; on a board with one
+    // free cell a row, a deal with no way out.
+    if (Engine::Assets::LoadRecord<HintSettings>("HintSettings").showSealedMove) {
+        add("GameOver-SealedMove", safe + "GameOver/Panel/SealedMove/SealedBoard", [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            if (GamePlay::Instance()->BoardSize() != 8)
+                return;
+            const std::vector<std::string> trap = {".##.####", "...#.##.", "#.#.##..", "##.#.##.",
+                                                   ".####.##", ".####.##", "#######.", "###..#.#"};
+            DealOnBoard(h, trap, {"Line3", "T4", "Corner3"});
+            const auto dealt = Search::ReadBoard(*GamePlay::Instance());
+            const auto tray = Search::ReadTray(*GamePlayUI::Instance());
+            for (const Search::Move& m : Search::LegalMoves(dealt, {tray[0]})) {
+                const auto after = Search::Place(dealt, tray[0].turns[0], m.row, m.column);
+                if (!Search::FullTrayOrder(after->after, {tray[1], tray[2]})) {
+                    PlayToTheSummary(h, 0, m.row, m.column);
+                    break;
+                }
+            }
+            // The better order, half way through.
+            h.Advance(4.0);
+        });
+        add("GameOver-NoWayOut", safe + "GameOver/Panel/SealedMove/SealedBoard", [](H& h, C& c) {
+            Play(h, c, GameMode::Classic);
+            const int n = GamePlay::Instance()->BoardSize();
+            std::vector<std::string> rows(static_cast<std::size_t>(n), std::string(n, '#'));
+            for (int r = 0; r < n; ++r)
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(r)] = '.';
+            DealOnBoard(h, rows, {"Dot", "Square3", "Square3"});
+            PlayToTheSummary(h, 0, n / 2, n / 2);
+        });
+    }
     add(
         "GameOver-NoBest", safe + "GameOver",
         [](H& h, C& c) {

@@ -33,11 +33,7 @@ protected:
 
     // The board from rows of '#' and '.', and the tray of the named pieces.
     void Set(const std::vector<std::string>& rows, const std::vector<std::string>& pieces) {
-        GamePlay& board = *GamePlay::Instance();
-        for (int r = 0; r < board.BoardSize(); ++r)
-            for (int col = 0; col < board.BoardSize(); ++col)
-                if (rows[r][col] == '#')
-                    board.allRows[r][col]->PlaceBlock("B1");
+        FillCells(rows);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             Deal(static_cast<int>(i), pieces[i]);
     }

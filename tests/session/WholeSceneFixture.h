@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
@@ -97,6 +98,15 @@ protected:
         Deal(1, "Square3");
         Deal(2, "Square3");
         ASSERT_TRUE(GameDriver::Drop(0, n - 1, n - 2));
+    }
+
+    /// Occupies the cells marked '#' in rows top first.
+    static void FillCells(const std::vector<std::string>& rows) {
+        GamePlay& board = *GamePlay::Instance();
+        for (int r = 0; r < board.BoardSize(); ++r)
+            for (int col = 0; col < board.BoardSize(); ++col)
+                if (rows[r][col] == '#')
+                    board.allRows[r][col]->PlaceBlock("B1");
     }
 
     /// Replaces the piece of container i by one of the named kind.
