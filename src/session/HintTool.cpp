@@ -1,5 +1,6 @@
 #include "session/HintTool.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/Block.h"
@@ -11,9 +12,11 @@
 #include "board/ShapeContainer.h"
 #include "platform/Assets.h"
 #include "platform/Image.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Transform.h"
 #include "platform/UIRect.h"
 #include "session/GamePlayUI.h"
+#include "session/GameProgressTracker.h"
 #include "session/SceneBoardModel.h"
 #include "session/ToolUseQueryScript.h"
 #include "shell/DragHandMotion.h"
@@ -38,8 +41,14 @@ int HintTool::Price() {
 }
 
 void HintTool::OnCreated() {
-    GamePlayUI::OnGameStartedEvent.Attach([this](GameMode) { OnGameStarted(); }, this);
-    GamePlayUI::OnGameOverEvent.Attach([this](GameMode) { HideHint(); }, this);
+    GamePlayUI::OnGameStartedEvent.Attach([this](GameMode mode) { OnGameStarted(mode); }, this);
+    GamePlayUI::OnGameOverEvent.Attach(
+        [this](GameMode mode) {
+            HideHint();
+            if (Engine::Preferences().HasKey(UsesKey(mode)))
+                Engine::Preferences().DeleteKey(UsesKey(mode));
+        },
+        this);
     GameSession::OnShapePlacedEvent.Attach([this] { HideHint(); }, this);
     SetRemainingUses(0);
 }
@@ -50,9 +59,25 @@ void HintTool::OnDestroyed() {
     GameSession::OnShapePlacedEvent.DetachOwner(this);
 }
 
-void HintTool::OnGameStarted() {
+void HintTool::OnGameStarted(GameMode mode) {
     HideHint();
-    SetRemainingUses(GetHintSettings().hintUsesPerGame);
+    mode_ = mode;
+    // A continued game keeps the hints it had left, as it keeps its other tools' uses; a new
+    // one has them all.
+    int uses = GetHintSettings().hintUsesPerGame;
+    const std::string key = UsesKey(mode);
+    GameProgressTracker* tracker = GameProgressTracker::InstanceIfExists();
+    if (tracker != nullptr && tracker->HasGameProgress(mode)) {
+        if (Engine::Preferences().HasKey(key))
+            uses = std::clamp(Engine::Preferences().GetInt(key), 0, uses);
+    } else if (Engine::Preferences().HasKey(key)) {
+        Engine::Preferences().DeleteKey(key);
+    }
+    SetRemainingUses(uses);
+}
+
+std::string HintTool::UsesKey(GameMode mode) {
+    return std::string(kUsesKeyPrefix) + GameModeName(mode);
 }
 
 void HintTool::SetRemainingUses(int uses) {
@@ -81,6 +106,8 @@ void HintTool::OnHintPaid() {
     if (board == nullptr)
         return;
     SetRemainingUses(std::max(0, remainingUses_ - 1));
+    // Kept at once: the gems are gone at once too.
+    Engine::Preferences().SetInt(UsesKey(mode_), remainingUses_);
     HideHint();
     search_.emplace(Search::ReadScoring(*game));
     search_->Start(Search::ReadBoard(*board), Search::ReadTray(*game), Search::ReadStreak(*game));

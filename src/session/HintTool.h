@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,6 +13,7 @@
 #include "session/BoardModel.h"
 #include "session/HintSettings.h"
 #include "session/LookaheadSearch.h"
+#include "types/GameMode.h"
 
 namespace Tessera {
 
@@ -36,6 +38,10 @@ public:
 
     /// From the hand's fingertip to the middle of its picture.
     static constexpr Engine::Vector2 kFingertipOffset{20.0f, -55.0f};
+    /// The preference key of the hints a mode's game in progress has left, kept beside its
+    /// stored game while hints were bought (the stored record is the other tools').
+    static constexpr const char* kUsesKeyPrefix = "hintRemainTime_";
+    static std::string UsesKey(GameMode mode);
 
     /// The loaded settings asset ("HintSettings"), loaded at the first need.
     const HintSettings& GetHintSettings();
@@ -63,7 +69,7 @@ protected:
     double UpdateDue() const override { return searching_ ? kDueNow : kNeverDue; }
 
 private:
-    void OnGameStarted();
+    void OnGameStarted(GameMode mode);
     void SetRemainingUses(int uses);
     void Show(const Search::Move& move);
     /// The hinted piece is no longer in its container as it was when the hint was found.
@@ -72,6 +78,7 @@ private:
 
     std::optional<HintSettings> settings_;
     int remainingUses_ = 0;
+    GameMode mode_ = GameMode::Classic;
     bool searching_ = false;
     std::optional<Search::LookaheadSearch> search_;
     std::optional<Search::Move> shown_;

@@ -7,6 +7,7 @@
 #include "app/GameDriver.h"
 #include "board/BlockShape.h"
 #include "session/FullTrayOrder.h"
+#include "session/GameProgressTracker.h"
 #include "session/HintTool.h"
 #include "session/LookaheadSearch.h"
 #include "session/SceneBoardModel.h"
@@ -198,6 +199,27 @@ TEST_F(HintTest, NoDialogOnceTheUsesAreSpentOrWithTheSettingOff) {
     hint.OnHintButtonPressed();
     h.Advance(0.3);
     EXPECT_FALSE(Shown(c->toolUseQuery));
+}
+
+// A continued game keeps the hints it had left, as it keeps the other tools' uses; a new game
+// has them all again.
+TEST_F(HintTest, TheUsesLeftGoWithTheStoredGame) {
+    Start(kHintPrice);
+    BuyHint();
+    ASSERT_EQ(HintTool::Instance()->RemainingUses(), kHintUses - 1);
+    // A drop stores the game.
+    const auto move = *HintTool::Instance()->ShownMove();
+    ASSERT_TRUE(GameDriver::Drop(move.tray, move.row, move.column));
+    h.Advance(GameProgressTracker::kExplicitSaveSeconds);
+    ASSERT_TRUE(GameProgressTracker::Instance()->HasGameProgress(GameMode::Classic));
+    ui->StartGamePlay(GameMode::Classic);
+    h.Advance(1.2);
+    EXPECT_EQ(HintTool::Instance()->RemainingUses(), kHintUses - 1);
+    EXPECT_EQ(Text("Canvas/SafeArea/GamePlay/HintButton/txtRemainTime"),
+              std::to_string(kHintUses - 1));
+    ui->RestartGame();
+    h.Advance(1.2);
+    EXPECT_EQ(HintTool::Instance()->RemainingUses(), kHintUses);
 }
 
 }  // namespace
