@@ -69,7 +69,7 @@ BENCHMARK(BM_ClassicGame)
 BENCHMARK(BM_ClassicGame)
     ->Args({2, 1})
     ->ArgNames({"bot", "sim"})
-    ->Iterations(4)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 // The yardstick: the fit check's trial scan, the same work on any build of the game.

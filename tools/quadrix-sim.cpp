@@ -8,10 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string_view>
 
 #include "board/GamePlaySettings.h"
 #include "platform/AssetError.h"
 #include "platform/Assets.h"
+#include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "sim/SimOptions.h"
 #include "sim/SimPlot.h"
@@ -67,6 +72,27 @@ std::string ExecutablePath(const char* argv0) {
     return !ec ? self.string() : (argv0 != nullptr ? argv0 : "quadrix-sim");
 }
 
+// Every game is a fresh world, so a line that each game logs would fill the terminal: the
+// advert layer's error for an interstitial asked for while the first load is under way (the
+// bot taps the mode's button at half a second; a load takes 0.5 to 2 s). Each distinct line
+// still shows, once a process.
+void ShowEachLineOnce() {
+    struct Seen {
+        std::mutex lock;
+        std::set<std::string, std::less<>> lines;
+    };
+    auto seen = std::make_shared<Seen>();
+    Engine::Log::SetSink([seen](Engine::LogLevel level, std::string_view message) {
+        {
+            std::lock_guard hold(seen->lock);
+            if (!seen->lines.emplace(message).second)
+                return;
+        }
+        std::fprintf(stderr, "[%s] %.*s\n", Engine::Log::LevelName(level),
+                     static_cast<int>(message.size()), message.data());
+    });
+}
+
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
     out << text;
@@ -98,6 +124,7 @@ int main(int argc, char** argv) {
     Engine::Assets::KeepReads(true);
     // Nothing is drawn, so the effects make no particles (the games stay the same).
     Engine::ParticleEffect::SetSpawning(false);
+    ShowEachLineOnce();
     try {
         (void)Engine::Assets::LoadRecord<Tessera::GamePlaySettings>("GamePlaySettings");
     } catch (const Engine::AssetError& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -87,10 +88,15 @@ void ReadInteger(const Json& j, I& out, const std::string& pointer, const Contex
         return;
     }
     const auto v = j.get<std::int64_t>();
-    if (v < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
-        v > static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
-        cx.Fail(pointer, "integer " + std::to_string(v) + " is out of range");
+    bool inRange = false;
+    if constexpr (std::is_unsigned_v<I>) {
+        inRange = v >= 0 && static_cast<std::uint64_t>(v) <= std::numeric_limits<I>::max();
+    } else {
+        inRange = v >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
+                  v <= static_cast<std::int64_t>(std::numeric_limits<I>::max());
     }
+    if (!inRange)
+        cx.Fail(pointer, "integer " + std::to_string(v) + " is out of range");
     out = static_cast<I>(v);
 }
 
@@ -141,6 +147,14 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+constexpr bool kIsInteger =
+    std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>;
 
 class Reader {
 public:
@@ -181,7 +195,7 @@ void Read(const Json& j, T& out, const std::string& pointer, const Context& cx) 
     if constexpr (std::is_same_v<T, bool>) {
         cx.Expect(j.is_boolean(), pointer, j, "true or false");
         out = j.get<bool>();
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+    } else if constexpr (kIsInteger<T>) {
         ReadInteger(j, out, pointer, cx);
     } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
         cx.Expect(j.is_number(), pointer, j, "a number");
@@ -236,6 +250,13 @@ void Read(const Json& j, T& out, const std::string& pointer, const Context& cx) 
             items.push_back(std::move(item));
         }
         out = std::move(items);
+    } else if constexpr (IsArray<T>::value) {
+        const std::string expected = "an array of " + std::to_string(std::tuple_size_v<T>);
+        cx.Expect(j.is_array() && j.size() == std::tuple_size_v<T>, pointer, j, expected.c_str());
+        T items{};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            Read(j[i], items[i], Child(pointer, i), cx);
+        out = items;
     } else if constexpr (HasVisit<T>) {
         cx.Expect(j.is_object(), pointer, j, "an object");
         Reader reader(j, pointer, cx);
@@ -263,8 +284,7 @@ private:
 
 template <class T>
 Json Write(const T& in) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                  std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> ||
+    if constexpr (std::is_same_v<T, bool> || kIsInteger<T> || std::is_same_v<T, double> ||
                   std::is_same_v<T, std::string>) {
         return Json(in);
     } else if constexpr (std::is_same_v<T, float>) {
@@ -282,7 +302,7 @@ Json Write(const T& in) {
         return Json::array({Write(in.x), Write(in.y), Write(in.z)});
     } else if constexpr (std::is_same_v<T, Color>) {
         return Json::array({Write(in.r), Write(in.g), Write(in.b), Write(in.a)});
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
         Json out = Json::array();
         for (const auto& item : in)
             out.push_back(Write(item));
@@ -394,7 +414,7 @@ template <class T>
 void WriteText(const T& in, std::string& out) {
     if constexpr (std::is_same_v<T, bool>) {
         out += in ? "true" : "false";
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {
+    } else if constexpr (kIsInteger<T>) {
         AppendInteger(out, in);
     } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
         AppendDouble(out, static_cast<double>(in));
@@ -414,7 +434,7 @@ void WriteText(const T& in, std::string& out) {
         WriteText(std::vector<float>{in.x, in.y, in.z}, out);
     } else if constexpr (std::is_same_v<T, Color>) {
         WriteText(std::vector<float>{in.r, in.g, in.b, in.a}, out);
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
         out += '[';
         bool first = true;
         for (const auto& item : in) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,8 @@ struct Settings {
     std::vector<Inner> inners;
     Inner inner;
     std::vector<Mode> modes;
+    std::uint64_t id = 0;
+    std::array<int, 3> triple{};
 
     template <class V>
     void Visit(V& v) {
@@ -52,6 +55,8 @@ struct Settings {
         v("inners", inners);
         v("inner", inner);
         v("a/b~c", modes);
+        v("id", id);
+        v("triple", triple);
     }
     bool operator==(const Settings&) const = default;
 };
@@ -82,6 +87,8 @@ TEST(Record, WritesInVisitOrderAndReadsBackExactly) {
     s.inners = {{1, "a"}, {2, "b"}};
     s.inner = {9, "nine"};
     s.modes = {Mode::Timed, Mode::Classic};
+    s.id = std::numeric_limits<std::uint64_t>::max();
+    s.triple = {4, -5, 6};
 
     const Json j = Engine::WriteRecord(s);
     std::vector<std::string> keys;
@@ -89,7 +96,7 @@ TEST(Record, WritesInVisitOrderAndReadsBackExactly) {
         keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"enabled", "count", "big", "speed", "ratio", "title",
                                               "mode", "at", "pos", "tint", "list", "inners",
-                                              "inner", "a/b~c"}));
+                                              "inner", "a/b~c", "id", "triple"}));
     EXPECT_EQ(j["mode"], "Timed");
 
     Settings back;
@@ -140,6 +147,8 @@ TEST(Record, FaultsNameTheFileAndThePointer) {
         {R"({"at": [1]})", "set.json: /at: expected [x, y], found array"},
         {R"({"list": {"0": 1}})", "set.json: /list: expected an array, found object"},
         {R"([1, 2])", "set.json: expected an object, found array"},
+        {R"({"id": -1})", "set.json: /id: integer -1 is out of range"},
+        {R"({"triple": [1, 2]})", "set.json: /triple: expected an array of 3, found array"},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -192,6 +201,8 @@ TEST(Record, TextWriterGivesTheSameBytesAsTheTree) {
     big.ratio = 1e300;
     big.speed = 3.0f;
     big.list = {0, -1, 2147483647};
+    big.id = std::numeric_limits<std::uint64_t>::max();
+    big.triple = {-1, 0, 1};
     // Escapes between runs of plain ASCII, at both ends.
     big.title = "\"lead a\\b\nc\x01 d\x7f tail\t";
     std::string text = "left over";

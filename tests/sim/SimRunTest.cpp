@@ -86,6 +86,23 @@ TEST_F(SimRun, TheSameSeedGivesTheSameReport) {
     EXPECT_NE(Summarise(Run(o).games)["score"], first["score"]);
 }
 
+// Every game comes back from its worker as a row: the row reads back as the game that was played,
+// curve included (the script travels beside the row).
+TEST_F(SimRun, AGamesRowReadsBackAsTheGame) {
+    SimOptions o = Options(GameMode::Blast, BotKind::Greedy, 1);
+    o.setup.rescues = true;
+    o.setup.tools = true;
+    o.setup.startGems = 500;
+    GameRecord played = PlayGame(SetupOf(o, 0));
+    ASSERT_GT(played.bombsPlaced, 0);
+    ASSERT_GT(played.rescuesOffered, 0);
+    played.script = nullptr;
+    EXPECT_EQ(GameRecord::FromJson(played.ToJson(true)), played);
+    const GameRecord noCurve = GameRecord::FromJson(played.ToJson(false));
+    EXPECT_TRUE(noCurve.scoreByDrop.empty());
+    EXPECT_EQ(noCurve.score, played.score);
+}
+
 // Worker processes play the same games as one process: the totals and every row agree.
 TEST_F(SimRun, FourJobsGiveTheSameTotalsAsOne) {
     SimOptions o = Options(GameMode::Classic, BotKind::Greedy, 9);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <typeinfo>
 
 #include "app/GameDriver.h"
 #include "app/GameScene.h"
@@ -16,11 +17,15 @@
 #include "platform/Device.h"
 #include "platform/EnumNames.h"
 #include "platform/Harness.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/Record.h"
 #include "platform/StoredDateTime.h"
+#include "platform/UIGroup.h"
+#include "platform/UIRect.h"
 #include "platform/sdl/ScriptPoints.h"
 #include "profile/CurrencyManager.h"
 #include "profile/ProfileManager.h"
@@ -43,8 +48,6 @@ constexpr double kFrame = Engine::Harness::kFrameSeconds;
 constexpr int kButtonGapFrames = 18;
 // The game's menus settle before the first tap, as in the tests' scripts.
 constexpr int kFirstTapFrame = 30;
-// The clearing routine's step between two pairs of cells.
-constexpr double kPairSeconds = 0.03;
 // A stopped game settles this long before it is read.
 constexpr int kSettleFrames = 30;
 // Nothing happening for this long means the run is stuck.
@@ -52,6 +55,10 @@ constexpr int kStallFrames = 120 * 60;
 
 int Frames(double seconds) {
     return static_cast<int>(std::ceil(seconds / kFrame - 1e-6));
+}
+
+double Seconds(long long frames) {
+    return static_cast<double>(frames) * kFrame;
 }
 
 std::string ReasonName(GameOverReason reason) {
@@ -265,10 +272,24 @@ private:
             BlockShape* piece = c ? c->Piece() : nullptr;
             if (piece == nullptr)
                 continue;
-            if (piece->activeBlocks.empty() || piece->GetComponent<TSTween>() != nullptr)
+            if (piece->activeBlocks.empty() || Tweening(*piece->Owner()))
                 return false;
         }
         return true;
+    }
+
+    // Whether a tween moves the object. Asked of every piece every frame the tray moves: the
+    // piece's own components, of known types that are no tweens, skip the cast the others get.
+    static bool Tweening(const Engine::SceneObject& obj) {
+        for (const auto& c : obj.Components()) {
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(Engine::UIRect) || type == typeid(Engine::Image) ||
+                type == typeid(Engine::UIGroup) || type == typeid(BlockShape))
+                continue;
+            if (dynamic_cast<const TSTween*>(c.get()) != nullptr)
+                return true;
+        }
+        return false;
     }
 
     bool ReadyToPlay() const {
@@ -502,9 +523,12 @@ private:
         bombsBefore_ = bombs;
         bombsPending_ = true;
         record_.scoreByDrop.push_back(ui_->scoreManager->Score);
-        // A cleared line empties from its middle out, a pair of cells every 0.03 s; the next
+        // A cleared line empties from its middle out, a pair of cells a clearing step; the next
         // move waits until the board has settled, as a player's eye does.
-        const int settle = cleared > 0 ? Frames(kPairSeconds * ((Board().size + 1) / 2)) + 1 : 0;
+        const int settle = cleared > 0 ? Frames(static_cast<double>(GamePlay::kClearStepSeconds) *
+                                                ((Board().size + 1) / 2)) +
+                                             1
+                                       : 0;
         nextPlayFrame_ = frame_ + 1 + settle + Frames(setup_.thinkSeconds);
     }
 
@@ -535,7 +559,7 @@ private:
         if (!setup_.recordScript)
             return;
         if (frame_ > scriptFrame_)
-            script_.push_back({{"wait", static_cast<double>(frame_ - scriptFrame_) / 60.0}});
+            script_.push_back({{"wait", Seconds(frame_ - scriptFrame_)}});
         script_.push_back(std::move(step));
         scriptFrame_ = frame_ + busyFrames;
     }
@@ -559,11 +583,11 @@ private:
 
     void Finish() {
         record_.frames = frame_;
-        record_.gameSeconds = static_cast<double>(frame_) / 60.0;
+        record_.gameSeconds = Seconds(frame_);
         if (setup_.recordScript) {
             // Up to the frame the game was read at, so a replay ends where this game ended.
             if (frame_ > scriptFrame_)
-                script_.push_back({{"wait", static_cast<double>(frame_ - scriptFrame_) / 60.0}});
+                script_.push_back({{"wait", Seconds(frame_ - scriptFrame_)}});
             record_.script = std::move(script_);
         }
     }
@@ -620,74 +644,16 @@ GameRecord PlayGame(const GameSetup& setup) {
 }
 
 nlohmann::ordered_json GameRecord::ToJson(bool withCurve) const {
-    nlohmann::ordered_json j;
-    j["seed"] = seed;
-    j["score"] = score;
-    j["drops"] = drops;
-    j["lines"] = lines;
-    j["clears"] = clears;
-    j["end"] = end;
-    j["endings"] = endings;
-    j["rescuesOffered"] = rescuesOffered;
-    j["rescuesTaken"] = rescuesTaken;
-    j["turns"] = turns;
-    j["rotatesBought"] = rotatesBought;
-    j["changesBought"] = changesBought;
-    j["gemsFromGifts"] = gemsFromGifts;
-    j["gemsFromLines"] = gemsFromLines;
-    j["gemsSpentOnRescues"] = gemsSpentOnRescues;
-    j["gemsSpentOnTools"] = gemsSpentOnTools;
-    j["gemsSpentOnEntry"] = gemsSpentOnEntry;
-    j["bombsPlaced"] = bombsPlaced;
-    j["bombsCleared"] = bombsCleared;
-    j["bombsExploded"] = bombsExploded;
-    j["bombsRemovedByRescue"] = bombsRemovedByRescue;
-    j["firstBombEnded"] = firstBombEnded;
-    j["secondsAdded"] = secondsAdded;
-    j["secondsAsked"] = secondsAsked;
-    j["gameSeconds"] = gameSeconds;
-    j["frames"] = frames;
-    j["gameOverEvents"] = gameOverEvents;
-    j["refusedDrops"] = refusedDrops;
-    j["board"] = board;
-    if (withCurve)
-        j["scoreByDrop"] = scoreByDrop;
+    nlohmann::ordered_json j = Engine::WriteRecord(*this);
+    if (!withCurve)
+        j.erase("scoreByDrop");
     return j;
 }
 
 GameRecord GameRecord::FromJson(const nlohmann::ordered_json& j) {
     GameRecord r;
-    r.seed = j.at("seed").get<std::uint64_t>();
-    r.score = j.at("score").get<int>();
-    r.drops = j.at("drops").get<int>();
-    r.lines = j.at("lines").get<int>();
-    r.clears = j.at("clears").get<std::array<int, 5>>();
-    r.end = j.at("end").get<std::string>();
-    r.endings = j.at("endings").get<std::vector<std::string>>();
-    r.rescuesOffered = j.at("rescuesOffered").get<int>();
-    r.rescuesTaken = j.at("rescuesTaken").get<int>();
-    r.turns = j.at("turns").get<int>();
-    r.rotatesBought = j.at("rotatesBought").get<int>();
-    r.changesBought = j.at("changesBought").get<int>();
-    r.gemsFromGifts = j.at("gemsFromGifts").get<int>();
-    r.gemsFromLines = j.at("gemsFromLines").get<int>();
-    r.gemsSpentOnRescues = j.at("gemsSpentOnRescues").get<int>();
-    r.gemsSpentOnTools = j.at("gemsSpentOnTools").get<int>();
-    r.gemsSpentOnEntry = j.at("gemsSpentOnEntry").get<int>();
-    r.bombsPlaced = j.at("bombsPlaced").get<int>();
-    r.bombsCleared = j.at("bombsCleared").get<int>();
-    r.bombsExploded = j.at("bombsExploded").get<int>();
-    r.bombsRemovedByRescue = j.at("bombsRemovedByRescue").get<int>();
-    r.firstBombEnded = j.value("firstBombEnded", false);
-    r.secondsAdded = j.at("secondsAdded").get<int>();
-    r.secondsAsked = j.at("secondsAsked").get<int>();
-    r.gameSeconds = j.at("gameSeconds").get<double>();
-    r.frames = j.at("frames").get<long long>();
-    r.gameOverEvents = j.at("gameOverEvents").get<int>();
-    r.refusedDrops = j.at("refusedDrops").get<int>();
-    r.board = j.at("board").get<std::vector<std::string>>();
-    if (j.contains("scoreByDrop"))
-        r.scoreByDrop = j["scoreByDrop"].get<std::vector<int>>();
+    std::vector<std::string> beside;
+    Engine::ReadRecordIgnoringUnknown(j, r, "a simulated game", beside);
     return r;
 }
 

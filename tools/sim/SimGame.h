@@ -68,7 +68,7 @@ struct GameRecord {
     int secondsAdded = 0;
     int secondsAsked = 0;
     double gameSeconds = 0.0;
-    long long frames = 0;
+    std::int64_t frames = 0;
     /// Times the game raised its game-over event (two fit checks that both find no room each
     /// end the game: more than 1 means the end was counted twice).
     int gameOverEvents = 0;
@@ -81,8 +81,47 @@ struct GameRecord {
     /// The player's actions as script steps, when asked for.
     nlohmann::ordered_json script;
 
+    /// The record's members as the run's rows hold them (the script travels beside them).
+    template <class V>
+    void Visit(V& v) {
+        v("seed", seed);
+        v("score", score);
+        v("drops", drops);
+        v("lines", lines);
+        v("clears", clears);
+        v("end", end);
+        v("endings", endings);
+        v("rescuesOffered", rescuesOffered);
+        v("rescuesTaken", rescuesTaken);
+        v("turns", turns);
+        v("rotatesBought", rotatesBought);
+        v("changesBought", changesBought);
+        v("gemsFromGifts", gemsFromGifts);
+        v("gemsFromLines", gemsFromLines);
+        v("gemsSpentOnRescues", gemsSpentOnRescues);
+        v("gemsSpentOnTools", gemsSpentOnTools);
+        v("gemsSpentOnEntry", gemsSpentOnEntry);
+        v("bombsPlaced", bombsPlaced);
+        v("bombsCleared", bombsCleared);
+        v("bombsExploded", bombsExploded);
+        v("bombsRemovedByRescue", bombsRemovedByRescue);
+        v("firstBombEnded", firstBombEnded);
+        v("secondsAdded", secondsAdded);
+        v("secondsAsked", secondsAsked);
+        v("gameSeconds", gameSeconds);
+        v("frames", frames);
+        v("gameOverEvents", gameOverEvents);
+        v("refusedDrops", refusedDrops);
+        v("board", board);
+        v("scoreByDrop", scoreByDrop);
+    }
+
+    /// The row of the record, without the score curve unless asked.
     nlohmann::ordered_json ToJson(bool withCurve) const;
+    /// Reads a row; members it does not hold (the game's index, its script) are skipped.
     static GameRecord FromJson(const nlohmann::ordered_json& j);
+
+    bool operator==(const GameRecord&) const = default;
 };
 
 /// Plays one game of the real scene in a fresh headless world, with nothing drawn: the bot acts
