@@ -35,6 +35,15 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+// A cell its line's clearing routine has yet to reach is already gone from the game. Appended
+// in place: a save writes every cell of the board.
+void AppendCellStatus(std::string& out, const Block& block) {
+    const bool free = block.clearPending || block.isAvailable;
+    out += free ? "True-" : "False-";
+    out += block.clearPending ? block.defaultSpriteTag : block.assignedSpriteTag;
+}
+
 }  // namespace
 
 GamePlay* BoardGenerator::LineRules() const {
@@ -155,10 +164,9 @@ bool BoardGenerator::IsWellFormedGridData(const std::vector<std::string>& gridDa
 }
 
 std::string BoardGenerator::CellStatus(const Block& block) {
-    // A cell its line's clearing routine has yet to reach is already gone from the game.
-    if (block.clearPending)
-        return "True-" + block.defaultSpriteTag;
-    return std::string(block.isAvailable ? "True" : "False") + "-" + block.assignedSpriteTag;
+    std::string out;
+    AppendCellStatus(out, block);
+    return out;
 }
 
 std::string BoardGenerator::RowStatus(const std::vector<Block*>& row) {
@@ -166,7 +174,7 @@ std::string BoardGenerator::RowStatus(const std::vector<Block*>& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0)
             out += ',';
-        out += CellStatus(*row[i]);
+        AppendCellStatus(out, *row[i]);
     }
     return out;
 }

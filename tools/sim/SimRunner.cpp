@@ -1,5 +1,8 @@
 #include "sim/SimRunner.h"
 
+#include <exception>
+#include <string>
+
 #include "platform/ForkPool.h"
 
 namespace Tessera::Sim {
@@ -13,8 +16,7 @@ nlohmann::ordered_json Row(int index, const GameRecord& record) {
     return j;
 }
 
-void Store(RunResult& out, const nlohmann::ordered_json& row) {
-    const int index = row.at("game").get<int>();
+void Store(RunResult& out, int index, const nlohmann::ordered_json& row) {
     GameRecord record = GameRecord::FromJson(row);
     if (row.contains("script"))
         record.script = row["script"];
@@ -39,14 +41,22 @@ RunResult RunGames(const SimOptions& options, const std::function<void(int)>& pr
     out.games.resize(static_cast<std::size_t>(options.games));
     int finished = 0;
     const Engine::ForkPool::Outcome run = Engine::ForkPool::Run(
-        options.games, options.jobs, play, [&](int, const Engine::ForkPool::Result& r) {
+        options.games, options.jobs, play, [&](int index, const Engine::ForkPool::Result& r) {
             if (!r.ok)
                 return;
-            const auto row = nlohmann::ordered_json::parse(r.text);
-            Store(out, row);
+            const auto row = nlohmann::ordered_json::parse(r.text, nullptr, false);
+            try {
+                Store(out, index, row);
+            } catch (const std::exception& e) {
+                if (out.error.empty())
+                    out.error =
+                        "game " + std::to_string(index) + " came back unreadable: " + e.what();
+                return;
+            }
             progress(++finished);
         });
-    out.error = run.error;
+    if (out.error.empty())
+        out.error = run.error;
     return out;
 }
 
