@@ -201,8 +201,8 @@ void FirstStart(Engine::PreferenceStore& s) {
 // A returning player whose streak reaches `day` today.
 void RewardDue(Engine::PreferenceStore& s, int day) {
     const Engine::LocalDateTime now = Engine::GetDevice().Now();
-    s.SetInt("lastRewardDay", day - 1);
-    s.SetString("lastRewardCollectionDate",
+    s.SetInt(DailyRewardManager::kLastRewardDay, day - 1);
+    s.SetString(DailyRewardManager::kLastRewardCollectionDate,
                 Engine::StoredDateTime::ToText(Engine::LocalDateTime::FromUtcTicks(
                     now.utcTicks - Engine::LocalDateTime::kTicksPerDay, now.offsetSeconds)));
 }
@@ -618,7 +618,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
                     score->AddPlacementScore(1, 4, {0, -200, 0}, false);
                 h.Advance(0.15);
             },
-            [](Store& s) { s.SetInt("bestScore_Classic", 300); });
+            [](Store& s) { s.SetInt(ProfileManager::BestScoreKey(GameMode::Classic), 300); });
     }
     add(
         "GamePlay-BigScore", safe + "GamePlay",
@@ -630,7 +630,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             ui->AddScore(3, 30, ui->gamePlay->GetTransform().Position());
             h.Advance(4.0);
         },
-        [](Store& s) { s.SetInt("bestScore_Classic", 9999999); });
+        [](Store& s) { s.SetInt(ProfileManager::BestScoreKey(GameMode::Classic), 9999999); });
 
     for (const auto& [name, mode] : {std::pair<const char*, GameMode>{"Classic", GameMode::Classic},
                                      {"Timed", GameMode::Timed},
@@ -693,7 +693,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             Press(h, kGame + "RotateShapeButton");
             Press(h, "Canvas/SafeArea/ToolUseQuery/Panel/BtnUseWithGems");
         },
-        [](Store& s) { s.SetInt("currentBalance", 0); });
+        [](Store& s) { s.SetInt(CurrencyManager::kBalanceKey, 0); });
     for (const auto& [name, reason, mode] :
          {std::tuple<const char*, GameOverReason, GameMode>{
               "GridFilled", GameOverReason::GRID_FILLED, GameMode::Classic},
@@ -718,7 +718,7 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             GamePlayUI::Instance()->TryRescueGame(GameOverReason::BOMB_BLAST);
             h.Advance(2.0);
         },
-        [](Store& s) { s.SetInt("currentBalance", 0); });
+        [](Store& s) { s.SetInt(CurrencyManager::kBalanceKey, 0); });
     add("GameOver", safe + "GameOver/Panel/highScoreParticle/txtNewBest", [](H& h, C& c) {
         Play(h, c, GameMode::Classic);
         GamePlayUI* ui = GamePlayUI::Instance();
@@ -774,8 +774,8 @@ std::vector<UiAudit::Visit> UiAudit::Visits() {
             h.Advance(1.5);
         },
         [](Store& s) {
-            s.SetInt("bestScore_Timed", 98765);
-            s.SetInt("totalScore_Timed", 1234567);
+            s.SetInt(ProfileManager::BestScoreKey(GameMode::Timed), 98765);
+            s.SetInt(ProfileManager::TotalScoreKey(GameMode::Timed), 1234567);
         });
 
     // The advert card as the house network presents it, over the screen that asked for it.
@@ -842,7 +842,7 @@ int RunVisit(const UiAudit::Visit& visit, const AuditSetup& setup, Engine::UiAud
             store.SetString(ThemeManager::kCurrentThemeKey, themes[ti]);
             store.SetInt(ThemeManager::UnlockKey(themes[ti]), 1);
             store.SetString(LocalizationManager::kCurrentLanguageKey, languages[li].first);
-            store.SetInt("currentBalance", 240);
+            store.SetInt(CurrencyManager::kBalanceKey, 240);
             ReturningPlayer::Seed(store, Engine::GetDevice().Now());
             if (visit.prepare)
                 visit.prepare(store);

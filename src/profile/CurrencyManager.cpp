@@ -14,7 +14,6 @@
 namespace Tessera {
 
 namespace {
-constexpr std::string_view kBalanceKey = "currentBalance";
 constexpr std::string_view kOwedKey = "gemsOwed";
 constexpr std::string_view kFreeGemsTag = "FreeGems";
 }  // namespace

@@ -17,6 +17,8 @@ namespace Tessera {
 /// first change. Gems owed (see OweGems) are stored under "gemsOwed".
 class CurrencyManager : public Engine::Singleton<CurrencyManager> {
 public:
+    static constexpr const char* kBalanceKey = "currentBalance";
+
     /// Raised with the new balance after every add and every successful deduction.
     static inline Engine::Event<int> OnCurrencyUpdated;
 

@@ -33,19 +33,19 @@ std::string_view ModeName(GameMode mode) {
     return GameModeName(mode);
 }
 
-std::string BestScoreKey(GameMode mode) {
-    return "bestScore_" + std::string(ModeName(mode));
-}
-
-std::string TotalScoreKey(GameMode mode) {
-    return "totalScore_" + std::string(ModeName(mode));
-}
-
 std::string StatKey(std::string_view stat, GameMode mode) {
     return std::string(stat) + "_" + std::string(ModeName(mode));
 }
 
 }  // namespace
+
+std::string ProfileManager::BestScoreKey(GameMode mode) {
+    return "bestScore_" + std::string(ModeName(mode));
+}
+
+std::string ProfileManager::TotalScoreKey(GameMode mode) {
+    return "totalScore_" + std::string(ModeName(mode));
+}
 
 void ProfileManager::Initialise() {
     if (!appSettings) {

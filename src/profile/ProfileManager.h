@@ -72,6 +72,9 @@ public:
     /// Splits a comma-separated list of decimal integers (blanks around a piece and a leading
     /// sign allowed). A piece that is not an integer is skipped with a warning.
     static std::vector<int> ParseSessionList(std::string_view text);
+    /// The preference keys of a mode's best and total scores.
+    static std::string BestScoreKey(GameMode mode);
+    static std::string TotalScoreKey(GameMode mode);
 
     // Members of the state dump.
     /// {"sound", "music", "vibration", "notification"} as the game currently applies them.

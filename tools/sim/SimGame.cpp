@@ -93,7 +93,7 @@ void SeedPlayer(const GameSetup& setup) {
     ReturningPlayer::Seed(store, Engine::GetDevice().Now());
     store.SetInt(PreferenceKeys::kTimeTip, 1);
     if (setup.startGems)
-        store.SetInt("currentBalance", *setup.startGems);
+        store.SetInt(CurrencyManager::kBalanceKey, *setup.startGems);
 }
 
 // What the spent gems of the next deduction pay for.
