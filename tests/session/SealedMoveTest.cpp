@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,65 @@ TEST_F(SealedMoveTest, ABetterOrderIsReplayedAfterTheMoveThatSealedTheGame) {
 
 // One free cell in every row and column, on the diagonal: a dot fits anywhere, two 3 x 3
 // squares fit in no order, whatever the dot clears.
+// A whole game played to its end, trays dealt and refilled by the game itself: the replay
+// starts from the last deal, its placements are the game's own, one after another, and after
+// them the rest of that tray fits nowhere; an order it offers places the whole tray.
+TEST_F(SealedMoveTest, ARealGamesLastTrayIsFollowedFromItsDeal) {
+    Start(true);
+    std::mt19937 random(3);
+    for (int drops = 0; drops < 400 && !ui->IsEnding(); ++drops) {
+        const auto moves =
+            Search::LegalMoves(Search::ReadBoard(*GamePlay::Instance()), Search::ReadTray(*ui));
+        if (moves.empty())
+            break;
+        const Search::Move& m = moves[random() % moves.size()];
+        ASSERT_TRUE(GameDriver::Drop(m.tray, m.row, m.column));
+        h.Advance(0.8);
+    }
+    h.Advance(GamePlayUI::kGameOverMessageSeconds + 1.0);
+    if (Shown(c->rescueGameScreen)) {
+        c->rescueGameScreen->GetComponent<RescueGame>()->OnCloseButtonPressed();
+        h.Advance(1.5);
+    }
+    ASSERT_TRUE(Shown(c->gameOverScreen));
+    const auto& replay = SealedMove::Instance()->Replay();
+    ASSERT_TRUE(replay);
+    ASSERT_FALSE(replay->played.empty());
+    auto apply = [&](const std::vector<Search::Move>& moves, std::vector<int>* left) {
+        Search::BoardModel board = replay->dealt;
+        for (const Search::Move& m : moves) {
+            const auto it = std::find_if(replay->pieces.begin(), replay->pieces.end(),
+                                         [&](const auto& p) { return p.tray == m.tray; });
+            EXPECT_NE(it, replay->pieces.end());
+            if (it == replay->pieces.end())
+                return board;
+            const auto after =
+                Search::Place(board, it->turns[static_cast<std::size_t>(m.taps)], m.row, m.column);
+            EXPECT_TRUE(after);
+            if (!after)
+                return board;
+            board = after->after;
+            if (left != nullptr)
+                std::erase(*left, m.tray);
+        }
+        return board;
+    };
+    std::vector<int> left;
+    for (const auto& p : replay->pieces)
+        left.push_back(p.tray);
+    const Search::BoardModel end = apply(replay->played, &left);
+    EXPECT_EQ(Search::RowsOf(end), Search::RowsOf(Search::ReadBoard(*GamePlay::Instance())));
+    for (const auto& p : replay->pieces) {
+        if (std::find(left.begin(), left.end(), p.tray) != left.end()) {
+            EXPECT_TRUE(Search::LegalMoves(end, {p}).empty()) << "piece " << p.tray;
+        }
+    }
+    if (replay->saving) {
+        EXPECT_EQ(replay->saving->size(), replay->pieces.size());
+        apply(*replay->saving, nullptr);
+    }
+}
+
 class SealedMoveOnOff : public SealedMoveTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SealedMoveOnOff, ADealWithNoWayOutSaysSoAndTheSettingOffKeepsThePlainSummary) {
