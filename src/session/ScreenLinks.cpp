@@ -49,12 +49,15 @@ void ScreenLinks::CheckForReviewAppPopupOnGameOver(int gameOverId) {
     Screens::Instance()->CheckForReviewAppPopupOnGameOver(gameOverId);
 }
 
+// Asking does not make a facade where the scene has none.
 bool ScreenLinks::IsRewardedAvailable() {
-    return AdManager::Instance()->IsRewardedAvailable();
+    AdManager* ads = AdManager::InstanceIfExists();
+    return ads != nullptr && ads->IsRewardedAvailable();
 }
 
 bool ScreenLinks::CanRequestRewarded() {
-    return AdManager::Instance()->CanRequestRewarded();
+    const AdManager* ads = AdManager::InstanceIfExists();
+    return ads != nullptr && ads->CanRequestRewarded();
 }
 
 void ScreenLinks::ShowRewardedWithTag(const std::string& tag) {

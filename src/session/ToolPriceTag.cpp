@@ -9,6 +9,7 @@
 #include "session/GemsOrVideo.h"
 #include "session/HintTool.h"
 #include "session/RotationShapeBtnScript.h"
+#include "session/ScreenLinks.h"
 
 namespace Tessera {
 
@@ -49,6 +50,8 @@ void ToolPriceTag::Refresh() {
     }
     if (Engine::SceneObject* icon = gemIcon.Get())
         icon->SetActive(shown && !free);
+    if (Engine::SceneObject* mark = videoMark.Get())
+        mark->SetActive(shown && !free && !hintTool && ScreenLinks::CanRequestRewarded());
 }
 
 }  // namespace Tessera

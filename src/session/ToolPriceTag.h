@@ -8,13 +8,16 @@
 namespace Tessera {
 
 /// Beside a tool button: what a tap costs, the gem price of a paid action, or "Free" while the
-/// tool is free (rotation in Advance, where pieces always turn). The badge on the button keeps
-/// counting the purchases left. Shown only with the flow setting `showPrices`.
+/// tool is free (rotation in Advance, where pieces always turn), and on the button a video mark
+/// while a video can pay instead. The badge on the button keeps counting the purchases left.
+/// Shown only with the flow setting `showPrices`.
 class ToolPriceTag : public Engine::Component {
 public:
     Engine::Ref<Engine::Text> txtPrice;
     /// The gem beside the price, hidden while the tool is free.
     Engine::Ref<Engine::SceneObject> gemIcon;
+    /// On the button: a video can pay for the tool (none for the hint, which only gems buy).
+    Engine::Ref<Engine::SceneObject> videoMark;
     /// The rotate tool's tag; free while rotation needs no purchase.
     bool rotationTool = false;
     /// The hint's tag: the hint's own price.

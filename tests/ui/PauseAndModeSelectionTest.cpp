@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "app/GameDriver.h"
 #include "board/Block.h"
 #include "board/Bomb.h"
@@ -210,8 +211,22 @@ TEST_F(PauseAndModeSelectionTest, AsShippedPlayStartsAtOnce) {
     EXPECT_EQ(ui->currentGameMode, GameMode::Blast);
 }
 
+namespace {
+// An advert adapter with no advert ready, which a request may still ask for.
+struct NoAdvertYet : Tessera::AdHelper {
+    void InitializeAdNetwork() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial() override {}
+    bool IsRewardedAvailable() override { return false; }
+    void ShowRewarded() override {}
+};
+}  // namespace
+
 // As shipped, each tool shows what a tap costs beside it: the paid-action price with a gem, or
-// "Free" for rotation in Advance; as first designed, nothing.
+// "Free" for rotation in Advance, and a video mark while a video can pay; as first designed,
+// nothing.
 TEST_F(PauseAndModeSelectionTest, ToolButtonsShowWhatATapCosts) {
     struct Case {
         GameMode mode;
@@ -223,6 +238,11 @@ TEST_F(PauseAndModeSelectionTest, ToolButtonsShowWhatATapCosts) {
                           {GameMode::Advance, "RotateShapeButtonPrice", true},
                           {GameMode::Advance, "ChangeShapeButtonPrice", false}};
     Open();
+    AdManager* ads = AdManager::Instance();
+    Tessera::AdSettings adSettings = Engine::Assets::LoadRecord<Tessera::AdSettings>("AdSettings");
+    adSettings.adsEnabled = true;
+    ads->adSettings = adSettings;
+    ads->adBehaviour = std::make_unique<NoAdvertYet>();
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(GameModeName(k.mode)) + " " + k.tool);
         Play(k.mode);
@@ -230,6 +250,17 @@ TEST_F(PauseAndModeSelectionTest, ToolButtonsShowWhatATapCosts) {
         EXPECT_EQ(Text(tag + "/txtPrice"),
                   k.free ? UIText::Get("txtFree") : std::to_string(GemsOrVideo::Price()));
         EXPECT_EQ(h.GetScene().FindByPath(tag + "/Gem")->ActiveSelf(), !k.free);
+        // A video mark on the button while a video can pay, and only then.
+        const std::string button = tag.substr(0, tag.size() - std::string("Price").size());
+        ASSERT_TRUE(ads->CanRequestRewarded());
+        for (const bool videos : {true, false}) {
+            ads->adSettings->rewardedAdsEnabled = videos;
+            h.Advance(0.1);
+            EXPECT_EQ(h.GetScene().FindByPath(button + "/VideoMark")->ActiveSelf(),
+                      videos && !k.free)
+                << videos;
+        }
+        ads->adSettings->rewardedAdsEnabled = true;
         c->OpenHomeScreenFromPauseGame();
         h.Advance(0.5);
     }
@@ -237,6 +268,9 @@ TEST_F(PauseAndModeSelectionTest, ToolButtonsShowWhatATapCosts) {
     Play(GameMode::Classic);
     EXPECT_FALSE(h.GetScene()
                      .FindByPath("Canvas/SafeArea/GamePlay/RotateShapeButtonPrice/txtPrice")
+                     ->ActiveSelf());
+    EXPECT_FALSE(h.GetScene()
+                     .FindByPath("Canvas/SafeArea/GamePlay/RotateShapeButton/VideoMark")
                      ->ActiveSelf());
 }
 
