@@ -134,9 +134,10 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         Engine::Button* b = LayoutKit::ActionButton(row, s.name, "", {x, named ? 28.0f : 0.0f},
                                                     {icon, icon}, call(s.handler), "IconTint");
         b->GetComponent<Engine::Image>()->SetSprite(s.icon);
+        // Beside the button rather than in it, so the icon is still judged as an icon.
         if (named)
-            LayoutKit::Label(b->Owner(), "Label", s.label, {0, -78}, {step - 28, 44}, 30,
-                             "BodyText");
+            LayoutKit::Label(row, std::string(s.name) + "Label", s.label, {x, -50}, {step - 28, 44},
+                             30, "BodyText");
         if (s.handler == &OptionPanel::OnThemeButtonPressed)
             options->themeSettingButton = b->Owner();
         if (s.handler == &OptionPanel::OnRankButtonPressed)
