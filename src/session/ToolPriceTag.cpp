@@ -14,19 +14,28 @@
 namespace Tessera {
 
 void ToolPriceTag::OnEnabled() {
+    LocalizationManager::OnLanguageChangedEvent.Attach(
+        [this](const LocalizedLanguage&) { shownFor_.reset(); }, this);
+    shownFor_.reset();
     Refresh();
+}
+
+void ToolPriceTag::OnDisabled() {
+    LocalizationManager::OnLanguageChangedEvent.DetachOwner(this);
 }
 
 void ToolPriceTag::OnUpdate(float /*dt*/) {
-    // Cheap: the texts only redraw when they change (a new game, a language, a price).
     Refresh();
 }
 
-std::string ToolPriceTag::PriceText() const {
+bool ToolPriceTag::IsFree() const {
     GamePlayUI* game = GamePlayUI::InstanceIfExists();
-    const bool free = rotationTool && game != nullptr &&
-                      game->rotaionShapeRemainTime() > RotationShapeBtnScript::kUnlimitedAbove;
-    if (free)
+    return rotationTool && game != nullptr &&
+           game->rotaionShapeRemainTime() > RotationShapeBtnScript::kUnlimitedAbove;
+}
+
+std::string ToolPriceTag::PriceText() const {
+    if (IsFree())
         return LocalizationManager::Instance()->GetTextWithTag("txtFree");
     return std::to_string(Price());
 }
@@ -36,22 +45,26 @@ int ToolPriceTag::Price() const {
 }
 
 void ToolPriceTag::Refresh() {
+    // Runs every frame: compare what the tag depends on, and build its text only on a change.
     const bool shown = ProfileManager::Instance()->GetAppSettings().playerFlowSettings.showPrices;
-    const std::string text = shown ? PriceText() : std::string();
-    const bool free = shown && text != std::to_string(Price());
+    const bool free = shown && IsFree();
+    const Shown now{shown, free, Price(), shown && !free && ScreenLinks::CanRequestRewarded()};
+    if (shownFor_ == now)
+        return;
+    shownFor_ = now;
     if (Engine::Text* label = txtPrice.Get()) {
-        label->SetText(text);
+        label->SetText(shown ? PriceText() : std::string());
         label->Owner()->SetActive(shown);
         // A free tool's word takes the whole tag; a price sits beside its gem.
         if (Engine::UIRect* rect = label->Owner()->Rect()) {
-            rect->SetAnchoredPosition({free ? 0.0f : kPriceX, 0.0f});
-            rect->SetSize({free ? kTagWidth : kPriceWidth, rect->Size().y});
+            rect->SetAnchoredPosition({now.free ? 0.0f : kPriceX, 0.0f});
+            rect->SetSize({now.free ? kTagWidth : kPriceWidth, rect->Size().y});
         }
     }
     if (Engine::SceneObject* icon = gemIcon.Get())
-        icon->SetActive(shown && !free);
+        icon->SetActive(shown && !now.free);
     if (Engine::SceneObject* mark = videoMark.Get())
-        mark->SetActive(shown && !free && ScreenLinks::CanRequestRewarded());
+        mark->SetActive(now.video);
 }
 
 }  // namespace Tessera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
@@ -30,6 +32,7 @@ public:
 
 protected:
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnUpdate(float dt) override;
     // It follows changes made in a frame, and a frame that changes something is followed by
     // another, so a still window need not wake for it.
@@ -39,6 +42,16 @@ private:
     static constexpr float kTagWidth = 200.0f;
     static constexpr float kPriceX = 25.0f;
     static constexpr float kPriceWidth = 120.0f;
+    // What the tag last showed (forgotten when the language changes).
+    struct Shown {
+        bool shown = false;
+        bool free = false;
+        int price = 0;
+        bool video = false;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shownFor_;
+    bool IsFree() const;
     void Refresh();
 };
 
