@@ -220,16 +220,14 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
         price->hintTool = tool == hint->Owner();
         price->gemIcon = LayoutKit::Picture(tag, "Gem", {-60, 0}, {48, 48}, "Gem")->Owner();
         price->txtPrice = LayoutKit::Label(tag, "txtPrice", "", {25, 0}, {120, 60}, 38, "GemText");
-        if (price->hintTool) {
+        if (price->hintTool)
             hintTag = tag;
-        } else {
-            // In the corner the badge leaves free: a play mark on the main button colour.
-            Engine::Image* mark =
-                LayoutKit::Icon(tool, "VideoMark", {-48, 48}, {56, 56}, "Circle", "ButtonPrimary");
-            LayoutKit::Icon(mark->Owner(), "Play", {0, 0}, {40, 40}, "icon_video", "ButtonText");
-            mark->Owner()->SetActive(false);
-            price->videoMark = mark->Owner();
-        }
+        // In the corner the badge leaves free: a play mark on the main button colour.
+        Engine::Image* mark =
+            LayoutKit::Icon(tool, "VideoMark", {-48, 48}, {56, 56}, "Circle", "ButtonPrimary");
+        LayoutKit::Icon(mark->Owner(), "Play", {0, 0}, {40, 40}, "icon_video", "ButtonText");
+        mark->Owner()->SetActive(false);
+        price->videoMark = mark->Owner();
     }
     // The hint's hand, over the tray and the board.
     Engine::Image* hand =

@@ -129,14 +129,8 @@ void Block::ShowGhost(const std::string& sprite, Color color, const GhostLook& l
     Color c = image->GetColor();
     c.a = look.opacity;
     image->SetColor(c);
-    if (ghostFrame_.Get() == nullptr) {
-        SceneObject* frame = GetScene().CreateObject("ghostFrame", Owner());
-        frame->AddComponent<UIRect>()->Stretch();
-        auto* frameImage = frame->AddComponent<Image>();
-        frameImage->SetPointerTarget(false);
-        frameImage->SetSprite(kGhostFrameSprite);
-        ghostFrame_ = frameImage;
-    }
+    if (ghostFrame_.Get() == nullptr)
+        ghostFrame_ = BoardLook::AddGhostFrame(*Owner());
     ghostFrame_->SetColor(look.frameColor);
     ghostFrame_->Owner()->SetActive(true);
     ghost_ = true;

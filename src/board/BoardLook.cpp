@@ -2,6 +2,11 @@
 
 #include <charconv>
 
+#include "board/Block.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/UIRect.h"
 #include "theme/ThemeManager.h"
 
 namespace Tessera {
@@ -28,6 +33,15 @@ Engine::Color BoardLook::BlockColor(std::string_view tag) {
 
 Engine::Color BoardLook::GhostFrameColor() {
     return ThemeManager::Instance()->GetThemeColorWithTag("PreviewGhost");
+}
+
+Engine::Image* BoardLook::AddGhostFrame(Engine::SceneObject& parent) {
+    Engine::SceneObject* frame = parent.GetScene().CreateObject("ghostFrame", &parent);
+    frame->AddComponent<Engine::UIRect>()->Stretch();
+    auto* image = frame->AddComponent<Engine::Image>();
+    image->SetPointerTarget(false);
+    image->SetSprite(Block::kGhostFrameSprite);
+    return image;
 }
 
 }  // namespace Tessera

@@ -5,6 +5,11 @@
 
 #include "platform/Math.h"
 
+namespace Engine {
+class Image;
+class SceneObject;
+}  // namespace Engine
+
 namespace Tessera {
 
 /// The theme lookups of the board and the pieces, in one place.
@@ -18,6 +23,9 @@ public:
     static int TagNumber(std::string_view tag);
     /// The frame of a landing preview's ghost: the theme's "PreviewGhost" colour.
     static Engine::Color GhostFrameColor();
+    /// A ghost's frame over the whole of `parent` (the ghost frame sprite, tinted by the caller,
+    /// letting the pointer through).
+    static Engine::Image* AddGhostFrame(Engine::SceneObject& parent);
     /// The background colour of an empty cell (also what a cleared cell's background ends at).
     static Engine::Color EmptyCellColor() { return {0.34f, 0.34f, 0.34f, 1.0f}; }
 };

@@ -178,12 +178,7 @@ void HintTool::Show(const Search::Move& move) {
         image->SetSprite(sprite);
         image->SetColor({1.0f, 1.0f, 1.0f, opacity});
         image->SetPointerTarget(false);
-        Engine::SceneObject* frame = GetScene().CreateObject("ghostFrame", ghost);
-        frame->AddComponent<Engine::UIRect>()->Stretch();
-        auto* frameImage = frame->AddComponent<Engine::Image>();
-        frameImage->SetSprite(Block::kGhostFrameSprite);
-        frameImage->SetColor(frameColor);
-        frameImage->SetPointerTarget(false);
+        BoardLook::AddGhostFrame(*ghost)->SetColor(frameColor);
         ghostBlocks_.emplace_back(ghost);
         centre = centre + cell->GetTransform().Position();
     }

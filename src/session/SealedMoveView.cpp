@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/Block.h"
 #include "board/BoardLook.h"
 #include "localization/LocalizationExtentions.h"
 #include "platform/Image.h"
@@ -139,12 +138,7 @@ void SealedMoveView::BuildCells(int size) {
             rect->SetAnchoredPosition({(static_cast<float>(c) - (size - 1) / 2.0f) * step,
                                        ((size - 1) / 2.0f - static_cast<float>(r)) * step});
             cell->AddComponent<Engine::Image>()->SetPointerTarget(false);
-            Engine::SceneObject* frame = GetScene().CreateObject("ghostFrame", cell);
-            frame->AddComponent<Engine::UIRect>()->Stretch();
-            auto* frameImage = frame->AddComponent<Engine::Image>();
-            frameImage->SetSprite(Block::kGhostFrameSprite);
-            frameImage->SetPointerTarget(false);
-            frame->SetActive(false);
+            BoardLook::AddGhostFrame(*cell)->Owner()->SetActive(false);
             cells_.emplace_back(cell);
         }
     }

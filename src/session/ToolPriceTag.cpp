@@ -51,7 +51,7 @@ void ToolPriceTag::Refresh() {
     if (Engine::SceneObject* icon = gemIcon.Get())
         icon->SetActive(shown && !free);
     if (Engine::SceneObject* mark = videoMark.Get())
-        mark->SetActive(shown && !free && !hintTool && ScreenLinks::CanRequestRewarded());
+        mark->SetActive(shown && !free && ScreenLinks::CanRequestRewarded());
 }
 
 }  // namespace Tessera

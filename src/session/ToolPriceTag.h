@@ -16,7 +16,7 @@ public:
     Engine::Ref<Engine::Text> txtPrice;
     /// The gem beside the price, hidden while the tool is free.
     Engine::Ref<Engine::SceneObject> gemIcon;
-    /// On the button: a video can pay for the tool (none for the hint, which only gems buy).
+    /// On the button: a video can pay for the tool.
     Engine::Ref<Engine::SceneObject> videoMark;
     /// The rotate tool's tag; free while rotation needs no purchase.
     bool rotationTool = false;

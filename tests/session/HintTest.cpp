@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "app/GameDriver.h"
 #include "board/BlockShape.h"
 #include "session/FullTrayOrder.h"
@@ -173,6 +174,26 @@ TEST_F(HintTest, CostsItsOwnPriceAndUsesAndGoesWithTheNextDrop) {
     EXPECT_FALSE(hint.ShownMove());
     EXPECT_EQ(h.Find("Canvas/SafeArea/GamePlay/Board/HintGhost")->ChildCount(), 0u);
     EXPECT_FALSE(h.Find("Canvas/SafeArea/GamePlay/HintHand")->ActiveSelf());
+}
+
+// A video pays for a hint as for the other tools: the dialog's reward under the hint's tag.
+TEST_F(HintTest, AVideoUnderTheHintsTagPaysForIt) {
+    Start(0);
+    Set(std::vector<std::string>(8, "........"), {"Dot", "Line2", "Square2"});
+    HintTool& hint = *HintTool::Instance();
+    hint.OnHintButtonPressed();
+    h.Advance(0.3);
+    ASSERT_TRUE(Shown(c->toolUseQuery));
+    AdManager::OnRewardedAdRewardedEvent.Raise(ToolUseQueryScript::CHANGE_SHAPE);
+    h.Advance(0.2);
+    EXPECT_FALSE(hint.ShownMove());
+    EXPECT_EQ(ui->chageShapeRemainTime(), GamePlayUI::TOOL_TIMES) << "not the dialog's purpose";
+    AdManager::OnRewardedAdRewardedEvent.Raise(ToolUseQueryScript::HINT);
+    h.Advance(UIController::kCloseSeconds + 0.2);
+    EXPECT_FALSE(Shown(c->toolUseQuery));
+    EXPECT_TRUE(hint.ShownMove());
+    EXPECT_EQ(hint.RemainingUses(), kHintUses - 1);
+    EXPECT_EQ(Gems(), 0);
 }
 
 TEST_F(HintTest, NoDialogOnceTheUsesAreSpentOrWithTheSettingOff) {
