@@ -479,7 +479,7 @@ private:
         double worst = 1e9;
         const std::uint8_t* worstGround = nullptr;
         const std::uint8_t* worstPanel = nullptr;
-        // One line across the edge: from `out` (the ground) in steps of (dx, dy).
+        // One line across the edge, from the ground at (ox, oy) inwards in steps of (dx, dy).
         auto across = [&](int ox, int oy, int dx, int dy) {
             const int ix = ox + dx * (kPanelEdgeReach + kPanelEdgeInside);
             const int iy = oy + dy * (kPanelEdgeReach + kPanelEdgeInside);
