@@ -6,12 +6,13 @@
 #include "ads/AdManager.h"
 #include "platform/Assets.h"
 #include "profile/ProfileManager.h"
+#include "session/HintTool.h"
 #include "support/HeadlessScript.h"
 
 // The flows between the games as first designed (the interstitial over the summary after every
 // game, the mode selection behind "Play", the toasts of background loads, no day's challenge
-// and no statistics, ...), for the tests of those flows. The shipped settings put the player
-// first instead.
+// and no statistics, no hint tool and no look back at the lost move, ...), for the tests of those
+// flows. The shipped settings put the player first instead.
 
 // Over the settings of the scene's managers, before the scene starts.
 inline void UseDesignFlow() {
@@ -21,6 +22,8 @@ inline void UseDesignFlow() {
     app.dailyChallengeSettings = {};
     app.showStatistics = false;
     profile->SetAppSettings(app);
+    if (Tessera::HintTool* hint = Tessera::HintTool::InstanceIfExists())
+        hint->SetHintSettings({});
     Tessera::AdManager* facade = Tessera::AdManager::Instance();
     Tessera::AdSettings ads = facade->adSettings
                                   ? *facade->adSettings
@@ -40,6 +43,10 @@ inline void UseDesignFlow(const std::filesystem::path& assets) {
     for (const char* key : {"playerFlowSettings", "dailyChallengeSettings", "showStatistics"})
         app.erase(key);
     HeadlessScript::WriteJson(assets / "AppSettings.json", app);
+    Json hint = HeadlessScript::ReadJson(assets / "HintSettings.json");
+    hint["hintTool"] = false;
+    hint["showSealedMove"] = false;
+    HeadlessScript::WriteJson(assets / "HintSettings.json", hint);
     Json ads = HeadlessScript::ReadJson(assets / "AdSettings.json");
     for (const char* key : {"interstitialOnLeavingSummary", "interstitialFirstGame",
                             "interstitialEveryGames", "toastsOnlyAfterRequest"})
