@@ -282,7 +282,8 @@ private:
     // piece's own components, of known types that are no tweens, skip the cast the others get.
     static bool Tweening(const Engine::SceneObject& obj) {
         for (const auto& c : obj.Components()) {
-            const std::type_info& type = typeid(*c);
+            const auto& component = *c;
+            const std::type_info& type = typeid(component);
             if (type == typeid(Engine::UIRect) || type == typeid(Engine::Image) ||
                 type == typeid(Engine::UIGroup) || type == typeid(BlockShape))
                 continue;
