@@ -158,12 +158,15 @@ std::string SdlApp::PageDump() {
 }
 
 std::string SdlApp::PageUncovered() {
-    // Every character of a shown text that no font has: the page shows a box for it.
+    // Every character of a shown text that the face it is drawn in lacks: the page shows a box
+    // for it (the page's fonts hold only the characters the texts use).
     auto out = nlohmann::ordered_json::array();
     if (page == nullptr || !page->scene_)
         return out.dump();
-    for (const auto& [path, text] : StateDump::Build(*page->scene_)["texts"].items()) {
-        for (std::uint32_t c : page->texts_->Uncovered(text.get<std::string>()))
+    // Held by name: a range over a member of the temporary dump would outlive it.
+    const auto dump = StateDump::Build(*page->scene_);
+    for (const auto& [path, text] : dump["texts"].items()) {
+        for (std::uint32_t c : page->texts_->Unshown(text.get<std::string>()))
             out.push_back({{"text", path}, {"codePoint", c}});
     }
     return out.dump();

@@ -155,6 +155,20 @@ std::vector<std::uint32_t> TextRenderer::Uncovered(const std::string& text) {
     return out;
 }
 
+std::vector<std::uint32_t> TextRenderer::Unshown(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    if (!IsOpen())
+        return out;
+    TTF_Font* font = Font(FaceFor(text, false), kProbePixels, false);
+    for (char32_t c : Utf8::CodePoints(text)) {
+        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
+            continue;
+        if (font == nullptr || !TTF_GlyphIsProvided32(font, c))
+            out.push_back(c);
+    }
+    return out;
+}
+
 TTF_Font* TextRenderer::Font(std::size_t face, int pixelSize, bool bold) {
     // Fallback faces have no bold file of their own: one font serves both.
     if (face > 0)

@@ -83,6 +83,9 @@ public:
     /// The characters of a text that no font found has a glyph for (line breaks and other
     /// controls aside), each once, in the order they first appear.
     std::vector<std::uint32_t> Uncovered(const std::string& text);
+    /// The characters of a text that the one face it is drawn in has no glyph for: a text
+    /// mixing scripts shows a box for each, even where another face has the glyph.
+    std::vector<std::uint32_t> Unshown(const std::string& text);
     /// The font files listed that were not found (Fonts.json's fallbacks).
     const std::vector<std::string>& MissingFonts() const { return missingPaths_; }
 
