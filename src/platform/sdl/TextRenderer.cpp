@@ -61,6 +61,20 @@ std::string FirstExisting(const char* envName, const std::vector<std::string>& c
     return {};
 }
 
+// The characters of a text, each once in the order they first appear, that `has` finds no glyph
+// for; line breaks and other controls are layout, not glyphs.
+template <class HasGlyph>
+std::vector<std::uint32_t> Missing(const std::string& text, HasGlyph has) {
+    std::vector<std::uint32_t> out;
+    for (char32_t c : Utf8::CodePoints(text)) {
+        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
+            continue;
+        if (!has(c))
+            out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, TextCacheSettings settings)
@@ -138,35 +152,27 @@ std::string TextRenderer::FontPathFor(const std::string& text, bool bold) {
 }
 
 std::vector<std::uint32_t> TextRenderer::Uncovered(const std::string& text) {
-    std::vector<std::uint32_t> out;
     if (!IsOpen())
-        return out;
-    for (char32_t c : Utf8::CodePoints(text)) {
-        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
-            continue;
-        bool found = false;
-        for (std::size_t face = 0; face <= fallbackPaths_.size() && !found; ++face) {
+        return {};
+    return Missing(text, [this](char32_t c) {
+        for (std::size_t face = 0; face <= fallbackPaths_.size(); ++face) {
             TTF_Font* font = Font(face, kProbePixels, false);
-            found = font != nullptr && TTF_GlyphIsProvided32(font, c);
+            if (font != nullptr && TTF_GlyphIsProvided32(font, c))
+                return true;
         }
-        if (!found)
-            out.push_back(c);
-    }
-    return out;
+        return false;
+    });
 }
 
 std::vector<std::uint32_t> TextRenderer::Unshown(const std::string& text) {
-    std::vector<std::uint32_t> out;
     if (!IsOpen())
-        return out;
-    TTF_Font* font = Font(FaceFor(text, false), kProbePixels, false);
-    for (char32_t c : Utf8::CodePoints(text)) {
-        if (c < 0x20 || std::find(out.begin(), out.end(), c) != out.end())
-            continue;
-        if (font == nullptr || !TTF_GlyphIsProvided32(font, c))
-            out.push_back(c);
-    }
-    return out;
+        return {};
+    const std::size_t face = FaceFor(text, false);
+    return Missing(text, [this, face](char32_t c) {
+        // Asked again for each character: the cache may close a font between calls.
+        TTF_Font* font = Font(face, kProbePixels, false);
+        return font != nullptr && TTF_GlyphIsProvided32(font, c);
+    });
 }
 
 TTF_Font* TextRenderer::Font(std::size_t face, int pixelSize, bool bold) {
