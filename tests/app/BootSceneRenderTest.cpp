@@ -14,6 +14,7 @@
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
 #include "support/AdvertsOff.h"
+#include "support/HeadlessCanvas.h"
 #include "theme/SpriteLibrary.h"
 
 // The game's sprite descriptions, as the executable installs them at start-up.
@@ -30,33 +31,12 @@ constexpr int kHeight = 640;
 // The boot scene drawn headless, as the program draws it, with the sprites and fonts of the
 // shipped assets; the frame is also written beside the build for a look by eye.
 struct BootSceneFrame {
-    Harness harness;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SpriteCache> sprites;
-    std::unique_ptr<TextRenderer> texts;
+    Engine::Harness harness;
+    HeadlessCanvas canvas{kWidth, kHeight};
 
     BootSceneFrame() {
-        TTF_Init();
-        Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
-        Canvas::SetScreenSize({kWidth, kHeight});
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        sprites = std::make_unique<SpriteCache>(renderer);
-        texts = std::make_unique<TextRenderer>(renderer);
-        const auto problems = sprites->LoadAll();
-        EXPECT_TRUE(problems.empty()) << problems.front();
-        std::string error;
-        EXPECT_TRUE(texts->Open(error)) << error;
         Tessera::BuildScene(harness.GetScene());
         SwitchAdvertsOff();
-    }
-    ~BootSceneFrame() {
-        texts.reset();
-        sprites.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        TTF_Quit();
     }
 
     // Canvas units: the reference is 1080 x 1920, so one screen pixel is three units.
@@ -76,13 +56,7 @@ struct BootSceneFrame {
         t->SetText(text);
         t->SetFontSize(90);
     }
-    PixelImage Draw() {
-        SceneRenderer(renderer, *sprites, *texts).Draw(harness.GetScene());
-        PixelImage out(kWidth, kHeight);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                             kWidth * 4);
-        return out;
-    }
+    PixelImage Draw() { return canvas.Draw(harness.GetScene()); }
 };
 
 int Brightest(const PixelImage& img, int x0, int y0, int x1, int y1) {

@@ -27,6 +27,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "session/GamePlayUI.h"
 #include "support/AdvertsOff.h"
+#include "support/HeadlessCanvas.h"
 #include "support/ReturningPlayer.h"
 #include "theme/SpriteLibrary.h"
 #include "theme/ThemeManager.h"
@@ -44,23 +45,9 @@ constexpr int kHeight = 960;
 // with the drag moments of the shipped settings on or off.
 struct DrawnDrag {
     Harness harness;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SpriteCache> sprites;
-    std::unique_ptr<TextRenderer> texts;
+    HeadlessCanvas canvas{kWidth, kHeight};
 
     DrawnDrag(const std::string& theme, bool ghost) {
-        TTF_Init();
-        Assets::SetRoot(QUADRIX_SOURCE_DIR "/assets");
-        Canvas::SetScreenSize({kWidth, kHeight});
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        sprites = std::make_unique<SpriteCache>(renderer);
-        texts = std::make_unique<TextRenderer>(renderer);
-        SpriteSource::Install(Tessera::SpriteLibrary::LoadAll);
-        sprites->LoadAll();
-        std::string error;
-        EXPECT_TRUE(texts->Open(error)) << error;
         Random::Seed(7);
         SeedReturningPlayer(Preferences(), GetDevice().Now());
         Preferences().SetString(Tessera::ThemeManager::kCurrentThemeKey, theme);
@@ -74,20 +61,7 @@ struct DrawnDrag {
         Tessera::UIController::Instance()->LoadGamePlay(Tessera::GameMode::Classic);
         harness.Advance(3.0);
     }
-    ~DrawnDrag() {
-        texts.reset();
-        sprites.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        TTF_Quit();
-    }
-    PixelImage Draw() {
-        SceneRenderer(renderer, *sprites, *texts).Draw(harness.GetScene());
-        PixelImage out(kWidth, kHeight);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                             kWidth * 4);
-        return out;
-    }
+    PixelImage Draw() { return canvas.Draw(harness.GetScene()); }
 };
 
 int Distance(const std::array<std::uint8_t, 3>& a, const std::array<std::uint8_t, 3>& b) {
