@@ -10,13 +10,7 @@ Engine::SceneObject* ConsentScreenLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Backdrop(screen);
     Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {940, 1100}, "PanelBG");
     auto* consent = screen->AddComponent<ConsentSetting>();
-    Engine::Ref<ConsentSetting> self = consent;
-    auto call = [self](void (ConsentSetting::*handler)()) {
-        return [self, handler] {
-            if (ConsentSetting* s = self.Get())
-                (s->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(consent);
     LayoutKit::Title(panel, "txtConsentTitle", 440, 64);
     LayoutKit::Label(panel, "Message", "txtConsentMessage", {0, 170}, {840, 400}, 44, "BodyText");
     LayoutKit::ActionButton(panel, "Continue", "txtConsentContinue", {0, -150}, {640, 150},

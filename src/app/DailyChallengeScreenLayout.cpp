@@ -21,13 +21,7 @@ Engine::SceneObject* DailyChallengeScreenLayout::Build(Engine::SceneObject* pare
     LayoutKit::Backdrop(screen);
     Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1560}, "ScreenBG");
     auto* calendar = screen->AddComponent<DailyChallengeScreen>();
-    Engine::Ref<DailyChallengeScreen> self = calendar;
-    auto call = [self](void (DailyChallengeScreen::*handler)()) {
-        return [self, handler] {
-            if (DailyChallengeScreen* s = self.Get())
-                (s->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(calendar);
     LayoutKit::Title(panel, "txtDailyChallenge", 690, 72);
     calendar->txtStreak =
         LayoutKit::Label(panel, "Streak", "", {0, 595}, {800, 70}, 44, "BodyText");

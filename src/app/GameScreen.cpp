@@ -273,21 +273,11 @@ SceneObject* GameScreen::Build(Engine::Scene& scene, SceneObject* parent) {
     ui->inGameMessage = message;
     ui->rotationShapeBtnScript = rotateScript;
     ui->changeShapeBtnScript = changeScript;
-    Engine::Ref<GamePlayUI> uiRef = ui;
-    auto call = [uiRef](void (GamePlayUI::*handler)()) {
-        return [uiRef, handler] {
-            if (GamePlayUI* g = uiRef.Get())
-                (g->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(ui);
     pause->OnClick().Attach(call(&GamePlayUI::OnPauseButtonPressed));
     rotateButton->OnClick().Attach(call(&GamePlayUI::onRotationButtonPressed));
     changeButton->OnClick().Attach(call(&GamePlayUI::onChangeSingleShapeButtonPressed));
-    Engine::Ref<HintTool> hintRef = hintTool;
-    hintButton->OnClick().Attach([hintRef] {
-        if (HintTool* tool = hintRef.Get())
-            tool->OnHintButtonPressed();
-    });
+    hintButton->OnClick().Attach(LayoutKit::Caller(hintTool)(&HintTool::OnHintButtonPressed));
     return root;
 }
 

@@ -98,13 +98,7 @@ Engine::SceneObject* HomeScreenLayout::Build(Engine::SceneObject* parent) {
         LayoutKit::Panel(screen, "OptionPanel", {0, named ? -705.0f : -720.0f},
                          {1000, named ? 190.0f : 160.0f}, "PanelBG");
     auto* options = row->AddComponent<OptionPanel>();
-    Engine::Ref<OptionPanel> self = options;
-    auto call = [self](void (OptionPanel::*handler)()) {
-        return [self, handler] {
-            if (OptionPanel* p = self.Get())
-                (p->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(options);
     struct Shortcut {
         const char* name;
         const char* icon;

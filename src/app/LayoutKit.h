@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 
@@ -17,6 +18,18 @@ namespace Tessera {
 /// from language tags, so every screen follows the theme and the language alike.
 class LayoutKit {
 public:
+    /// Makes a button's press handler from a member function of a screen's component: the
+    /// handler calls it while the component exists, and does nothing once it is gone.
+    template <class C>
+    static auto Caller(C* component) {
+        Engine::Ref<C> self = component;
+        return [self](void (C::*handler)()) {
+            return [self, handler] {
+                if (C* c = self.Get())
+                    (c->*handler)();
+            };
+        };
+    }
     /// A bare rectangle, for grouping and for components that need one.
     static Engine::SceneObject* Rect(Engine::SceneObject* parent, const std::string& name,
                                      Engine::Vector2 position, Engine::Vector2 size);

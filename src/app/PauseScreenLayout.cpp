@@ -10,13 +10,7 @@ Engine::SceneObject* PauseScreenLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Backdrop(screen);
     Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 1000}, "ScreenBG");
     auto* pause = screen->AddComponent<PauseGame>();
-    Engine::Ref<PauseGame> self = pause;
-    auto call = [self](void (PauseGame::*handler)()) {
-        return [self, handler] {
-            if (PauseGame* p = self.Get())
-                (p->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(pause);
     LayoutKit::Title(panel, "txtPauseTitle", 380, 72);
     LayoutKit::ActionButton(panel, "Resume", "txtResume", {0, 150}, {700, 170},
                             call(&PauseGame::OnResumeButtonPressed));

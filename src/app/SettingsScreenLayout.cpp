@@ -32,13 +32,7 @@ Engine::SceneObject* SettingsScreenLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Backdrop(screen);
     Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {960, 1600}, "ScreenBG");
     auto* settings = screen->AddComponent<SettingsScreen>();
-    Engine::Ref<SettingsScreen> self = settings;
-    auto call = [self](void (SettingsScreen::*handler)()) {
-        return [self, handler] {
-            if (SettingsScreen* s = self.Get())
-                (s->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(settings);
     LayoutKit::Title(panel, "txtSettingsTitle", 700, 72);
     ToggleRow<SoundButton>(panel, "Sound", "txtSound", 520, "toggle_sound");
     ToggleRow<MusicButton>(panel, "Music", "txtMusic", 370, "toggle_music");

@@ -12,13 +12,7 @@ Engine::SceneObject* ToolDialogLayout::Build(Engine::SceneObject* parent) {
     LayoutKit::Backdrop(screen);
     Engine::SceneObject* panel = LayoutKit::PopupPanel(screen, {0, 0}, {900, 1000}, "ScreenBG");
     auto* query = screen->AddComponent<ToolUseQueryScript>();
-    Engine::Ref<ToolUseQueryScript> self = query;
-    auto call = [self](void (ToolUseQueryScript::*handler)()) {
-        return [self, handler] {
-            if (ToolUseQueryScript* q = self.Get())
-                (q->*handler)();
-        };
-    };
+    auto call = LayoutKit::Caller(query);
     query->txtTitle = LayoutKit::Title(panel, "", 380, 68);
     query->txtContent = LayoutKit::Label(panel, "Content", "", {0, 190}, {780, 220}, 44);
     Engine::SceneObject* icon = LayoutKit::Panel(panel, "GemsIcon", {0, 10}, {130, 130}, "");
